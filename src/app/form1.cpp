@@ -1,0 +1,144 @@
+#include "app/form1.h"
+
+#include "app/text_table.h"
+#include "platform/encoding.h"
+#include "platform/format.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "platform/window_host.h"
+#include "resources/bytes.h"
+#include "scenario/scenario_file.h"
+#include "screens/certificate.h"
+
+TForm1::TForm1(TWindowHost& host, std::vector<std::string> args)
+    : Host(host), Args(std::move(args)) {
+    DXTimer.Interval = 25;
+    DXTimer.OnTimer = [this] { DXTimerTimer(); };
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+// A mode keyword counts only with enough arguments and in exactly this letter case.
+bool TForm1::IsMode(const char* keyword, size_t arguments) const {
+    return Args.size() >= arguments && Args[0] == keyword;
+}
+
+void TForm1::FormCreate() {
+    SetupTextTable();
+    if (!DXSound.Initialize() || !DXWaveList.Bind(DXSound)) ShowMessage(Text(12));
+    // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
+    if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2]);
+    Game = std::make_unique<TGame>();
+    Game->Sounds = &DXWaveList;
+    Game->Host = &Host;
+    Game->SetScenario(Text(10));
+}
+
+void TForm1::RunWinMode() {
+    std::string data;
+    bool shown = ReadFileToString(Args[1], data, 100) && ShowCertificate(data, Text(49));
+    if (!shown) ShowMessage(FormatText(Text(50), {Utf8ToCp1251(Args[1])}));
+    Host.Close();
+}
+
+void TForm1::DXDrawInitialize() {
+    DXDraw.Initialize();
+    if (IsMode("win", 2)) {
+        RunWinMode();
+        return;
+    }
+    Game->SetDraw(&DXDraw);
+    Game->Images = &DXMainGraphics;
+    if (!Game->StartGraphics()) {
+        ShowMessage(Text(8));
+        Host.Close();
+    }
+    DXTimer.SetEnabled(true);
+}
+
+void TForm1::DXTimerTimer() {
+    if (!Game) return;
+    if (Game->State == gsMenu) {
+        int x = 0, y = 0;
+        if (Host.MousePos(x, y)) Game->SetMousePos(x, y);
+    } else if (Game->State == gsQuit) {
+        Host.Close();
+    }
+    Game->DrawFrame();
+    Game->Tick();
+}
+
+void TForm1::FormKeyDown(uint16_t key) {
+    if (!Game) return;
+    TGame& g = *Game;
+    switch (g.State) {
+        case gsMenu:
+            if (key == VK_SPACE || key == VK_RETURN)
+                g.MenuKey(true, true);
+            else if (key == VK_DOWN)
+                g.MenuKey(true, false);
+            else if (key == VK_UP)
+                g.MenuKey(false, false);
+            break;
+        case gsPlaying:
+            if (key == VK_SPACE) {
+                if (!g.SightFlying)
+                    g.SightFlying = 1;
+                else
+                    g.Fire();
+                break;
+            }
+            if (key == VK_RIGHT || key == VK_LEFT || key == VK_UP || key == VK_DOWN) {
+                g.SightFlying = 1;
+                int dx = key == VK_RIGHT ? 1 : key == VK_LEFT ? -1 : 0;
+                int dy = key == VK_UP ? 1 : key == VK_DOWN ? -1 : 0;
+                g.Steer(dx, dy);
+            } else {
+                g.Steer(0, 0);
+            }
+            break;
+        case gsVictory:
+        case gsGameOver:
+            if (key == VK_SPACE || key == VK_ESCAPE) g.ResultKey(' ', true);
+            break;
+        case gsRecords:
+            if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE) g.State = gsMenu;
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm1::FormKeyPress(uint8_t ch) {
+    if (!Game) return;
+    TGame& g = *Game;
+    if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
+        g.ResultKey(' ', true);
+    else if (g.State == gsNameEntry)
+        g.ResultKey(ch, false);
+}
+
+void TForm1::DXDrawMouseDown(int x, int y) {
+    if (!Game) return;
+    TGame& g = *Game;
+    switch (g.State) {
+        case gsMenu:
+            g.SetMousePos(x, y);
+            g.MenuClick();
+            break;
+        case gsVictory:
+        case gsGameOver:
+            g.ResultKey(' ', true);
+            break;
+        case gsRecords:
+            g.State = gsMenu;
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm1::FormDestroy() {
+    DXTimer.SetEnabled(false);  // no tick may reach a freed game
+    Game.reset();
+}

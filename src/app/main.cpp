@@ -1,0 +1,37 @@
+// Program entry: the window titled "Zop", its creation, the message loop and its destruction.
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/placeholder_media.h"
+#include "platform/sdl/sdl_host.h"
+
+#ifdef ZOP_HAVE_ASSETS
+#include "resources/embedded_media.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    TSdlHost host;
+    if (!host.Create("Zop", TDXDraw::kWidth, TDXDraw::kHeight)) return 1;
+
+    TForm1 form(host, args);
+    form.DXDraw.SetPresenter(&host);
+    host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
+    host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
+    host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
+
+#ifdef ZOP_HAVE_ASSETS
+    LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
+#else
+    MakePlaceholderPictures(form.DXMainGraphics);
+    MakePlaceholderSounds(form.DXWaveList);
+#endif
+
+    form.FormCreate();
+    host.Show();
+    form.DXDrawInitialize();
+    host.Run(form.DXTimer);
+    form.FormDestroy();
+    return 0;
+}

@@ -1,0 +1,243 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "resources/font.h"
+#include "resources/surface_collection.h"
+#include "scenario/level.h"
+#include "screens/menu_item.h"
+#include "screens/score.h"
+
+class TDIB;
+class TDXDraw;
+class TDXImageList;
+class TDXWaveList;
+class TWindowHost;
+
+enum TGameState : uint8_t {
+    gsNone = 0,
+    gsLoading = 1,
+    gsMenu = 2,
+    gsPlaying = 3,
+    gsLevelSetup = 4,
+    gsLevelCleared = 5,
+    gsQuit = 6,
+    gsVictory = 7,
+    gsGameOver = 8,
+    gsNameEntry = 9,
+    gsRecords = 10,
+};
+
+enum TDifficulty : uint8_t { dfNormal = 0, dfChildren = 1, dfSuper = 2 };
+
+// Bonus numbers; each is also its slot in BonusTimers.
+enum TBonus : uint8_t {
+    bnRandom = 0,
+    bnLight = 1,
+    bnTimeStop = 2,
+    bnCartridges = 3,
+    bnBigTargets = 4,
+    bnCrossShot = 5,
+    bnPoints = 6,
+    bnLevelEnd = 7,
+    bnNone = 8,
+};
+
+struct TShotMark {
+    int32_t X = 0;
+    int32_t Y = 0;
+    uint8_t Radius = 0;
+    int32_t Age = -1;  // -1: slot free; 0..10 while shown
+};
+
+// What HitTest found at a point.
+struct THitResult {
+    int32_t Target = -1;
+    bool Centre = false;
+    bool Hit = false;
+};
+
+constexpr int kShotMarks = 10;
+constexpr int kBonusSlots = 7;
+constexpr int kDiscSizes = 3;
+constexpr int kDiscTypes = 8;
+constexpr int kDiscMaskSide = 39;
+constexpr int kCoverColumns = 25;
+constexpr int kCoverRows = 19;
+
+// The game: all game state and every operation of play, screens and records. The member
+// functions are defined in the folder of the subsystem that owns them.
+class TGame {
+public:
+    TGame();
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // ---- Core (game/) ----
+    TGameState State = gsNone;
+    TDifficulty Difficulty = dfNormal;
+    int32_t Points = 0;
+    int32_t PendingPoints = 0;
+    int32_t Cartridges = 0;
+    uint8_t LevelNumber = 0;
+    std::vector<std::string> Levels;  // level n's text at index n - 1
+    std::string ScenarioName;
+    uint8_t Brightness = 100;
+    int32_t TargetsHit = 0;
+    int32_t Medals = 0;
+    int32_t Misses = 0;
+    int32_t MedalsForCartridge = 0;
+    int32_t BonusTimers[kBonusSlots + 1] = {};  // slots 1..7; slot 0 unused
+    TShotMark ShotMarks[kShotMarks];
+    int32_t AnimPhase = 0;
+    int32_t ScrollOffset = 0;
+    TDXDraw* Draw = nullptr;
+    TDXImageList* Images = nullptr;
+    TDXWaveList* Sounds = nullptr;
+    TWindowHost* Host = nullptr;  // window services: pending messages, the about box
+    std::atomic<bool> GraphicsBusy{false};
+    uint8_t LoadError = 0;
+    TSurfaceCollection DimmedBackgrounds;
+
+    void SetDraw(TDXDraw* draw) { Draw = draw; }
+    bool StartGraphics();
+    void DrawFrame();
+    void Tick();
+    void SetBrightness(uint8_t brightness);
+    void AddShotMark(int32_t x, int32_t y);
+    void DrawShotMarks();
+    void FreeShotMarks();
+    void PlaySound(int index);
+    // Points counted into the score by difficulty: whole, halved, or x1.5 (halves to even).
+    int32_t ConvertPoints(int32_t pending) const;
+
+    // ---- Level progression (game/) ----
+    int32_t TransitionFrame = 0;
+    uint8_t CoverGrid[kCoverColumns][kCoverRows] = {};
+
+    bool NewGame(const std::string& scenarioFileName);
+    void StartLevel(uint8_t n);
+    void ResetSight();
+    void LevelCleared();
+    void DrawLevelClearedFrame();
+    void Victory();
+    void GameOver();
+
+    // ---- Graphics start-up (resources/) ----
+    TSurfaceCollection Backgrounds;
+    TSurfaceCollection BackgroundFrames;
+    TSurfaceCollection TargetPictures;
+    TSurfaceCollection Glyphs;
+    TSurfaceCollection ShadowGlyphs;
+    TSurfaceCollection PerTargetFrames[kTargetCount + 1];  // targets 1..10
+    TSurfaceCollection DiscFrames[kDiscSizes][kDiscTypes];
+    TSurfaceCollection MagnetFrames[kDiscSizes];
+    uint8_t DiscMasks[kDiscSizes][kDiscMaskSide][kDiscMaskSide] = {};
+    uint8_t GlyphTable[256] = {};
+
+    void BuildGraphics();
+    void DrawLoadingScreen();
+
+    // ---- Bitmap font (resources/) ----
+    uint8_t GlyphOf(uint8_t c) const { return GlyphTable[c]; }
+    int32_t FontTextWidth(const TTextRec& t) const;
+    void DrawFontText(const TTextRec& t);
+    void BuildShadowGlyphs();
+    int32_t GlyphHeight() const;  // height of the first glyph, 0 without glyphs
+
+    // ---- Level frames (resources/) ----
+    void BuildBackgroundFrames();
+    void BuildPerTargetFrames();
+
+    // ---- Generated pictures (resources/) ----
+    void BuildDiscMasks();
+    void DrawDisc(TDIB& bitmap, int size, TColor a, TColor b) const;
+    void BuildDiscFrames();
+    void BuildMagnetFrames();
+
+    // ---- Scenario and level description (scenario/) ----
+    std::string LevelName;
+    int32_t LevelNameFrame = 0;
+    uint8_t IsNight = 0, IsWind = 0, IsMirror = 0, IsMagnet = 0, IsTime = 0;
+    int32_t TimeLimit = 1000;
+    float WindX = 0.0f, WindY = 0.0f;
+    uint8_t IsUniformBackground = 0;
+    int32_t BackgroundColor = 0;  // red in the lowest byte
+    int32_t BackgroundIndex = 0;
+    uint8_t BackgroundType = 0;
+    int32_t BackgroundPhase1 = 0, BackgroundPhase2 = 0;
+    TTargetRec Targets[kTargetCount + 1];  // 1..10
+    TMagnetRec Magnets[kMagnetCount + 1];  // 1..10
+
+    bool LoadScenarioLevels(const std::string& scenarioFileName);
+    void SetScenario(const std::string& scenarioFileName);
+    void ResetLevelDescription();
+    void ParseLevelDescription();
+
+    // ---- Targets, sight, bonuses, effects, display (gameplay/) ----
+    int32_t SightX = 0, SightY = 0;
+    float SightSpeedX = 0.0f, SightSpeedY = 0.0f;
+    uint8_t SightFlying = 0, SightOnTarget = 0, SightOnCentre = 0;
+    int32_t SightTarget = -1;
+
+    void DrawTargets();
+    void DrawTarget(int n);
+    void AnimateTarget(int n);
+    void DrawMagnets();
+    void DrawMagnet(int n);
+    THitResult HitTest(int32_t x, int32_t y) const;
+    void Steer(int dx, int dy);
+    void MoveSight();
+    void Fire();
+    void ScoreHit(int n, bool centre);
+    void DrawSights();
+    void GrantBonus(uint8_t b);
+    bool ApplyLevelEffects();
+    void DrawNight();
+    void DrawBackground();
+    void DrawDisplay();
+
+    // ---- Menu (screens/) ----
+    TMenuRec MenuItems[kMenuSlots + 1];  // 1..10
+    int32_t MouseX = 0, MouseY = 0;
+
+    void BuildMenu();
+    void SelectMenuItem(int n);
+    void DrawMenu();
+    void SetMousePos(int32_t x, int32_t y) { MouseX = x; MouseY = y; }
+    bool MenuItemAt(int& n) const;
+    void MenuClick();
+    void MenuKey(bool down, bool activate);
+    void ActivateMenuItem();
+    void NextScenario();
+
+    // ---- End screens (screens/) ----
+    int32_t ColumnFirstPicture = 0;
+
+    void DrawVictoryScreen();
+    void DrawGameOverScreen();
+
+    // ---- Records and certificate (screens/) ----
+    TScoreRec Records[kRecordCount + 1];  // 1..10
+    TScoreRec LastResult;
+
+    void ClearRecords();
+    bool LoadRecords(const std::string& fileName);
+    bool SaveRecords(const std::string& fileName);
+    static bool RanksAbove(const TScoreRec& e, const TScoreRec& r);
+    void SortRecords();
+    int FindRecordPlace(const TScoreRec& r);
+    void InsertRecord(const TScoreRec& r);
+    void ResultKey(uint8_t key, bool fromEndScreen);
+    void DrawNameEntry();
+    void DrawRecords();
+    bool WriteCertificate();
+
+private:
+    void DrawPlayingFrame();
+    void CountPendingPoints();
+};

@@ -1,0 +1,48 @@
+#include "game/game.h"
+
+void TGame::CountPendingPoints() {
+    if (PendingPoints == 0) return;
+    PlaySound(2);
+    if (PendingPoints > 75) {
+        static constexpr int32_t kStep[] = {75, 40, 110};
+        Points += kStep[Difficulty <= dfSuper ? Difficulty : dfNormal];
+        PendingPoints -= 75;
+    } else {
+        Points += ConvertPoints(PendingPoints);
+        PendingPoints = 0;
+    }
+}
+
+void TGame::Tick() {
+    CountPendingPoints();
+    if (State != gsPlaying) return;
+
+    // Slots 1, 4 and 5 pause while the time stop (slot 2) runs; the others always run.
+    for (int i = 1; i <= kBonusSlots; ++i) {
+        bool alwaysRuns = i == 2 || i == 3 || i == 6 || i == 7;
+        if ((alwaysRuns || BonusTimers[2] <= 0) && BonusTimers[i] > 0) --BonusTimers[i];
+    }
+
+    if (IsTime) {
+        if (BonusTimers[2] <= 0) --TimeLimit;
+        // Deliberate: the count restarts at 1500 whatever the level's own limit was.
+        if (TimeLimit <= 0) {
+            Cartridges -= 3;
+            TimeLimit = 1500;
+            PlaySound(3);
+        }
+    }
+
+    bool targetLeft = false;
+    for (int n = 1; n <= kTargetCount; ++n)
+        if (Targets[n].Visible && Targets[n].NeedHit) targetLeft = true;
+    if (!targetLeft) LevelCleared();
+
+    if (MedalsForCartridge >= 7) {
+        MedalsForCartridge -= 7;
+        Cartridges += 1;
+        PendingPoints += 1000;
+    }
+
+    if (Cartridges < 0) GameOver();
+}

@@ -1,0 +1,4 @@
+#include "game/game.h"
+
+bool TGame::ApplyLevelEffects() { return false; }
+void TGame::DrawNight() {}

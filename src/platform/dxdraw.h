@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/surface.h"
+
+// Shows a finished back buffer on screen; the SDL backend supplies one, headless has none.
+class TPresenter {
+public:
+    virtual ~TPresenter() = default;
+    virtual void Present(const TDirectDrawSurface& backBuffer) = 0;
+};
+
+// The drawing surface's default font (used by the loading screen only). Texts are cp1251.
+class TTextRenderer {
+public:
+    virtual ~TTextRenderer() = default;
+    virtual void TextOut(TDirectDrawSurface& target, int x, int y, const std::string& text,
+                         TColor color) = 0;
+    virtual void TextExtent(const std::string& text, int& width, int& height) = 0;
+};
+
+// The drawing device: a back buffer of the window's size, a test whether it can be drawn on,
+// and a flip that shows it. Without a presenter (headless) a flip only counts.
+class TDXDraw {
+public:
+    static constexpr int kWidth = 750;
+    static constexpr int kHeight = 519;
+
+    explicit TDXDraw(int width = kWidth, int height = kHeight);
+    ~TDXDraw();
+
+    TDirectDrawSurface Surface;  // the back buffer
+    int SurfaceWidth() const { return Surface.Width(); }
+    int SurfaceHeight() const { return Surface.Height(); }
+
+    void Initialize() { FInitialized = true; }
+    void Finalize() { FInitialized = false; }
+    bool CanDraw() const { return FInitialized; }
+
+    void Flip();
+    uint64_t FlipCount() const { return FFlips; }
+
+    void SetPresenter(TPresenter* presenter) { FPresenter = presenter; }
+
+    // The default font: drawn in one colour with no background.
+    void TextOut(int x, int y, const std::string& text, TColor color);
+    void TextExtent(const std::string& text, int& width, int& height);
+    void SetTextRenderer(std::unique_ptr<TTextRenderer> renderer);
+
+private:
+    bool FInitialized = false;
+    uint64_t FFlips = 0;
+    TPresenter* FPresenter = nullptr;
+    std::unique_ptr<TTextRenderer> FText;
+};
+
+// A default font made from a TrueType file; falls back to a fixed-pitch stand-in that draws
+// nothing when no font file can be opened.
+std::unique_ptr<TTextRenderer> CreateDefaultTextRenderer(int pixelHeight = 16);

@@ -1,0 +1,178 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/encoding.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+
+namespace {
+
+uint16_t VirtualKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_ESCAPE: return VK_ESCAPE;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_F11: return VK_F11;
+        default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return uint16_t('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return uint16_t(key);
+    return 0xFF;  // a key the game has no use for
+}
+
+// Keys that the original platform also delivered as characters.
+int ControlCharacter(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_ESCAPE: return 27;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+TSdlHost::TSdlHost() = default;
+
+TSdlHost::~TSdlHost() {
+    SetMessageHandler(nullptr);
+    if (FTexture) SDL_DestroyTexture(FTexture);
+    if (FRenderer) SDL_DestroyRenderer(FRenderer);
+    if (FWindow) SDL_DestroyWindow(FWindow);
+    SDL_Quit();
+}
+
+bool TSdlHost::Create(const char* title, int width, int height) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Zop: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    FWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_HIDDEN);
+    if (!FWindow) {
+        std::fprintf(stderr, "Zop: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    // Vertical sync only where the display refreshes at least 40 times a second; a slower one
+    // would hold the game below its 40 ticks.
+    SDL_DisplayMode mode;
+    bool vsync = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(FWindow), &mode) == 0 &&
+                 mode.refresh_rate >= 40;
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    FRenderer = SDL_CreateRenderer(FWindow, -1, flags);
+    if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!FRenderer) {
+        std::fprintf(stderr, "Zop: cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetLogicalSize(FRenderer, width, height);
+    FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 width, height);
+    SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
+    SDL_StartTextInput();
+    InstallSdlMessageBoxes(FWindow);
+    return FTexture != nullptr;
+}
+
+void TSdlHost::Show() {
+    SDL_ShowWindow(FWindow);
+    SDL_RaiseWindow(FWindow);
+    ProcessMessages();
+}
+
+bool TSdlHost::Active() const {
+    return FFocused || (SDL_GetWindowFlags(FWindow) & SDL_WINDOW_INPUT_FOCUS);
+}
+
+void TSdlHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Close();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FFocused = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FFocused = false;
+            break;
+        case SDL_KEYDOWN: {
+            if (Events.KeyDown) Events.KeyDown(VirtualKey(e.key.keysym.sym));
+            int ch = ControlCharacter(e.key.keysym.sym);
+            if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (Events.KeyPress)
+                for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (Events.MouseDown) Events.MouseDown(e.button.x, e.button.y);
+            break;
+        default:
+            break;
+    }
+}
+
+void TSdlHost::ProcessMessages() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void TSdlHost::Run(TDXTimer& timer) {
+    while (!FClosing) {
+        int64_t wait = timer.MillisecondsToNext(SDL_GetTicks64());
+        if (wait < 0 || wait > 25) wait = 25;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, int(wait))) {
+            HandleEvent(e);
+            ProcessMessages();
+        }
+        if (!FClosing) timer.Poll(SDL_GetTicks64(), Active());
+    }
+}
+
+bool TSdlHost::MousePos(int& x, int& y) {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(FWindow, &wx, &wy);
+    x = gx - wx;
+    y = gy - wy;
+    return true;
+}
+
+void TSdlHost::ShowAboutBox() {
+    if (AboutBox) AboutBox(*this);
+}
+
+void TSdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
+    SDL_UpdateTexture(FTexture, nullptr, backBuffer.Pixels().data(),
+                      backBuffer.Width() * int(sizeof(TColor)));
+    SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(FRenderer);
+    SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+    SDL_RenderPresent(FRenderer);
+}
+
+void InstallSdlMessageBoxes(SDL_Window* parent) {
+    SetMessageHandler([parent](const std::string& cp1251Text) {
+        std::string text = Cp1251ToUtf8(cp1251Text);
+        SDL_MessageBoxButtonData button{
+            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
+            "OK"};
+        SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1,
+                                &button, nullptr};
+        int pressed = 0;
+        SDL_ShowMessageBox(&data, &pressed);
+    });
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/dxdraw.h"
+#include "platform/timer.h"
+#include "platform/window_host.h"
+
+// Where the SDL window sends the game's input events.
+struct TWindowEvents {
+    std::function<void(uint16_t virtualKey)> KeyDown;
+    std::function<void(uint8_t cp1251Char)> KeyPress;
+    std::function<void(int x, int y)> MouseDown;
+};
+
+// The real window: a fixed 750 x 519 client area showing the back buffer, input turned into
+// the game's events, message boxes as dialogs, and the loop that drives the frame timer.
+class TSdlHost : public TWindowHost, public TPresenter {
+public:
+    TSdlHost();
+    ~TSdlHost() override;
+
+    // Creates the window, hidden until Show; false (with a line on stderr) if SDL cannot.
+    bool Create(const char* title, int width, int height);
+    void Show();
+    TWindowEvents Events;
+
+    // Runs until Close: waits for events or the next tick, never spinning.
+    void Run(TDXTimer& timer);
+    bool Closing() const { return FClosing; }
+
+    void Close() override { FClosing = true; }
+    bool MousePos(int& x, int& y) override;
+    void ProcessMessages() override;
+    void ShowAboutBox() override;
+    void OpenUrl(const std::string& url) override;
+    void Present(const TDirectDrawSurface& backBuffer) override;
+
+    // Shows an about box through this callback (set by the screens that draw it).
+    std::function<void(TSdlHost&)> AboutBox;
+    struct SDL_Window* Window() const { return FWindow; }
+
+private:
+    void HandleEvent(const union SDL_Event& e);
+    bool Active() const;
+
+    struct SDL_Window* FWindow = nullptr;
+    struct SDL_Renderer* FRenderer = nullptr;
+    struct SDL_Texture* FTexture = nullptr;
+    bool FClosing = false;
+    bool FFocused = false;
+};
+
+// Installs the message handler that shows messages as SDL dialogs over the given window.
+void InstallSdlMessageBoxes(struct SDL_Window* parent);

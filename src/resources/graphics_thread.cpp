@@ -1,0 +1,14 @@
+#include "resources/graphics_thread.h"
+
+#include <thread>
+
+#include "game/game.h"
+
+void TInitializeGraphThread::Execute() {
+    Game.BuildGraphics();
+    Game.GraphicsBusy.store(false, std::memory_order_release);
+}
+
+void StartGraphicsThread(TGame& game) {
+    std::thread([&game] { TInitializeGraphThread(game).Execute(); }).detach();
+}
