@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/dib.h"
+
+// The kinds of picture a graphics container can hold.
+enum TGraphicKind : uint8_t { gkMetafile = 0, gkBitmap = 1, gkJpeg = 2 };
+
+// Each decoder takes a whole picture file and gives its pixels; false (with a reason in *error
+// when given) for data it rejects. None of them reads outside the bytes it is given.
+bool DecodeJpeg(const std::string& bytes, TDIB& out, std::string* error = nullptr);
+// Enhanced metafiles and placeable Windows metafiles, rendered at their nominal size (96 dpi).
+bool DecodeMetafile(const std::string& bytes, TDIB& out, std::string* error = nullptr);
+// By kind byte: metafile, BMP or JPEG; any other kind is rejected.
+bool DecodePicture(uint8_t kind, const std::string& bytes, TDIB& out, std::string* error = nullptr);
