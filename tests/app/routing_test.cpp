@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "app/placeholder_media.h"
+#include "platform/keys.h"
+#include "support/headless_game.h"
+
+namespace {
+
+// The main window with its game, as FormCreate leaves them, on a headless surface.
+struct TWindowFixture {
+    explicit TWindowFixture(std::vector<std::string> args = {}) : Form(Host, std::move(args)) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);  // a machine without a sound card still opens
+        MakePlaceholderPictures(Form.DXMainGraphics);
+        MakePlaceholderSounds(Form.DXWaveList);
+        Form.FormCreate();
+        Form.Game->SetDraw(&Form.DXDraw);
+        Form.Game->Images = &Form.DXMainGraphics;
+    }
+    TGame& G() { return *Form.Game; }
+
+    TMessageRecorder Messages;
+    TFakeHost Host;
+    TForm1 Form;
+};
+
+TEST(Routing, PlayingSpaceFirstSetsTheSightFlyingThenFires) {
+    TWindowFixture w;
+    w.G().State = gsPlaying;
+    w.G().SightFlying = 0;
+    w.G().Cartridges = 3;
+    w.Form.FormKeyDown(VK_SPACE);
+    EXPECT_EQ(w.G().SightFlying, 1);
+    EXPECT_EQ(w.G().Cartridges, 3);
+}
+
+TEST(Routing, ArrowKeysInPlaySetTheSightFlying) {
+    for (uint16_t key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
+        TWindowFixture w;
+        w.G().State = gsPlaying;
+        w.G().SightFlying = 0;
+        w.Form.FormKeyDown(key);
+        EXPECT_EQ(w.G().SightFlying, 1) << key;
+    }
+    TWindowFixture w;
+    w.G().State = gsPlaying;
+    w.G().SightFlying = 0;
+    w.Form.FormKeyDown('A');
+    EXPECT_EQ(w.G().SightFlying, 0);
+}
+
+TEST(Routing, RecordsScreenReturnsToTheMenuOnSpaceEnterEscOrAClick) {
+    for (int way = 0; way < 4; ++way) {
+        TWindowFixture w;
+        w.G().State = gsRecords;
+        if (way == 0) w.Form.FormKeyDown(VK_SPACE);
+        if (way == 1) w.Form.FormKeyDown(VK_RETURN);
+        if (way == 2) w.Form.FormKeyDown(VK_ESCAPE);
+        if (way == 3) w.Form.DXDrawMouseDown(5, 5);
+        EXPECT_EQ(w.G().State, gsMenu) << way;
+    }
+    TWindowFixture w;
+    w.G().State = gsRecords;
+    w.Form.FormKeyDown('A');
+    w.Form.FormKeyPress(' ');
+    EXPECT_EQ(w.G().State, gsRecords);
+}
+
+TEST(Routing, KeysDoNothingWhileLoadingOrInTransition) {
+    for (TGameState s : {gsNone, gsLoading, gsLevelCleared, gsQuit}) {
+        TWindowFixture w;
+        w.G().State = s;
+        w.G().SightFlying = 0;
+        w.Form.FormKeyDown(VK_SPACE);
+        w.Form.FormKeyDown(VK_RIGHT);
+        w.Form.FormKeyPress(13);
+        w.Form.DXDrawMouseDown(10, 10);
+        EXPECT_EQ(w.G().State, s);
+        EXPECT_EQ(w.G().SightFlying, 0);
+    }
+}
+
+TEST(Routing, TimerTickPassesTheMousePositionInTheMenuAndClosesOnQuit) {
+    TWindowFixture w;
+    w.Form.DXDraw.Initialize();
+    w.G().State = gsMenu;
+    w.Host.MouseX = 123;
+    w.Host.MouseY = 45;
+    const uint64_t flips = w.Form.DXDraw.FlipCount();
+    w.Form.DXTimerTimer();
+    EXPECT_EQ(w.G().MouseX, 123);
+    EXPECT_EQ(w.G().MouseY, 45);
+    EXPECT_EQ(w.Form.DXDraw.FlipCount(), flips + 1);
+    EXPECT_EQ(w.Host.Closes, 0);
+
+    w.G().State = gsQuit;
+    w.Form.DXTimerTimer();
+    EXPECT_EQ(w.Host.Closes, 1);
+}
+
+TEST(Routing, NothingIsDrawnWhileTheSurfaceCannotBeDrawnOn) {
+    TWindowFixture w;
+    w.G().State = gsMenu;
+    w.G().PendingPoints = 10;
+    w.Form.DXTimerTimer();
+    EXPECT_EQ(w.Form.DXDraw.FlipCount(), 0u);
+    EXPECT_EQ(w.G().Points, 10);  // the game goes on ticking
+}
+
+TEST(Routing, FormDestroyStopsTheTimerBeforeFreeingTheGame) {
+    TWindowFixture w;
+    w.Form.DXTimer.SetEnabled(true);
+    w.Form.FormDestroy();
+    EXPECT_FALSE(w.Form.DXTimer.Enabled());
+    EXPECT_EQ(w.Form.Game, nullptr);
+    w.Form.DXTimerTimer();  // a stray tick after destruction is harmless
+}
+
+struct TModeCase {
+    std::vector<std::string> Args;
+    bool WinMode;
+};
+
+class CommandLine : public ::testing::TestWithParam<TModeCase> {};
+
+TEST_P(CommandLine, WinModeIsRecognisedOnlyInItsExactForm) {
+    TTempDir dir;
+    TWindowFixture w(GetParam().Args);
+    w.Form.DXDrawInitialize();
+    if (GetParam().WinMode) {
+        ASSERT_EQ(w.Messages.Messages.size(), 1u);
+        EXPECT_EQ(w.Messages.Messages[0], Cp("Файл missing.win содержит ошибку"));
+        EXPECT_EQ(w.Host.Closes, 1);
+        EXPECT_EQ(w.G().State, gsNone);  // no loading screen, no graphics
+        EXPECT_FALSE(w.Form.DXTimer.Enabled());
+    } else {
+        EXPECT_NE(w.G().State, gsNone);
+        EXPECT_TRUE(w.Form.DXTimer.Enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    ::testing::Values(TModeCase{{"win", "missing.win"}, true},
+                      TModeCase{{"win", "missing.win", "extra"}, true},
+                      TModeCase{{"win"}, false}, TModeCase{{"WIN", "missing.win"}, false},
+                      TModeCase{{"Win", "missing.win"}, false},
+                      TModeCase{{"compile", "missing.win"}, false}, TModeCase{{}, false}),
+    [](const ::testing::TestParamInfo<TModeCase>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
