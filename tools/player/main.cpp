@@ -1,0 +1,137 @@
+// The headless player: plays every level of the shipped scenarios through the game's own key
+// handlers, one frame at a time, and reports what it needed. Run it in a game folder.
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "platform/window_host.h"
+#include "player.h"
+#include "resources/embedded_media.h"
+
+namespace {
+
+class THeadlessHost : public TWindowHost {
+public:
+    void Close() override {}
+    bool MousePos(int& x, int& y) override {
+        x = y = -100;
+        return true;
+    }
+    void ProcessMessages() override {}
+    void ShowAboutBox() override {}
+    void OpenUrl(const std::string&) override {}
+};
+
+std::vector<std::string> ScenarioFiles() {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(".")) {
+        while (dirent* e = readdir(dir)) {
+            std::string n = e->d_name;
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".lev") == 0) names.push_back(n);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const char* DifficultyName(TDifficulty d) {
+    return d == dfChildren ? "children" : d == dfSuper ? "super" : "normal";
+}
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * 4;
+}
+
+void PrintReport(const TGameReport& r) {
+    std::printf("%s on %s: %s (%zu of %d levels)\n", r.Scenario.c_str(), DifficultyName(r.Difficulty),
+                r.Won ? "won" : "lost", r.Levels.size(), r.LevelsInScenario);
+    for (const TLevelReport& l : r.Levels)
+        std::printf("  level %3d  frames %5d  shots %3d  misses %3d  %s\n", l.Level, l.Frames, l.Shots,
+                    l.Misses, l.Cleared ? "cleared" : "not cleared");
+}
+
+struct TOptions {
+    uint32_t Seed = 1;
+    long SoakFrames = 0;
+    std::vector<TDifficulty> Required{dfNormal, dfChildren};
+    std::vector<TDifficulty> Tried{dfSuper};
+};
+
+TOptions ParseOptions(int argc, char** argv) {
+    TOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--seed" && i + 1 < argc) o.Seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+        if (a == "--soak" && i + 1 < argc) o.SoakFrames = std::strtol(argv[++i], nullptr, 10);
+    }
+    return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TOptions options = ParseOptions(argc, argv);
+    SetMessageHandler([](const std::string&) {});  // messages still go to standard error
+    THeadlessHost host;
+    TForm1 form(host, {});
+    LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
+    form.FormCreate();
+    RandomSeed(options.Seed);
+    form.DXDrawInitialize();
+    if (!form.Game || form.Game->State != gsMenu) {
+        std::fprintf(stderr, "zop-player: the game did not reach its menu\n");
+        return 1;
+    }
+    TPlayer player(form);
+    const std::vector<std::string> scenarios = ScenarioFiles();
+    if (scenarios.empty()) {
+        std::fprintf(stderr, "zop-player: no scenario (*.lev) in this folder\n");
+        return 1;
+    }
+
+    if (options.SoakFrames > 0) {
+        long firstGameKb = 0;
+        int games = 0;
+        for (size_t k = 0; long(player.FramesPlayed()) < options.SoakFrames; ++k) {
+            const TDifficulty d = TDifficulty(k % 3);
+            TGameReport r = player.PlayGame(scenarios[(k / 3) % scenarios.size()], d, 200000);
+            ++games;
+            if (games == 1) firstGameKb = ResidentKilobytes();
+            if (r.Levels.empty()) {
+                std::fprintf(stderr, "zop-player: a game did not start\n");
+                return 1;
+            }
+        }
+        const long endKb = ResidentKilobytes();
+        std::printf("soak: %d games, %llu frames, resident memory %ld KiB after the first game, "
+                    "%ld KiB at the end\n",
+                    games, (unsigned long long)player.FramesPlayed(), firstGameKb, endKb);
+        return endKb - firstGameKb > 4096 ? 1 : 0;
+    }
+
+    bool allWon = true;
+    for (const std::string& scenario : scenarios) {
+        for (TDifficulty d : options.Required) {
+            TGameReport r = player.PlayGame(scenario, d, 400000);
+            PrintReport(r);
+            allWon = allWon && r.Won;
+        }
+        for (TDifficulty d : options.Tried) PrintReport(player.PlayGame(scenario, d, 400000));
+    }
+    std::printf(allWon ? "every scenario won on normal and children's difficulty\n"
+                       : "some scenario was not won\n");
+    return allWon ? 0 : 1;
+}

@@ -1,0 +1,148 @@
+#include "predictor.h"
+
+#include <cmath>
+
+#include "platform/rounding.h"
+
+TPredictor::TPredictor(const TGame& game) : Game(game) {
+    for (int n = 1; n <= kTargetCount; ++n) Targets[n] = game.Targets[n];
+    TimeStop = game.BonusTimers[2] > 0;
+    BigTargets = game.BonusTimers[4] > 0;
+}
+
+void TPredictor::StepTargets() {
+    for (int n = 1; n <= kTargetCount; ++n) {
+        TTargetRec& t = Targets[n];
+        if (!t.Visible) continue;
+        int32_t& p = t.Phase1;
+        switch (t.Type) {
+            case ttGlint: p = p + 1 > 20 ? p + 1 - 40 : p + 1; break;
+            case ttFading: p = (p + 1) % 70; break;
+            case ttDissolving: p = (p + 1) % 39; break;
+            case ttColourCycle: p = (p + 1) % 48; break;
+            case ttExploding:
+                if (++p == 10) t.Visible = 0;
+                break;
+            default: break;
+        }
+        if (TimeStop) continue;
+        if (t.GoType == gtGlide) {
+            bool arrived = false;
+            if (t.PathIndex < 0) {
+                t.PathIndex = 0;
+                t.PosX = float(t.X);
+                t.PosY = float(t.Y);
+                arrived = true;
+            }
+            if (t.PathIndex >= kPathPoints) t.PathIndex = 0;
+            const TPathPoint& here = t.Path[t.PathIndex];
+            if (arrived || (t.X == here.X && t.Y == here.Y)) {
+                t.PathIndex += 1;
+                if (t.PathIndex == kPathPoints || t.Path[t.PathIndex].Frames == 0) t.PathIndex = 0;
+                const TPathPoint& q = t.Path[t.PathIndex];
+                float frames = q.Frames + 1 > 0 ? float(q.Frames + 1) : 1.0f;
+                t.StepX = float(q.X - t.X) / frames;
+                t.StepY = float(q.Y - t.Y) / frames;
+            } else {
+                t.PosX += t.StepX;
+                t.PosY += t.StepY;
+                t.X = RoundHalfEven(t.PosX);
+                t.Y = RoundHalfEven(t.PosY);
+            }
+        } else if (t.GoType == gtJump) {
+            if (t.PathIndex < 0 || t.PathIndex >= kPathPoints) t.PathIndex = 0;
+            t.Phase2 += 1;
+            if (t.Phase2 >= t.Path[t.PathIndex].Frames) {
+                t.Phase2 = 0;
+                t.PathIndex += 1;
+                if (t.PathIndex == kPathPoints || t.Path[t.PathIndex].Frames == 0) t.PathIndex = 0;
+                t.X = t.Path[t.PathIndex].X;
+                t.Y = t.Path[t.PathIndex].Y;
+            }
+        }
+    }
+}
+
+THitResult TPredictor::HitAt(int32_t x, int32_t y) const {
+    static constexpr float kRadius[] = {19, 13, 7};
+    for (int n = 1; n <= kTargetCount; ++n) {
+        const TTargetRec& t = Targets[n];
+        if (!t.Visible) continue;
+        const float r = BigTargets ? 19.0f : kRadius[t.Size <= 2 ? t.Size : 0];
+        const float third = r / 3.0f, mid = (r + third) / 2.0f;
+        const float d = std::sqrt(float(t.X - x) * float(t.X - x) + float(t.Y - y) * float(t.Y - y));
+        const bool centre = third + 1 > d;
+        if (d >= r + 1) continue;
+        bool counts = true;
+        if (t.Type == ttFading) counts = t.Phase1 < 35 || t.Phase1 > 50;
+        if (t.Type == ttRing) counts = centre || d > mid - 1;
+        if (t.Type == ttExploding) counts = false;
+        if (counts) return {n, centre, true};
+    }
+    return {};
+}
+
+bool TPredictor::StepSight(TSightState& s) const {
+    const int W = 750, H = 519;
+    s.X += int32_t(s.SpeedX);
+    s.Y -= int32_t(s.SpeedY);
+    if (s.X > W - 10 || s.Y < 10 || s.X < 10 || s.Y > H - 10) return false;
+    static constexpr float kWind[] = {50, 70, 30}, kEdge[] = {0.05f, 0.03f, 0.1f},
+                           kPull[] = {0.1f, 0.06f, 0.18f};
+    const int d = Game.Difficulty <= dfSuper ? Game.Difficulty : 0;
+    for (int n = 1; n <= kMagnetCount; ++n) {
+        const TMagnetRec& m = Game.Magnets[n];
+        if (!m.Visible) continue;
+        static constexpr float kReach[] = {100, 76, 50};
+        const float c = kReach[m.Size <= 2 ? m.Size : 0];
+        const float dist = std::sqrt(float(m.X - s.X) * float(m.X - s.X) +
+                                     float(m.Y - s.Y) * float(m.Y - s.Y));
+        if (0.45f * c > dist) return false;
+        if (c > dist) {
+            s.SpeedX += m.X - s.X > 0 ? kPull[d] : -kPull[d];
+            s.SpeedY += m.Y - s.Y > 0 ? -kPull[d] : kPull[d];
+        }
+    }
+    if (Game.IsWind) {
+        s.SpeedX += Game.WindX / kWind[d];
+        s.SpeedY += Game.WindY / kWind[d];
+    }
+    if (Game.IsMagnet) {
+        s.SpeedX += s.X - W / 2 > 0 ? kEdge[d] : -kEdge[d];
+        s.SpeedY += s.Y - H / 2 > 0 ? -kEdge[d] : kEdge[d];
+    }
+    s.SpeedX = std::fmax(-9.0f, std::fmin(9.0f, s.SpeedX));
+    s.SpeedY = std::fmax(-9.0f, std::fmin(9.0f, s.SpeedY));
+    return true;
+}
+
+TAim TPredictor::FindAim(const TGame& game, int maxWait) {
+    const int lowest = game.Difficulty == dfChildren ? 0 : 1;
+    TAim best;
+    int bestScore = 1 << 30;
+    TPredictor waiting(game);
+    for (int wait = 0; wait <= maxWait; ++wait) {
+        for (int sx = lowest; sx <= 9; ++sx) {
+            for (int sy = lowest; sy <= 9; ++sy) {
+                TPredictor p = waiting;
+                TSightState s{game.SightX, game.SightY, float(sx), float(sy)};
+                for (int t = 1; t < 400; ++t) {
+                    p.StepTargets();
+                    if (!p.StepSight(s)) break;
+                    THitResult hit = p.HitAt(s.X, s.Y);
+                    if (!hit.Hit || !p.Targets[hit.Target].NeedHit) continue;
+                    // Sooner is better; a centre hit is worth a little waiting.
+                    int score = (wait + t) * 2 - (hit.Centre ? 30 : 0);
+                    if (score < bestScore) {
+                        bestScore = score;
+                        best = {true, wait, sx, sy, t, hit.Target, hit.Centre};
+                    }
+                    break;
+                }
+            }
+        }
+        if (best.Found && best.Centre && best.Wait + best.Frames < wait) break;
+        waiting.StepTargets();
+    }
+    return best;
+}

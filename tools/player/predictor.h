@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "game/game.h"
+
+// What a player foresees: where the targets will be and how the sight would fly. It copies the
+// game's state and steps its own copy, so looking ahead never changes the game.
+struct TSightState {
+    int32_t X = 0, Y = 0;
+    float SpeedX = 1.0f, SpeedY = 1.0f;
+};
+
+struct TAim {
+    bool Found = false;
+    int Wait = 0;        // frames to wait at the start before setting off
+    int SpeedX = 1;      // the speeds to set with the arrow keys
+    int SpeedY = 1;
+    int Frames = 0;      // flight frames until the sight is over the target
+    int Target = -1;
+    bool Centre = false;
+};
+
+class TPredictor {
+public:
+    explicit TPredictor(const TGame& game);
+
+    // Advances the copied targets by one frame of motion and animation.
+    void StepTargets();
+    // One frame of the flying sight under wind, magnetic edges and magnets; false when the
+    // shot would go off by itself (the field's edge or a magnet).
+    bool StepSight(TSightState& s) const;
+    // The target that counts at a point of the field, as the game's hit test decides.
+    THitResult HitAt(int32_t x, int32_t y) const;
+
+    // Searches waits, speeds and flight times for a shot at a target that needs a hit.
+    static TAim FindAim(const TGame& game, int maxWait);
+
+    TTargetRec Targets[kTargetCount + 1];
+
+private:
+    const TGame& Game;
+    bool TimeStop = false;
+    bool BigTargets = false;
+};
