@@ -55,6 +55,16 @@ TEST(ReadFileToString, DirectoryIsNotReadAsAFile) {
     EXPECT_TRUE(blocks.empty());
 }
 
+// This process's memory file exists and opens, but reading it from offset 0 fails.
+TEST(ReadFileToString, ReadErrorGivesFalse) {
+    std::string out = "stale";
+    EXPECT_FALSE(ReadFileToString("/proc/self/mem", out, 0));
+    EXPECT_TRUE(out.empty());
+    std::vector<std::string> blocks{"stale"};
+    EXPECT_FALSE(ReadFileToBlocks("/proc/self/mem", blocks));
+    EXPECT_TRUE(blocks.empty());
+}
+
 TEST(ReadFileToString, FileThatCannotBeOpenedGivesFalse) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
     TTempDir dir;
