@@ -48,6 +48,7 @@ int32_t RandomBackgroundIndex(int32_t backgrounds) {
     return backgrounds < 1 ? 0 : RandomInt(backgrounds);
 }
 
+// Rounded, kept within the 32-bit range so that a huge time limit cannot overflow.
 int32_t ClampToInt32(double v) {
     if (v >= double(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
