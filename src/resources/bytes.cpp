@@ -1,13 +1,120 @@
 #include "resources/bytes.h"
 
-bool ReadFileToString(const std::string&, std::string& out, size_t) {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// Reads one block, short only at the end of the file; -1 on a read error.
+ssize_t ReadBlock(int fd, char* buffer) {
+    size_t filled = 0;
+    while (filled < kBlockSize) {
+        ssize_t got = ::read(fd, buffer + filled, kBlockSize - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        filled += size_t(got);
+    }
+    return ssize_t(filled);
+}
+
+// Writes all of [data, data + size); false on a write error.
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t put = ::write(fd, data, size);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += put;
+        size -= size_t(put);
+    }
+    return true;
+}
+
+bool FileExists(const std::string& fileName) {
+    struct stat info;
+    if (fileName.find('\0') != std::string::npos) return false;  // no file has such a name
+    return ::stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+int OpenForReading(const std::string& fileName) {
+    if (!FileExists(fileName)) return -1;
+    return ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+}  // namespace
+
+bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit) {
     out.clear();
-    return false;
+    int fd = OpenForReading(fileName);
+    if (fd < 0) return false;
+    char buffer[kBlockSize];
+    for (;;) {
+        ssize_t got = ReadBlock(fd, buffer);
+        if (got < 0) {
+            out.clear();
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) break;
+        out.append(buffer, size_t(got));
+        // The limit is looked at only between whole blocks.
+        if (limit != 0 && out.size() >= limit) break;
+    }
+    ::close(fd);
+    return true;
 }
-bool WriteStringToFile(const std::string&, const std::string&) { return false; }
-bool ReadFileToBlocks(const std::string&, std::vector<std::string>& blocks) {
+
+bool WriteStringToFile(const std::string& fileName, const std::string& data) {
+    if (fileName.find('\0') != std::string::npos) return false;
+    int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t at = 0; ok && at < data.size(); at += kBlockSize) {
+        size_t count = data.size() - at < kBlockSize ? data.size() - at : kBlockSize;
+        ok = WriteAll(fd, data.data() + at, count);
+    }
+    // A failed close can mean the last bytes never reached the disk.
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks) {
     blocks.clear();
-    return false;
+    int fd = OpenForReading(fileName);
+    if (fd < 0) return false;
+    char buffer[kBlockSize];
+    for (;;) {
+        ssize_t got = ReadBlock(fd, buffer);
+        if (got < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) break;
+        blocks.emplace_back(buffer, size_t(got));
+    }
+    ::close(fd);
+    return true;
 }
-std::string IntToBytes(int32_t) { return std::string(4, '\0'); }
-int32_t BytesToInt(const std::string&) { return 0; }
+
+std::string IntToBytes(int32_t v) {
+    uint32_t u = uint32_t(v);
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = char((u >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Reads the last four bytes little-endian; a shorter string counts as zero-padded in front.
+int32_t BytesToInt(const std::string& s) {
+    uint32_t u = 0;
+    size_t n = s.size();
+    for (size_t i = 0; i < 4; ++i) {
+        uint8_t b = i < n ? uint8_t(s[n - 1 - i]) : 0;  // i-th byte from the end
+        u |= uint32_t(b) << (8 * (3 - i));
+    }
+    return int32_t(u);
+}

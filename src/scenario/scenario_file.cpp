@@ -1,12 +1,129 @@
 #include "scenario/scenario_file.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/text_table.h"
 #include "game/game.h"
+#include "platform/encoding.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "resources/bytes.h"
 
-void CompileScenario(const std::string&, const std::string&) {}
-std::string RecordsFileName(const std::string& scenarioFileName) { return scenarioFileName + ".tbl"; }
+namespace {
 
-bool TGame::LoadScenarioLevels(const std::string&) {
-    Levels.clear();
-    return false;
+constexpr size_t kCountBlockSize = 256;
+constexpr size_t kOffsetTableSize = 512;
+constexpr size_t kHeaderSize = kCountBlockSize + kOffsetTableSize;
+constexpr int32_t kMaxLevels = 128;
+constexpr char kCR = 13;
+constexpr char kLF = 10;
+constexpr char kCtrlZ = 26;
+
+// Cut or padded with zero bytes to exactly size bytes.
+std::string FixedSize(const std::string& bytes, size_t size) {
+    return (bytes + std::string(size, '\0')).substr(0, size);
 }
-void TGame::SetScenario(const std::string& scenarioFileName) { ScenarioName = scenarioFileName; }
+
+bool FileExists(const std::string& name) {
+    struct stat info;
+    if (name.find('\0') != std::string::npos) return false;  // no file has such a name
+    return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+// Reads a text file as lines: CR or CR LF ends a line, a lone LF is part of the line, Ctrl-Z
+// ends the file, and a last line without CR counts.
+bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines) {
+    lines.clear();
+    std::string bytes;
+    if (!ReadFileToString(fileName, bytes, 0)) return false;
+    size_t end = bytes.find(kCtrlZ);
+    if (end != std::string::npos) bytes.resize(end);
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t cr = bytes.find(kCR, start);
+        if (cr == std::string::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, cr - start));
+        start = cr + 1;
+        if (start < bytes.size() && bytes[start] == kLF) ++start;
+    }
+    return true;
+}
+
+// The scenario file's bytes for the list's level files; false if a level file cannot be read
+// or the list names more levels than the offset table holds.
+bool BuildScenario(const std::vector<std::string>& listLines, std::string& scenario) {
+    std::string offsets, texts;
+    int32_t count = 0;
+    for (const std::string& levelFile : listLines) {
+        if (!FileExists(levelFile)) continue;
+        if (count == kMaxLevels) return false;
+        std::vector<std::string> lines;
+        if (!ReadTextLines(levelFile, lines)) return false;
+        offsets += IntToBytes(int32_t(texts.size()));
+        ++count;
+        for (const std::string& line : lines)
+            if (line.find('=') != std::string::npos) texts += line + kCR;
+    }
+    scenario = FixedSize(IntToBytes(count), kCountBlockSize) +
+               FixedSize(offsets, kOffsetTableSize) + texts;
+    return true;
+}
+
+// The level text from start up to end within the text block, cut at the block's end.
+std::string LevelText(const std::string& block, int64_t start, int64_t end) {
+    int64_t length = end - start;
+    size_t from = start < 0 ? 0 : size_t(start);
+    if (length <= 0 || from >= block.size()) return std::string();
+    return block.substr(from, size_t(length));
+}
+
+// The 4-byte field at the header's offset, cut at the header's end.
+int32_t HeaderField(const std::string& header, size_t offset) {
+    return offset < header.size() ? BytesToInt(header.substr(offset, 4)) : 0;
+}
+
+}  // namespace
+
+void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName) {
+    std::vector<std::string> listLines;
+    std::string scenario;
+    bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
+              WriteStringToFile(scenarioFileName, scenario);
+    if (!ok) ShowMessage(FormatText(Text(1), {Utf8ToCp1251(listFileName)}));
+}
+
+std::string RecordsFileName(const std::string& scenarioFileName) {
+    size_t slash = scenarioFileName.rfind('/');
+    std::string bare =
+        slash == std::string::npos ? scenarioFileName : scenarioFileName.substr(slash + 1);
+    return bare.substr(0, bare.find('.')) + ".tbl";
+}
+
+bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
+    Levels.clear();
+    std::string file;
+    if (!ReadFileToString(scenarioFileName, file, 0)) return false;
+    std::string header = file.substr(0, kHeaderSize);
+    std::string block = file.size() > kHeaderSize ? file.substr(kHeaderSize) : std::string();
+    int32_t count = BytesToInt(header.substr(0, 4));
+    // No level past the table's last entry can have text; a damaged count goes no further.
+    if (count > kMaxLevels) count = kMaxLevels;
+    for (int32_t k = 1; k <= count; ++k) {
+        int64_t start = HeaderField(header, kCountBlockSize + 4 * size_t(k - 1));
+        int64_t end = k == count ? int64_t(block.size())
+                                 : HeaderField(header, kCountBlockSize + 4 * size_t(k));
+        Levels.push_back(LevelText(block, start, end));
+    }
+    return true;
+}
+
+void TGame::SetScenario(const std::string& scenarioFileName) {
+    ScenarioName = scenarioFileName;
+    if (!LoadRecords(RecordsFileName(scenarioFileName))) ClearRecords();
+}

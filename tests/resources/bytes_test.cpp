@@ -1,0 +1,197 @@
+#include "resources/bytes.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "support/headless_game.h"
+
+namespace {
+
+// size bytes running through every byte value, zero included.
+std::string Pattern(size_t size) {
+    std::string s(size, '\0');
+    for (size_t i = 0; i < size; ++i) s[i] = char((i * 7 + i / 256) & 0xFF);
+    return s;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (!out.empty()) out += ' ';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+TEST(ReadFileToString, MissingFileGivesFalseAndEmptyOutput) {
+    TTempDir dir;
+    std::string out = "stale";
+    EXPECT_FALSE(ReadFileToString("missing.bin", out, 0));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(ReadFileToString, EmptyFileGivesTrueAndEmptyOutput) {
+    TTempDir dir;
+    WriteFile("empty.bin", "");
+    std::string out = "stale";
+    EXPECT_TRUE(ReadFileToString("empty.bin", out, 0));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(ReadFileToString, DirectoryIsNotReadAsAFile) {
+    TTempDir dir;
+    std::filesystem::create_directory("folder");
+    std::string out = "stale";
+    EXPECT_FALSE(ReadFileToString("folder", out, 0));
+    EXPECT_TRUE(out.empty());
+    std::vector<std::string> blocks{"stale"};
+    EXPECT_FALSE(ReadFileToBlocks("folder", blocks));
+    EXPECT_TRUE(blocks.empty());
+}
+
+// This process's memory file exists and opens, but reading it from offset 0 fails.
+TEST(ReadFileToString, ReadErrorGivesFalse) {
+    std::string out = "stale";
+    EXPECT_FALSE(ReadFileToString("/proc/self/mem", out, 0));
+    EXPECT_TRUE(out.empty());
+    std::vector<std::string> blocks{"stale"};
+    EXPECT_FALSE(ReadFileToBlocks("/proc/self/mem", blocks));
+    EXPECT_TRUE(blocks.empty());
+}
+
+TEST(ReadFileToString, FileThatCannotBeOpenedGivesFalse) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+    TTempDir dir;
+    WriteFile("locked.bin", "secret");
+    chmod("locked.bin", 0);
+    std::string out = "stale";
+    EXPECT_FALSE(ReadFileToString("locked.bin", out, 0));
+    EXPECT_TRUE(out.empty());
+    std::vector<std::string> blocks;
+    EXPECT_FALSE(ReadFileToBlocks("locked.bin", blocks));
+}
+
+struct TLimitCase {
+    size_t FileSize;
+    size_t Limit;
+    size_t Expected;
+};
+
+class ReadLimit : public testing::TestWithParam<TLimitCase> {};
+
+// The limit is tested only after a whole block has been appended.
+TEST_P(ReadLimit, StopsAtTheEndOfTheBlockThatReachesTheLimit) {
+    TTempDir dir;
+    const auto& c = GetParam();
+    std::string content = Pattern(c.FileSize);
+    WriteFile("data.bin", content);
+    std::string out;
+    ASSERT_TRUE(ReadFileToString("data.bin", out, c.Limit));
+    EXPECT_EQ(out.size(), c.Expected);
+    EXPECT_EQ(out, content.substr(0, c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ReadLimit,
+                         testing::Values(TLimitCase{50, 100, 50}, TLimitCase{300, 100, 300},
+                                         TLimitCase{5000, 100, 4096}, TLimitCase{4096, 100, 4096},
+                                         TLimitCase{4095, 0, 4095}, TLimitCase{4097, 0, 4097},
+                                         TLimitCase{9000, 4096, 4096}, TLimitCase{9000, 4097, 8192},
+                                         TLimitCase{20000, 0, 20000}));
+
+class ReadBlocks : public testing::TestWithParam<size_t> {};
+
+TEST_P(ReadBlocks, FullBlocksThenTheRest) {
+    TTempDir dir;
+    size_t size = GetParam();
+    std::string content = Pattern(size);
+    WriteFile("data.bin", content);
+    std::vector<std::string> blocks{"stale"};
+    ASSERT_TRUE(ReadFileToBlocks("data.bin", blocks));
+    ASSERT_EQ(blocks.size(), (size + kBlockSize - 1) / kBlockSize);
+    std::string joined;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i + 1 < blocks.size()) EXPECT_EQ(blocks[i].size(), kBlockSize);
+        joined += blocks[i];
+    }
+    if (!blocks.empty()) EXPECT_GE(blocks.back().size(), 1u);
+    EXPECT_EQ(joined, content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadBlocks, testing::Values(0, 1, 4095, 4096, 4097, 8192, 8193));
+
+TEST(ReadFileToBlocks, MissingFileGivesFalseAndEmptyList) {
+    TTempDir dir;
+    std::vector<std::string> blocks{"stale"};
+    EXPECT_FALSE(ReadFileToBlocks("missing.bin", blocks));
+    EXPECT_TRUE(blocks.empty());
+}
+
+class WriteSizes : public testing::TestWithParam<size_t> {};
+
+TEST_P(WriteSizes, FileHoldsExactlyTheString) {
+    TTempDir dir;
+    WriteFile("out.bin", Pattern(10000));  // longer than any case: must be truncated
+    std::string content = Pattern(GetParam());
+    ASSERT_TRUE(WriteStringToFile("out.bin", content));
+    EXPECT_EQ(ReadFile("out.bin"), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WriteSizes, testing::Values(0, 1, 4095, 4096, 4097, 8192));
+
+TEST(WriteStringToFile, FailsWhereTheFileCannotBeCreated) {
+    TTempDir dir;
+    EXPECT_FALSE(WriteStringToFile("no-such-folder/out.bin", "abc"));
+    std::filesystem::create_directory("folder");
+    EXPECT_FALSE(WriteStringToFile("folder", "abc"));
+}
+
+struct TIntCase {
+    int32_t Value;
+    const char* Bytes;
+};
+
+class IntBytes : public testing::TestWithParam<TIntCase> {};
+
+TEST_P(IntBytes, LittleEndianBothWays) {
+    const auto& c = GetParam();
+    std::string bytes = IntToBytes(c.Value);
+    EXPECT_EQ(Hex(bytes), c.Bytes);
+    EXPECT_EQ(BytesToInt(bytes), c.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IntBytes,
+                         testing::Values(TIntCase{0, "00 00 00 00"}, TIntCase{1, "01 00 00 00"},
+                                         TIntCase{-1, "FF FF FF FF"},
+                                         TIntCase{0x12345678, "78 56 34 12"},
+                                         TIntCase{768, "00 03 00 00"},
+                                         TIntCase{INT32_MIN, "00 00 00 80"},
+                                         TIntCase{INT32_MAX, "FF FF FF 7F"}));
+
+struct TBytesCase {
+    std::string Bytes;
+    int32_t Value;
+};
+
+class BytesOfAnyLength : public testing::TestWithParam<TBytesCase> {};
+
+// Four zero bytes go in front and only the last four bytes count.
+TEST_P(BytesOfAnyLength, LastFourBytesWithZerosInFront) {
+    EXPECT_EQ(BytesToInt(GetParam().Bytes), GetParam().Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, BytesOfAnyLength,
+                         testing::Values(TBytesCase{"", 0}, TBytesCase{"\x07", 7 * 16777216},
+                                         TBytesCase{"\x01\x02", 33619968},
+                                         TBytesCase{std::string("\x01\x00\x00\x00", 4), 1},
+                                         TBytesCase{"\xFF\xFF\xFF\xFF", -1},
+                                         TBytesCase{std::string("\x09\x01\x00\x00\x00", 5), 1},
+                                         TBytesCase{std::string("\xAA\xBB\x00\x00\x00\x80", 6),
+                                                    INT32_MIN}));
+
+}  // namespace
