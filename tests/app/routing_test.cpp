@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"
@@ -149,5 +150,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TModeCase{{"Win", "missing.win"}, false},
                       TModeCase{{"compile", "missing.win"}, false}, TModeCase{{}, false}),
     [](const ::testing::TestParamInfo<TModeCase>& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+struct TCompileCase {
+    std::vector<std::string> Args;
+    bool Compiles;
+};
+
+class CompileMode : public ::testing::TestWithParam<TCompileCase> {};
+
+TEST_P(CompileMode, RunsWithTheKeywordAndTwoMoreArgumentsThenStartsAsUsual) {
+    TTempDir dir;
+    WriteFile("list.txt", "");
+    TWindowFixture w(GetParam().Args);
+    EXPECT_EQ(std::filesystem::exists("out.lev"), GetParam().Compiles);
+    if (GetParam().Compiles) EXPECT_EQ(std::filesystem::file_size("out.lev"), 768u);
+    EXPECT_EQ(w.G().ScenarioName, "main.lev");  // start-up goes on unchanged
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompileMode,
+    ::testing::Values(TCompileCase{{"compile", "list.txt", "out.lev"}, true},
+                      TCompileCase{{"compile", "list.txt", "out.lev", "more"}, true},
+                      TCompileCase{{"compile", "list.txt"}, false},
+                      TCompileCase{{"Compile", "list.txt", "out.lev"}, false},
+                      TCompileCase{{"COMPILE", "list.txt", "out.lev"}, false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

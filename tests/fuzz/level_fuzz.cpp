@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes to the level-description parser as a level text, on every difficulty.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/message_box.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static TGame* game = [] {
+        SetMessageHandler([](const std::string&) {});
+        SetupTextTable();
+        return new TGame();
+    }();
+    game->Levels.assign(1, std::string(reinterpret_cast<const char*>(data), size));
+    game->LevelNumber = 1;
+    game->Difficulty = TDifficulty(size % 3);
+    game->ParseLevelDescription();
+    // Whatever the text said, the indices the drawing code uses stay inside their sets.
+    for (int n = 1; n <= kTargetCount; ++n) {
+        const TTargetRec& t = game->Targets[n];
+        if (t.Type > 7 || t.Size > 2 || t.GoType > 2 || t.IsBonus > 3 || t.BonusNumber > 8)
+            __builtin_trap();
+    }
+    if (game->BackgroundType > 4) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,31 @@
+// Feeds arbitrary bytes to the scenario reader, and every level text it cuts out to the level
+// parser.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/message_box.h"
+#include "resources/bytes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static TGame* game = [] {
+        SetMessageHandler([](const std::string&) {});
+        SetupTextTable();
+        return new TGame();
+    }();
+    static const std::string path = "/tmp/zop-scenario-fuzz-" + std::to_string(getpid()) + ".lev";
+    WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    if (game->LoadScenarioLevels(path)) {
+        for (size_t n = 1; n <= game->Levels.size() && n <= 4; ++n) {
+            game->LevelNumber = uint8_t(n);
+            game->ParseLevelDescription();
+        }
+    }
+    std::remove(path.c_str());
+    return 0;
+}
