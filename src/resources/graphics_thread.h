@@ -5,7 +5,7 @@ class TGame;
 // The graphics worker: builds every picture of the game on its own thread, then clears the
 // game's busy flag (release order) as its last action. Nobody joins it.
 class TInitializeGraphThread {
-  public:
+public:
     explicit TInitializeGraphThread(TGame& game) : Game(game) {}
     void Execute();
 

@@ -9,7 +9,7 @@ class TDXDraw;
 
 // An indexed list of owned drawable surfaces, in the order they were added.
 class TSurfaceCollection {
-  public:
+public:
     // Makes a surface from the bitmap's size and pixels (the caller keeps the bitmap) and
     // appends it; returns its index.
     int AddSurface(TDXDraw* device, const TDIB& dib);
@@ -21,6 +21,6 @@ class TSurfaceCollection {
     void Clear() { FItems.clear(); }
     void Delete(int index);
 
-  private:
+private:
     std::vector<std::unique_ptr<TDirectDrawSurface>> FItems;
 };
