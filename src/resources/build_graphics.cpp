@@ -1,4 +1,3 @@
-#include <exception>
 #include <mutex>
 
 #include "app/media_table.h"
@@ -79,7 +78,7 @@ void TGame::BuildGraphics() {
             std::lock_guard<std::mutex> guard(Images->Lock);
             Images->Restore();
         }
-    } catch (const std::exception&) {
+    } catch (...) {  // a damaged record, an undecodable picture, no memory for a surface
         LoadError = 1;
     }
 }
