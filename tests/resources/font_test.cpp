@@ -152,3 +152,24 @@ TEST(FontTable, TwoGlyphsOnOneCodeTheLaterWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontTable, GlyphsPastIndex254CannotBeFiled) {
+    TTempDir dir;
+    WriteSmallGameData();
+    const std::string bmp = GlyphBmp(4, 4, clWhite);
+    std::string font;
+    for (int i = 0; i < 255; ++i) font += ContainerRecord(1, std::to_string(i), bmp);
+    font += ContainerRecord(1, "321", bmp) + ContainerRecord(1, "$42", bmp);
+    WriteFile("font.ccg", font);
+    THeadlessGame g;
+    g->BuildGraphics();
+    ASSERT_EQ(g->LoadError, 0);
+    EXPECT_EQ(g->Glyphs.Count(), 257);
+    EXPECT_EQ(g->GlyphOf(65), 65);
+    EXPECT_EQ(g->GlyphOf(66), 66);
+    EXPECT_EQ(g->GlyphOf(254), 254);
+}
+
+}  // namespace
