@@ -19,8 +19,11 @@ struct TTextRec {
     TColor Color2 = clBlack;
 };
 
-inline TTextRec MakeText(const std::string& text, TTextStyle style, int32_t x = 0,
-                         int32_t y = 0) {
+// A glyph picture's name as the character code it stands for: decimal, or hexadecimal after
+// "$", "x", "X", "0x" or "0X"; leading blanks and a sign allowed; 0 when it is not a number.
+int32_t GlyphCodeOf(const std::string& name);
+
+inline TTextRec MakeText(const std::string& text, TTextStyle style, int32_t x = 0, int32_t y = 0) {
     TTextRec t;
     t.Text = text.substr(0, kMaxTextLength);
     t.Style = style;

@@ -1,0 +1,75 @@
+#include "resources/graph_collection.h"
+
+#include <algorithm>
+
+#include "resources/bytes.h"
+#include "resources/picture_decoders.h"
+
+namespace {
+
+// Reads the record fields of a whole container; every piece is cut at the end of the data.
+class TRecordReader {
+  public:
+    explicit TRecordReader(const std::string& data) : FData(data) {}
+
+    // At least two bytes left: one stray trailing byte is not a record.
+    bool More() const { return Size() - FPos >= 2; }
+
+    int32_t Length() {
+        int32_t value = BytesToInt(Piece(4));
+        if (value < 0) throw EGraphicError("damaged container: negative length field");
+        return value;
+    }
+
+    std::string Piece(int64_t length) {
+        int64_t start = std::min(FPos, Size());
+        int64_t count = std::min(length, Size() - start);
+        FPos += length;
+        return FData.substr(size_t(start), size_t(count));
+    }
+
+  private:
+    int64_t Size() const { return int64_t(FData.size()); }
+
+    const std::string& FData;
+    int64_t FPos = 0;
+};
+
+}  // namespace
+
+bool TGraphCollection::LoadFromContainer() {
+    Clear();
+    std::vector<std::string> blocks;
+    if (!ReadFileToBlocks(FileName, blocks)) return false;
+    std::string data;
+    for (const std::string& block : blocks) data += block;
+    blocks.clear();
+
+    TRecordReader reader(data);
+    while (reader.More()) {
+        std::string nameField = reader.Piece(reader.Length());
+        std::string picture = reader.Piece(reader.Length());
+        if (nameField.empty()) throw EGraphicError("damaged container: record without a kind");
+        AddGraphic(uint8_t(nameField[0]), nameField.substr(1), picture);
+    }
+    return true;
+}
+
+void TGraphCollection::AddGraphic(uint8_t kind, const std::string& name, const std::string& data) {
+    if (FindGraphic(name) >= 0) return;
+    auto picture = std::make_unique<TDIB>();
+    std::string reason;
+    if (!DecodePicture(kind, data, *picture, &reason))
+        throw EGraphicError("picture \"" + name + "\": " + reason);
+    FItems.push_back({std::string(1, char(kind)) + name, std::move(picture)});
+}
+
+int TGraphCollection::FindGraphic(const std::string& name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (FItems[i].Key.compare(1, std::string::npos, name) == 0) return i;
+    return -1;
+}
+
+void TGraphCollection::Delete(int index) {
+    if (index >= 0 && index < Count()) FItems.erase(FItems.begin() + index);
+}

@@ -1,0 +1,136 @@
+#include "resources/graph_collection.h"
+
+#include <gtest/gtest.h>
+
+#include "resources/bytes.h"
+#include "resources/picture_decoders.h"
+#include "support/graphics_fixtures.h"
+#include "support/headless_game.h"
+
+namespace {
+
+const std::string kRedBmp = SolidBmp(3, 2, clRed);
+const std::string kBlueBmp = SolidBmp(5, 4, clBlue);
+const std::string kDamagedBmp = "BM\x10garbage";
+
+struct GraphCollectionTest : ::testing::Test {
+    TTempDir Dir;
+    TGraphCollection Pictures;
+
+    bool Load(const std::string& bytes) {
+        WriteFile("c.ccg", bytes);
+        Pictures.FileName = "c.ccg";
+        return Pictures.LoadFromContainer();
+    }
+};
+
+TEST_F(GraphCollectionTest, LoadsRecordsInOrderWithNamesAndPixels) {
+    const std::string palette =
+        MakeBmp8(4, 3, [](int x, int y) { return x == y ? RGB(10, 20, 30) : RGB(200, 100, 0); });
+    ASSERT_TRUE(Load(ContainerRecord(1, "red", kRedBmp) + ContainerRecord(1, "pal", palette)));
+    ASSERT_EQ(Pictures.Count(), 2);
+    EXPECT_EQ(Pictures.GetGraphicName(0), "red");
+    EXPECT_EQ(Pictures.GetGraphicName(1), "pal");
+    EXPECT_EQ(Pictures.GetGraphicKind(1), gkBitmap);
+    EXPECT_EQ(Pictures.GetGraphic(0).Width(), 3);
+    EXPECT_EQ(Pictures.GetGraphic(0).Height(), 2);
+    EXPECT_EQ(Pictures.GetGraphic(0).Pixel(2, 1), clRed);
+    EXPECT_EQ(Pictures.GetGraphic(1).Pixel(1, 1), RGB(10, 20, 30));
+    EXPECT_EQ(Pictures.GetGraphic(1).Pixel(2, 1), RGB(200, 100, 0));
+    EXPECT_EQ(Pictures.FindGraphic("pal"), 1);
+    EXPECT_EQ(Pictures.FindGraphic("none"), -1);
+}
+
+TEST_F(GraphCollectionTest, MissingFileFailsEmptyFileSucceeds) {
+    Pictures.FileName = "absent.ccg";
+    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_EQ(Pictures.Count(), 0);
+    EXPECT_TRUE(Load(""));
+    EXPECT_EQ(Pictures.Count(), 0);
+}
+
+TEST_F(GraphCollectionTest, OneTrailingByteIsIgnored) {
+    ASSERT_TRUE(Load(ContainerRecord(1, "red", kRedBmp) + "\x07"));
+    EXPECT_EQ(Pictures.Count(), 1);
+}
+
+TEST_F(GraphCollectionTest, TwoOrThreeTrailingBytesAreADamagedRecord) {
+    // A length field cut at the end reads as high-order bytes and leaves no kind byte.
+    EXPECT_THROW(Load(ContainerRecord(1, "red", kRedBmp) + "\x01\x02"), EGraphicError);
+    EXPECT_EQ(Pictures.Count(), 1);
+}
+
+TEST_F(GraphCollectionTest, FirstOfTwoNamesWinsAndTheSecondIsNeverDecoded) {
+    ASSERT_TRUE(Load(ContainerRecord(1, "a", kRedBmp) + ContainerRecord(1, "a", kDamagedBmp) +
+                     ContainerRecord(1, "", kBlueBmp) + ContainerRecord(1, "", kDamagedBmp) +
+                     ContainerRecord(9, "a", "")));
+    ASSERT_EQ(Pictures.Count(), 2);
+    EXPECT_EQ(Pictures.GetGraphic(0).Pixel(0, 0), clRed);
+    EXPECT_EQ(Pictures.GetGraphicName(1), "");
+    EXPECT_EQ(Pictures.GetGraphic(1).Width(), 5);
+}
+
+TEST_F(GraphCollectionTest, NamesDifferingInCaseAreDifferent) {
+    ASSERT_TRUE(Load(ContainerRecord(1, "Zop", kRedBmp) + ContainerRecord(1, "zop", kBlueBmp)));
+    EXPECT_EQ(Pictures.Count(), 2);
+    EXPECT_EQ(Pictures.FindGraphic("zop"), 1);
+}
+
+struct TDamagedCase {
+    const char* Name;
+    std::string Bytes;
+};
+
+class DamagedContainer : public GraphCollectionTest,
+                         public ::testing::WithParamInterface<TDamagedCase> {};
+
+TEST_P(DamagedContainer, FailsKeepingThePicturesBeforeIt) {
+    EXPECT_THROW(Load(ContainerRecord(1, "good", kRedBmp) + GetParam().Bytes), EGraphicError);
+    ASSERT_EQ(Pictures.Count(), 1);
+    EXPECT_EQ(Pictures.GetGraphicName(0), "good");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DamagedContainer,
+    ::testing::Values(
+        TDamagedCase{"KindThree", ContainerRecord(3, "x", kRedBmp)},
+        TDamagedCase{"EmptyNameField", RawRecord(0, "", int32_t(kRedBmp.size()), kRedBmp)},
+        TDamagedCase{"UndecodableData", ContainerRecord(1, "x", kDamagedBmp)},
+        TDamagedCase{"TruncatedData", ContainerRecord(1, "x", kBlueBmp).substr(0, 40)},
+        TDamagedCase{"NegativeNameLength", RawRecord(-20, "\x01x", 4, "abcd")},
+        TDamagedCase{"NegativeDataLength", RawRecord(2, "\x01x", -8, kRedBmp)},
+        TDamagedCase{"NameLengthPastTheEnd", RawRecord(1000000, "\x01x", 0, "")}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GraphCollectionTest, LoadingAgainFreesThePreviousPictures) {
+    ASSERT_TRUE(Load(ContainerRecord(1, "a", kRedBmp) + ContainerRecord(1, "b", kRedBmp)));
+    ASSERT_TRUE(Load(ContainerRecord(1, "c", kBlueBmp)));
+    ASSERT_EQ(Pictures.Count(), 1);
+    EXPECT_EQ(Pictures.GetGraphicName(0), "c");
+    Pictures.FileName = "absent.ccg";
+    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_EQ(Pictures.Count(), 0);
+}
+
+TEST_F(GraphCollectionTest, ClearAndDelete) {
+    ASSERT_TRUE(Load(ContainerRecord(1, "a", kRedBmp) + ContainerRecord(1, "b", kBlueBmp) +
+                     ContainerRecord(1, "c", kRedBmp)));
+    Pictures.Delete(1);
+    Pictures.Delete(7);
+    ASSERT_EQ(Pictures.Count(), 2);
+    EXPECT_EQ(Pictures.GetGraphicName(1), "c");
+    Pictures.Clear();
+    EXPECT_EQ(Pictures.Count(), 0);
+}
+
+TEST_F(GraphCollectionTest, ContainerSpanningManyBlocksLoadsWhole) {
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += ContainerRecord(1, "p" + std::to_string(i), SolidBmp(20, 10, RGB(0, 0, 9)));
+    ASSERT_GT(bytes.size(), 3 * kBlockSize);
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(Pictures.Count(), 40);
+    EXPECT_EQ(Pictures.GetGraphic(39).Pixel(19, 9), RGB(0, 0, 9));
+}
+
+}  // namespace
