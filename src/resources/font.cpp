@@ -7,6 +7,7 @@
 #include "platform/dib.h"
 #include "platform/dxdraw.h"
 #include "platform/rounding.h"
+#include "scenario/index_collection.h"
 
 namespace {
 
@@ -14,42 +15,6 @@ constexpr int kMissingGlyphAdvance = 10;
 constexpr int kShades = 21;
 constexpr TColor kShadowInk = RGB(176, 176, 255);
 constexpr TColor kShadowColor = RGB(0, 0, 128);
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Hexadecimal digits to the end of the text, as an unsigned 32-bit pattern.
-bool ParseHex(const std::string& s, size_t i, int32_t& value) {
-    if (i >= s.size()) return false;
-    uint64_t v = 0;
-    for (; i < s.size(); ++i) {
-        int d = HexDigit(s[i]);
-        if (d < 0) return false;
-        v = v * 16 + uint64_t(d);
-        if (v > 0xFFFFFFFFull) return false;
-    }
-    value = int32_t(uint32_t(v));
-    return true;
-}
-
-// Decimal digits to the end of the text, within the signed 32-bit range.
-bool ParseDecimal(const std::string& s, size_t i, bool negative, int32_t& value) {
-    if (i >= s.size()) return false;
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        v = v * 10 + (s[i] - '0');
-        if (v > int64_t(INT32_MAX) + 1) return false;
-    }
-    if (negative) v = -v;
-    if (v > INT32_MAX || v < INT32_MIN) return false;
-    value = int32_t(v);
-    return true;
-}
 
 // The 21 shimmer shades: shade 0 is c2, shade 20 is c1.
 std::array<TColor, kShades> ShimmerShades(TColor c1, TColor c2) {
@@ -63,18 +28,8 @@ std::array<TColor, kShades> ShimmerShades(TColor c1, TColor c2) {
 
 }  // namespace
 
-int32_t GlyphCodeOf(const std::string& name) {
-    size_t i = name.find_first_not_of(' ');
-    if (i == std::string::npos) return 0;
-    int32_t value = 0;
-    if (name[i] == '$' || name[i] == 'x' || name[i] == 'X')
-        return ParseHex(name, i + 1, value) ? value : 0;
-    if (name.compare(i, 2, "0x") == 0 || name.compare(i, 2, "0X") == 0)
-        return ParseHex(name, i + 2, value) ? value : 0;
-    bool negative = name[i] == '-';
-    if (name[i] == '-' || name[i] == '+') ++i;
-    return ParseDecimal(name, i, negative, value) ? value : 0;
-}
+// A glyph's name is its character code, read as a level value is read.
+int32_t GlyphCodeOf(const std::string& name) { return AsIntText(name); }
 
 int32_t TGame::FontTextWidth(const TTextRec& t) const {
     const size_t length = std::min(t.Text.size(), kMaxTextLength);

@@ -137,7 +137,10 @@ TEST_P(CommandLine, WinModeIsRecognisedOnlyInItsExactForm) {
         EXPECT_EQ(w.G().State, gsNone);  // no loading screen, no graphics
         EXPECT_FALSE(w.Form.DXTimer.Enabled());
     } else {
-        EXPECT_NE(w.G().State, gsNone);
+        // The graphics start-up ran (here it fails: the folder holds no containers).
+        for (const std::string& m : w.Messages.Messages)
+            EXPECT_NE(m, Cp("Файл missing.win содержит ошибку"));
+        EXPECT_EQ(w.Messages.Messages.back(), Cp("Ошибка инициализации графики!"));
         EXPECT_TRUE(w.Form.DXTimer.Enabled());
     }
 }
