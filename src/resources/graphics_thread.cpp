@@ -3,9 +3,11 @@
 #include <thread>
 
 #include "game/game.h"
+#include "platform/thread_cleanup.h"
 
 void TInitializeGraphThread::Execute() {
     Game.BuildGraphics();
+    ReleaseThreadResources();
     Game.GraphicsBusy.store(false, std::memory_order_release);
 }
 
