@@ -1,4 +1,92 @@
-#include "game/game.h"
+// The victory and game-over screens.
+#include "screens/end_screens.h"
 
-void TGame::DrawVictoryScreen() {}
-void TGame::DrawGameOverScreen() {}
+#include <algorithm>
+#include <string>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/dxdraw.h"
+#include "screens/screen_text.h"
+
+namespace {
+
+constexpr int32_t kColumnCentre = 60;  // distance of each column's centre from its side
+constexpr int32_t kColumnGap = 10;
+constexpr int32_t kScrollStep = 3;
+
+// The height a column gives a picture: a picture can never make the column go backwards.
+int32_t ColumnHeight(const TDirectDrawSurface& picture) { return std::max(picture.Height(), 0); }
+
+}  // namespace
+
+TEndScreenLayout EndScreenLayout(int32_t pictureHeight) {
+    TEndScreenLayout layout;
+    layout.TitleY = (pictureHeight >= 0 ? pictureHeight : 120) + 35;
+    int32_t y = layout.TitleY + 70;
+    for (int32_t& line : layout.LineY) {
+        line = y;
+        y += 40;
+    }
+    return layout;
+}
+
+namespace {
+
+// The two columns of target pictures on the victory screen, scrolling up 3 pixels a frame.
+void DrawColumns(TGame& game) {
+    const int count = game.TargetPictures.Count();
+    if (count == 0) return;
+    if (game.ColumnFirstPicture < 0 || game.ColumnFirstPicture >= count)
+        game.ColumnFirstPicture = 0;
+    TDirectDrawSurface& back = game.Draw->Surface;
+    const int32_t w = game.Draw->SurfaceWidth(), h = game.Draw->SurfaceHeight();
+    int i = game.ColumnFirstPicture;
+    for (int32_t b = game.ScrollOffset; b < h;) {
+        const TDirectDrawSurface& picture = game.TargetPictures.GetSurface(i);
+        back.Draw(kColumnCentre - picture.Width() / 2, b, picture, true);
+        back.Draw(w - kColumnCentre - picture.Width() / 2, b, picture, true);
+        b += ColumnHeight(picture) + kColumnGap;
+        if (++i == count) i = 0;
+    }
+    const int32_t h0 = ColumnHeight(game.TargetPictures.GetSurface(game.ColumnFirstPicture));
+    if (game.ScrollOffset + h0 < 0) {
+        game.ScrollOffset += h0 + kColumnGap;
+        if (++game.ColumnFirstPicture == count) game.ColumnFirstPicture = 0;
+    }
+    game.ScrollOffset -= kScrollStep;
+}
+
+void DrawResultLines(TGame& game, const TEndScreenLayout& layout) {
+    const std::pair<int, int32_t> lines[5] = {{22, game.Points},
+                                              {23, game.TargetsHit},
+                                              {24, game.Medals},
+                                              {25, game.Misses},
+                                              {26, game.LevelNumber}};
+    for (int k = 0; k < 5; ++k) {
+        const int32_t y = layout.LineY[k];
+        DrawText(game, Text(lines[k].first), tsPlain, kResultLabelX, y);
+        const std::string value = std::to_string(lines[k].second);
+        DrawText(game, value, tsShadowed, kResultValueRight - TextWidth(game, value, tsShadowed),
+                 y);
+    }
+}
+
+}  // namespace
+
+void TGame::DrawVictoryScreen() {
+    if (!Draw) return;
+    Draw->Surface.Fill(clBlack);
+    const TEndScreenLayout layout = EndScreenLayout(DrawCentredPicture(*this, "cup_big", 10));
+    DrawColumns(*this);
+    DrawShimmerTitle(*this, Text(21), layout.TitleY, clRed, clWhite);
+    DrawResultLines(*this, layout);
+}
+
+void TGame::DrawGameOverScreen() {
+    if (!Draw) return;
+    Draw->Surface.Fill(clBlack);
+    const TEndScreenLayout layout = EndScreenLayout(DrawCentredPicture(*this, "ZOP", 10));
+    DrawShimmerTitle(*this, Text(28), layout.TitleY, clBlue, clWhite);
+    DrawResultLines(*this, layout);
+}

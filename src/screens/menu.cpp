@@ -1,13 +1,284 @@
-#include "game/game.h"
+// The main menu: seven items under the title, pulsing markers, a mouse crosshair.
+#include <dirent.h>
+#include <strings.h>
 
-void TGame::BuildMenu() {}
-void TGame::SelectMenuItem(int) {}
-void TGame::DrawMenu() {}
+#include <string>
+#include <vector>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/dxdraw.h"
+#include "platform/encoding.h"
+#include "platform/format.h"
+#include "platform/image_list.h"
+#include "platform/message_box.h"
+#include "platform/window_host.h"
+#include "screens/screen_text.h"
+
+namespace {
+
+constexpr int kMarkerSize = 1;           // the middle disc size
+constexpr int32_t kMarkerSide = 26;      // its side, when the discs are not built
+constexpr int32_t kMarkerGap = 10;       // between the marker and the caption
+constexpr int32_t kMarkerHitWidth = 27;  // the marker plus one pixel past the caption's end
+constexpr int32_t kItemSpacing = 10;     // between item lines
+constexpr int kPulseFrames = 40;         // one dissolve and re-form of the selected marker
+constexpr int kPointerAway = 2;          // the blue crosshair
+constexpr int kPointerOver = 3;          // the yellow crosshair
+constexpr int kSelectionSound = 3;
+
+enum TMenuSlot {
+    msNewGame = 1,
+    msScenario = 2,
+    msDifficulty = 3,
+    msBrightness = 4,
+    msRecords = 5,
+    msAbout = 6,
+    msQuit = 7,
+};
+
+std::string DifficultyName(TDifficulty d) {
+    switch (d) {
+        case dfChildren:
+            return Text(20);
+        case dfSuper:
+            return Text(51);
+        default:
+            return Text(19);
+    }
+}
+
+TDifficulty NextDifficulty(TDifficulty d) {
+    switch (d) {
+        case dfNormal:
+            return dfSuper;
+        case dfSuper:
+            return dfChildren;
+        default:
+            return dfNormal;
+    }
+}
+
+uint8_t NextBrightness(uint8_t b) {
+    if (b >= 100) return 20;
+    if (b > 80) return 100;
+    return uint8_t(b + 20);
+}
+
+// The bitmap font draws cp1251; file names on disk are UTF-8.
+std::string ScenarioCaption(const std::string& scenarioName) {
+    return Text(14) + Utf8ToCp1251(scenarioName);
+}
+
+std::string MenuCaption(const TGame& game, int slot) {
+    switch (slot) {
+        case msNewGame:
+            return Text(13);
+        case msScenario:
+            return ScenarioCaption(game.ScenarioName);
+        case msDifficulty:
+            return Text(15) + DifficultyName(game.Difficulty);
+        case msBrightness:
+            return FormatText("%s%d%%", {Text(27), int64_t(game.Brightness)});
+        case msRecords:
+            return Text(41);
+        case msAbout:
+            return Text(17);
+        case msQuit:
+            return Text(18);
+        default:
+            return std::string();
+    }
+}
+
+bool EndsWithLev(const std::string& name) {
+    return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".lev") == 0;
+}
+
+// Every entry of the current folder named "*.lev", files and folders alike, in the order the
+// folder lists them.
+std::vector<std::string> ListScenarioFiles() {
+    std::vector<std::string> names;
+    DIR* dir = opendir(".");
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name != "." && name != ".." && EndsWithLev(name)) names.push_back(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+}  // namespace
+
+void TGame::BuildMenu() {
+    int32_t left = 100, top = 50;
+    if (Images && Draw) {
+        const int title = Images->Find("ZOP");
+        if (title >= 0) {
+            left = Draw->SurfaceWidth() / 2 - Images->Width(title) / 2;
+            top = Images->Height(title) + 50;
+        }
+    }
+    for (int i = 1; i <= kMenuSlots; ++i) {
+        TMenuRec& item = MenuItems[i];
+        item.Caption = MenuCaption(*this, i);
+        if (!item.Caption.empty()) {
+            item.Visible = true;
+            item.X = left;
+            item.Y = top;
+            item.Height = GlyphHeight();
+            top += item.Height + kItemSpacing;
+        }
+        item.PulseFrame = 0;
+    }
+    SelectMenuItem(msNewGame);
+}
+
+void TGame::SelectMenuItem(int n) {
+    for (int i = 1; i <= kMenuSlots; ++i) {
+        TMenuRec& item = MenuItems[i];
+        if (i != n) {
+            item.Selected = false;
+        } else if (!item.Selected) {
+            item.Selected = true;
+            item.PulseFrame = 0;
+        }
+        if (item.Visible)
+            item.Width = TextWidth(*this, item.Caption, item.Selected ? tsShadowed : tsPlain) +
+                         kMarkerHitWidth + kMarkerGap;
+    }
+    PlaySound(kSelectionSound);
+}
+
+void TGame::DrawMenu() {
+    if (!Draw) return;
+    TDirectDrawSurface& back = Draw->Surface;
+    back.Fill(clBlack);
+    DrawCentredPicture(*this, "ZOP", 10);
+
+    const TSurfaceCollection& dissolving = DiscFrames[kMarkerSize][ttDissolving];
+    const TSurfaceCollection& plain = DiscFrames[kMarkerSize][ttPlain];
+    int32_t mw = kMarkerSide, mh = kMarkerSide;
+    if (dissolving.Count() > 0) {
+        mw = dissolving.GetSurface(0).Width();
+        mh = dissolving.GetSurface(0).Height();
+    }
+    for (int i = 1; i <= kMenuSlots; ++i) {
+        TMenuRec& item = MenuItems[i];
+        if (!item.Visible) continue;
+        const int32_t markerTop = item.Y + item.Height / 2 - mh / 2;
+        if (item.Selected) {
+            const int f = item.PulseFrame < 20 ? item.PulseFrame : 39 - item.PulseFrame;
+            if (dissolving.Valid(f)) back.Draw(item.X, markerTop, dissolving.GetSurface(f), true);
+            item.PulseFrame = (item.PulseFrame + 1) % kPulseFrames;
+        } else if (plain.Count() > 0) {
+            back.Draw(item.X, markerTop, plain.GetSurface(0), true);
+        }
+        DrawText(*this, item.Caption, item.Selected ? tsShadowed : tsPlain,
+                 item.X + mw + kMarkerGap, item.Y);
+    }
+
+    int over = -1;
+    const int pointer = MenuItemAt(over) ? kPointerOver : kPointerAway;
+    if (Images && Images->Valid(pointer))
+        Images->Draw(pointer, back, MouseX - Images->Width(pointer) / 2,
+                     MouseY - Images->Height(pointer) / 2);
+}
+
 bool TGame::MenuItemAt(int& n) const {
     n = -1;
+    for (int i = 1; i <= kMenuSlots; ++i) {
+        const TMenuRec& item = MenuItems[i];
+        if (!item.Visible) continue;
+        if (item.X <= MouseX && MouseX < item.X + item.Width && item.Y <= MouseY &&
+            MouseY < item.Y + item.Height) {
+            n = i;
+            return true;
+        }
+    }
     return false;
 }
-void TGame::MenuClick() {}
-void TGame::MenuKey(bool, bool) {}
-void TGame::ActivateMenuItem() {}
-void TGame::NextScenario() {}
+
+void TGame::MenuClick() {
+    int n = -1;
+    if (!MenuItemAt(n)) return;
+    SelectMenuItem(n);
+    ActivateMenuItem();
+}
+
+void TGame::MenuKey(bool down, bool activate) {
+    int n = -1;
+    for (int i = 1; i <= kMenuSlots; ++i)
+        if (MenuItems[i].Selected) n = i;
+    if (activate && n > 0) {
+        SelectMenuItem(n);
+        ActivateMenuItem();
+        return;
+    }
+    if (n < 0) {
+        SelectMenuItem(msNewGame);
+        return;
+    }
+    // The next visible slot in the direction of the key, wrapping round the list.
+    const int step = down ? 1 : -1;
+    for (int k = 1; k < kMenuSlots; ++k) {
+        const int i = (n - 1 + step * k + kMenuSlots) % kMenuSlots + 1;
+        if (MenuItems[i].Visible) {
+            SelectMenuItem(i);
+            return;
+        }
+    }
+}
+
+void TGame::ActivateMenuItem() {
+    if (State != gsMenu) return;
+    int n = -1;
+    for (int i = 1; i <= kMenuSlots && n < 0; ++i)
+        if (MenuItems[i].Selected) n = i;
+    switch (n) {
+        case msNewGame:
+            if (!NewGame(ScenarioName))
+                ShowMessage(FormatText(Text(11), {Utf8ToCp1251(ScenarioName)}));
+            break;
+        case msScenario:
+            NextScenario();
+            MenuItems[n].Caption = ScenarioCaption(ScenarioName);
+            SelectMenuItem(n);
+            break;
+        case msDifficulty:
+            Difficulty = NextDifficulty(Difficulty);
+            MenuItems[n].Caption = MenuCaption(*this, n);
+            SelectMenuItem(n);
+            break;
+        case msBrightness:
+            SetBrightness(NextBrightness(Brightness));
+            MenuItems[n].Caption = MenuCaption(*this, n);
+            SelectMenuItem(n);
+            break;
+        case msRecords:
+            State = gsRecords;
+            break;
+        case msAbout:
+            if (Host) Host->ShowAboutBox();
+            break;
+        case msQuit:
+            State = gsQuit;
+            break;
+        default:
+            break;
+    }
+}
+
+void TGame::NextScenario() {
+    const std::vector<std::string> names = ListScenarioFiles();
+    if (names.empty()) return;
+    size_t next = 0;
+    for (size_t p = 0; p < names.size(); ++p) {
+        if (strcasecmp(names[p].c_str(), ScenarioName.c_str()) == 0) {
+            next = (p + 1) % names.size();
+            break;
+        }
+    }
+    SetScenario(names[next]);
+}

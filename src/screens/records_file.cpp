@@ -1,0 +1,198 @@
+// The records table on disk: the 36-byte entry records, the seal, reading and saving.
+#include "screens/records_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/encoding.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+#include "resources/bytes.h"
+
+namespace {
+
+// Entry record layout: Used, Name (length byte + 10 characters), five 32-bit numbers with
+// Won, Difficulty and the two reserved bytes between LevelNumber and Misses.
+constexpr size_t kUsedAt = 0;
+constexpr size_t kNameAt = 1;
+constexpr size_t kPointsAt = 12;
+constexpr size_t kTargetsAt = 16;
+constexpr size_t kMedalsAt = 20;
+constexpr size_t kLevelAt = 24;
+constexpr size_t kWonAt = 28;
+constexpr size_t kDifficultyAt = 29;
+constexpr size_t kReservedAt = 30;
+constexpr size_t kMissesAt = 32;
+
+void PutInt(std::string& record, size_t at, int32_t v) { record.replace(at, 4, IntToBytes(v)); }
+
+int32_t GetInt(const std::string& bytes, size_t at) { return BytesToInt(bytes.substr(at, 4)); }
+
+uint8_t GetByte(const std::string& bytes, size_t at) { return uint8_t(bytes[at]); }
+
+// The seal's check value: every numeric field of an entry is weighted by its own odd factor,
+// the entry's sum by its entry number (1..10), all in 32-bit wrap-around. Changing one number
+// of one entry changes the sum, and so does moving a result to another row.
+constexpr uint32_t kPointsFactor = 7919;
+constexpr uint32_t kTargetsFactor = 104729;
+constexpr uint32_t kMedalsFactor = 1299709;
+constexpr uint32_t kLevelFactor = 15485863;
+constexpr uint32_t kMissesFactor = 32452843;
+
+// Where the seal keeps the four check-value bytes (low byte first): byte 2 of word 1, byte 0
+// of word 3, byte 3 of word 5 and byte 1 of word 8 of the nine 32-bit words of the record.
+constexpr size_t kSealPlaces[4] = {1 * 4 + 2, 3 * 4 + 0, 5 * 4 + 3, 8 * 4 + 1};
+
+bool FileExists(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::exists(fileName, error);
+}
+
+std::string DisplayName(const std::string& fileName) { return Utf8ToCp1251(fileName); }
+
+// Writes all bytes to an open descriptor; false on any short or failed write.
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Replaces fileName by a file holding bytes, atomically: the bytes go to a temporary file in
+// the same folder, are flushed to disk, and the temporary file is then renamed over the old
+// one. A save that fails at any step leaves the previous file as it was.
+bool ReplaceFile(const std::string& fileName, const std::string& bytes) {
+    const std::string temp = fileName + "." + std::to_string(getpid()) + ".tmp";
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && rename(temp.c_str(), fileName.c_str()) == 0;
+    if (!ok) {
+        unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    std::string folder = std::filesystem::path(fileName).parent_path().string();
+    int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SerializeScoreRec(const TScoreRec& r) {
+    std::string record(kScoreRecSize, '\0');
+    record[kUsedAt] = char(r.Used);
+    const size_t length = std::min(r.Name.size(), kNameLength);
+    record[kNameAt] = char(length);
+    record.replace(kNameAt + 1, length, r.Name.substr(0, length));
+    PutInt(record, kPointsAt, r.Points);
+    PutInt(record, kTargetsAt, r.TargetsHit);
+    PutInt(record, kMedalsAt, r.Medals);
+    PutInt(record, kLevelAt, r.LevelNumber);
+    record[kWonAt] = char(r.Won);
+    record[kDifficultyAt] = char(r.Difficulty);
+    record[kReservedAt] = char(r.Reserved & 0xFF);
+    record[kReservedAt + 1] = char(r.Reserved >> 8);
+    PutInt(record, kMissesAt, r.Misses);
+    return record;
+}
+
+TScoreRec ParseScoreRec(const std::string& bytes, size_t offset) {
+    const std::string record = bytes.substr(offset, kScoreRecSize);
+    TScoreRec r;
+    if (record.size() < kScoreRecSize) return r;
+    r.Used = GetByte(record, kUsedAt);
+    const size_t length = std::min<size_t>(GetByte(record, kNameAt), kNameLength);
+    r.Name = record.substr(kNameAt + 1, length);
+    r.Points = GetInt(record, kPointsAt);
+    r.TargetsHit = GetInt(record, kTargetsAt);
+    r.Medals = GetInt(record, kMedalsAt);
+    r.LevelNumber = GetInt(record, kLevelAt);
+    r.Won = GetByte(record, kWonAt);
+    r.Difficulty = GetByte(record, kDifficultyAt);
+    r.Reserved = uint16_t(GetByte(record, kReservedAt) | (GetByte(record, kReservedAt + 1) << 8));
+    r.Misses = GetInt(record, kMissesAt);
+    return r;
+}
+
+uint32_t RecordsCheckValue(const TScoreRec records[kRecordCount + 1]) {
+    uint32_t sum = 0;
+    for (uint32_t i = 1; i <= uint32_t(kRecordCount); ++i) {
+        const TScoreRec& e = records[i];
+        uint32_t entry =
+            uint32_t(e.Points) * kPointsFactor + uint32_t(e.TargetsHit) * kTargetsFactor +
+            uint32_t(e.Medals) * kMedalsFactor + uint32_t(e.LevelNumber) * kLevelFactor +
+            uint32_t(e.Misses) * kMissesFactor;
+        sum += entry * i;
+    }
+    return sum;
+}
+
+std::string MakeSeal(uint32_t check) {
+    std::string seal(kScoreRecSize, '\0');
+    for (char& c : seal) c = char(RandomInt(256));
+    for (int k = 0; k < 4; ++k) seal[kSealPlaces[k]] = char((check >> (8 * k)) & 0xFF);
+    return seal;
+}
+
+uint32_t SealCheckValue(const std::string& bytes, size_t offset) {
+    uint32_t check = 0;
+    for (int k = 0; k < 4; ++k)
+        check |= uint32_t(uint8_t(bytes[offset + kSealPlaces[k]])) << (8 * k);
+    return check;
+}
+
+void TGame::ClearRecords() {
+    for (auto& r : Records) r.Used = 0;
+}
+
+bool TGame::LoadRecords(const std::string& fileName) {
+    ClearRecords();
+    if (!FileExists(fileName)) return true;
+
+    std::string bytes(kRecordsFileSize, '\0');
+    std::ifstream in(fileName, std::ios::binary);
+    if (in) in.read(bytes.data(), std::streamsize(bytes.size()));
+    const size_t got = in ? bytes.size() : size_t(std::max<std::streamsize>(in.gcount(), 0));
+    for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
+        Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
+    if (got < kRecordsFileSize) {
+        ShowMessage(FormatText(Text(34), {DisplayName(fileName)}));
+        return false;
+    }
+    if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) != RecordsCheckValue(Records)) {
+        ShowMessage(FormatText(Text(35), {DisplayName(fileName)}));
+        ClearRecords();
+        return false;
+    }
+    return true;
+}
+
+bool TGame::SaveRecords(const std::string& fileName) {
+    std::string bytes;
+    bytes.reserve(kRecordsFileSize);
+    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(Records[i]);
+    bytes += MakeSeal(RecordsCheckValue(Records));
+    if (!ReplaceFile(fileName, bytes)) {
+        ShowMessage(FormatText(Text(33), {DisplayName(fileName)}));
+        return false;
+    }
+    return true;
+}

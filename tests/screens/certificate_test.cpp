@@ -1,0 +1,120 @@
+#include "screens/certificate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/text_table.h"
+#include "support/headless_game.h"
+
+namespace {
+
+const std::string kKey = "0123456789a";
+
+struct WonGame : THeadlessGame {
+    TTempDir Dir;
+    TMessageRecorder Messages;
+    WonGame() {
+        Game->ScenarioName = "main.lev";
+        Game->Levels = {"T1_VISIBLE=1\r\nT1_X=15", "NAME=two"};
+        Game->LastResult.Name = Cp("Вася      ");
+        Game->Points = 12345;
+        Game->LevelNumber = 2;
+        Game->TargetsHit = 17;
+        Game->Medals = -4;
+    }
+};
+
+std::string ExpectedLines(const std::string& scenario, const std::string& player, int32_t sum,
+                          int32_t points, int32_t level, int32_t targets, int32_t medals) {
+    return Cp("Уровень ") + scenario + "\r\n" + Cp("Игрок ") + player + "\r\n" +
+           Cp("Контрольная сумма уровня ") + std::to_string(sum) + "\r\n" + Cp("Очки ") +
+           std::to_string(points) + "\r\n" + Cp("Уровень ") + std::to_string(level) + "\r\n" +
+           Cp("Мишени ") + std::to_string(targets) + "\r\n" + Cp("Медали ") +
+           std::to_string(medals);
+}
+
+TEST(Scramble, AddsAndSubtractsTheKeyBytesCyclically) {
+    EXPECT_EQ(ScrambleAdd(std::string("\x01\x02\x03", 3), std::string("\xFF\x01", 2)),
+              std::string("\x00\x03\x02", 3));
+    const std::string data = "twenty-four bytes block!";
+    EXPECT_EQ(ScrambleSub(ScrambleAdd(data, kKey), kKey), data);
+    EXPECT_NE(ScrambleAdd(data, kKey), data);
+}
+
+TEST(LevelChecksum, DependsOnTheLevelTextsOnly) {
+    const std::vector<std::string> levels = {"T1_X=15\r\nT1_Y=489", "NAME=x"};
+    EXPECT_EQ(LevelChecksum(levels), LevelChecksum(levels));
+    EXPECT_NE(LevelChecksum(levels), LevelChecksum({"T1_X=15\r\nT1_Y=488", "NAME=x"}));
+    EXPECT_NE(LevelChecksum({"abcdefgh"}), LevelChecksum({"abcdefhg"}));  // byte 7 counts twice
+    EXPECT_NE(LevelChecksum({}), LevelChecksum({"a"}));
+}
+
+TEST(Certificate, NamesTakeTheLowestFreeNumberAndNeverOverwrite) {
+    WonGame g;
+    ASSERT_TRUE(g->WriteCertificate());
+    EXPECT_TRUE(std::filesystem::exists("1.win"));
+    WriteFile("3.win", "someone else's");
+    ASSERT_TRUE(g->WriteCertificate());
+    EXPECT_TRUE(std::filesystem::exists("2.win"));
+    ASSERT_TRUE(g->WriteCertificate());
+    EXPECT_TRUE(std::filesystem::exists("4.win"));
+    EXPECT_EQ(ReadFile("3.win"), "someone else's");
+    EXPECT_EQ(ReadFile("1.win"), ReadFile("2.win"));
+}
+
+TEST(Certificate, WrittenCertificateShowsItsSevenLines) {
+    WonGame g;
+    ASSERT_TRUE(g->WriteCertificate());
+    const std::string data = ReadFile("1.win");
+    EXPECT_EQ(data.size(), 38u + 8u);
+    EXPECT_EQ(data.substr(0, 4), std::string("\x08\0\0\0", 4));
+    EXPECT_EQ(data.substr(4, 8), "main.lev");
+
+    ASSERT_TRUE(ShowCertificate(data, Text(49)));
+    ASSERT_EQ(g.Messages.Messages.size(), 1u);
+    EXPECT_EQ(g.Messages.Messages[0], ExpectedLines("main.lev", Cp("Вася      "),
+                                                    LevelChecksum(g->Levels), 12345, 2, 17, -4));
+}
+
+TEST(Certificate, EditedCheckValueOrWrongKeyIsRefused) {
+    WonGame g;
+    ASSERT_TRUE(g->WriteCertificate());
+    const std::string data = ReadFile("1.win");
+    std::string edited = data;
+    edited[edited.size() - 1] = char(edited.back() ^ 0x10);
+    EXPECT_FALSE(ShowCertificate(edited, Text(49)));
+    std::string points = data;
+    points[4 + 8 + 10] = char(points[4 + 8 + 10] + 1);
+    EXPECT_FALSE(ShowCertificate(points, Text(49)));
+    EXPECT_FALSE(ShowCertificate(data, "another key"));
+    EXPECT_TRUE(g.Messages.Messages.empty());
+}
+
+TEST(Certificate, EditedNamesAreShownAsChanged) {
+    WonGame g;
+    ASSERT_TRUE(g->WriteCertificate());
+    std::string data = ReadFile("1.win");
+    data[4] = 'M';
+    data[12] = 'X';
+    ASSERT_TRUE(ShowCertificate(data, Text(49)));
+    const std::string& shown = g.Messages.Messages.at(0);
+    EXPECT_NE(shown.find(Cp("Уровень ") + "Main.lev"), std::string::npos);
+    EXPECT_NE(shown.find(Cp("Игрок ") + "X"), std::string::npos);
+}
+
+TEST(Certificate, DamagedLengthsDoNotStopTheReading) {
+    const std::string cases[] = {"", std::string("\xFF\xFF\xFF\x7F", 4) + "abc",
+                                 std::string("\x00\x00\x00\x80", 4) + "abc", "abcdefgh"};
+    for (const std::string& data : cases) EXPECT_FALSE(ShowCertificate(data, kKey));
+    // A certificate without a scenario name is still sound.
+    TCertificate c;
+    c.PlayerName = "Ann";
+    c.Points = 7;
+    TCertificate back;
+    ASSERT_TRUE(ParseCertificate(MakeCertificate(c, kKey), kKey, back));
+    EXPECT_EQ(back.PlayerName, "Ann       ");
+    EXPECT_EQ(back.Points, 7);
+}
+
+}  // namespace
