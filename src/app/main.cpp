@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"
+#include "platform/sdl/about_box.h"
 #include "platform/sdl/sdl_host.h"
 
 #ifdef ZOP_HAVE_ASSETS
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
     host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
     host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
+    host.AboutBox = [](TSdlHost& h) { ShowAboutBox(h.Window(), nullptr, nullptr); };
 
 #ifdef ZOP_HAVE_ASSETS
     LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);

@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the records-table reader, then ranks a result against what it read.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/message_box.h"
+#include "resources/bytes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static TGame* game = [] {
+        SetMessageHandler([](const std::string&) {});
+        SetupTextTable();
+        return new TGame();
+    }();
+    static const std::string path = "/tmp/zop-records-fuzz-" + std::to_string(getpid()) + ".tbl";
+    WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    game->LoadRecords(path);
+    TScoreRec result;
+    result.Used = 1;
+    result.Points = int32_t(size * 37);
+    game->FindRecordPlace(result);
+    std::remove(path.c_str());
+    return 0;
+}
