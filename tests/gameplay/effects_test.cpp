@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "gameplay/gameplay_fixture.h"
 
 namespace {
@@ -172,20 +170,8 @@ TEST_F(GameplayTest, MagnetShotEndsTheMotionStepBeforeTheClamp) {
     EXPECT_EQ(g->SightX, 15);
 }
 
-// The night mask as start-up makes it: black outside the disc of radius 120, white inside, with
-// white as the transparent colour.
-void MakeNightMask(THeadlessGame& g) {
-    TPictureCollectionItem& mask = g.Images.Items[5];
-    for (int j = 0; j < 240; ++j)
-        for (int i = 0; i < 240; ++i) {
-            const double d = std::hypot(i - 120.0, j - 120.0);
-            mask.Picture.SetPixel(i, j, d >= 120.0 ? clBlack : clWhite);
-        }
-    g.Images.Restore();
-}
-
 TEST_F(GameplayTest, NightLeavesOnlyTheDiscAroundTheSight) {
-    MakeNightMask(g);
+    MakeNightMask(g.Images);
     g->Draw->Surface.Fill(clWhite);
     g->SightX = 300;
     g->SightY = 250;
@@ -202,7 +188,7 @@ TEST_F(GameplayTest, NightLeavesOnlyTheDiscAroundTheSight) {
 }
 
 TEST_F(GameplayTest, LightBonusKeepsTheNightAway) {
-    MakeNightMask(g);
+    MakeNightMask(g.Images);
     g->Draw->Surface.Fill(clWhite);
     g->BonusTimers[bnLight] = 1;
     g->DrawNight();

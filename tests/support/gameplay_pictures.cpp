@@ -141,6 +141,15 @@ void FillBackgroundFrames(TGame& g, int count) {
     }
 }
 
+void MakeNightMask(TDXImageList& images) {
+    TPictureCollectionItem& mask = images.Items[5];
+    for (int j = 0; j < 240; ++j)
+        for (int i = 0; i < 240; ++i)
+            mask.Picture.SetPixel(i, j,
+                                  std::hypot(i - 120.0, j - 120.0) >= 120.0 ? clBlack : clWhite);
+    images.Restore();
+}
+
 TColor PixelAt(const TGame& g, int x, int y) { return g.Draw->Surface.GetPixel(x, y); }
 
 std::string ScenarioBytes(const std::vector<std::string>& levelTexts) {

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "platform/color.h"
+#include "platform/image_list.h"
 
 // Small picture sets for play tests, made in code. Every frame carries a marker colour at a
 // known pixel, so a test can tell from the back buffer which frame was drawn:
@@ -27,6 +28,10 @@ void FillGameplayPictures(TGame& g);
 void FillOwnFrames(TGame& g, int n);
 // The level's background frames: count frames of the background size.
 void FillBackgroundFrames(TGame& g, int count);
+
+// The night mask as start-up makes it: black outside the disc of radius 120, white inside, with
+// white as the transparent colour.
+void MakeNightMask(TDXImageList& images);
 
 // The pixel at (x, y) of the back buffer.
 TColor PixelAt(const TGame& g, int x, int y);
