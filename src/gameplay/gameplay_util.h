@@ -44,6 +44,13 @@ inline int32_t RoundToCoordinate(float v) {
     return int32_t(std::nearbyintf(v));
 }
 
+// Whether a picture placed about (x, y) can reach the field; points far beyond it (a level text
+// may give any coordinates) are not drawn, so placement sums stay in range.
+inline bool NearTheField(int32_t x, int32_t y) {
+    constexpr int32_t kReach = 1 << 20;
+    return x > -kReach && x < kReach && y > -kReach && y < kReach;
+}
+
 // Euclidean distance of two points in single precision, as the hit and magnet tests use it.
 inline float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const double dx = double(x1) - x2, dy = double(y1) - y2;

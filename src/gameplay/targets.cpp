@@ -187,7 +187,7 @@ void TGame::DrawTargets() {
 void TGame::DrawTarget(int n) {
     if (n < 1 || n > kTargetCount) return;
     const TTargetRec& t = Targets[n];
-    if (Draw) {
+    if (Draw && NearTheField(t.X, t.Y)) {
         const int s = TargetSizeIndex(*this, t);
         const uint8_t discType = t.Type == ttExploding ? uint8_t(ttDissolving) : t.Type;
         const TSurfaceCollection* discs =
@@ -223,7 +223,7 @@ void TGame::DrawMagnet(int n) {
     m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetCycle);
     const TSurfaceCollection& frames = MagnetFrames[SizeIndex(m.Size)];
     const int k = WrapIndex(m.Phase, kMagnetCycle);
-    if (!Draw || !frames.Valid(k)) return;
+    if (!Draw || !frames.Valid(k) || !NearTheField(m.X, m.Y)) return;
     const TDirectDrawSurface& frame = frames.GetSurface(k);
     Draw->Surface.Draw(m.X - frame.Width() / 2, m.Y - frame.Height() / 2, frame, true);
 }

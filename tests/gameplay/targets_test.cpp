@@ -345,3 +345,17 @@ TEST_F(GameplayTest, MagnetTurnsOneFrameBeforeEachDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameplayTest, FarAwayTargetsAndMagnetsAreNotDrawn) {
+    Place(1, INT_MIN, INT_MAX);
+    PlaceMagnet(1, INT_MAX, INT_MIN);
+    g->DrawTargets();
+    g->DrawMagnets();
+    for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, clBlack);
+    EXPECT_FALSE(g->HitTest(0, 0).Hit);
+    EXPECT_FALSE(g->ApplyLevelEffects());
+}
+
+}  // namespace
