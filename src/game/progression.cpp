@@ -69,8 +69,9 @@ void TGame::DrawLevelClearedFrame() {
     }
 
     TransitionFrame += 1;
-    if (TransitionFrame == 16) {
-        if (LevelNumber == Levels.size())
+    if (TransitionFrame >= 16) {
+        // The last level ends the game; so does level 255, the last a level number can hold.
+        if (LevelNumber >= Levels.size() || LevelNumber == 255)
             Victory();
         else
             StartLevel(uint8_t(LevelNumber + 1));

@@ -1,8 +1,258 @@
-#include "game/game.h"
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
-void TGame::DrawTargets() {}
-void TGame::DrawTarget(int) {}
-void TGame::AnimateTarget(int) {}
-void TGame::DrawMagnets() {}
-void TGame::DrawMagnet(int) {}
-THitResult TGame::HitTest(int32_t, int32_t) const { return {}; }
+#include "game/game.h"
+#include "gameplay/gameplay_util.h"
+#include "platform/dxdraw.h"
+
+namespace {
+
+constexpr int32_t kGlintFirst = -19, kGlintCycle = 40;
+constexpr int32_t kFadingCycle = 70;
+constexpr int32_t kDissolvingCycle = 39;
+constexpr int32_t kColourCycle = 48;
+constexpr int32_t kExplosionFrames = 10;
+constexpr int32_t kMagnetCycle = 32;
+constexpr int32_t kDiscRadius[] = {19, 13, 7};
+
+// The layers a target is drawn from: its picture, its disc frames and its own frames. A layer
+// whose frame is not in its set is left out.
+struct TTargetLayers {
+    TDirectDrawSurface& Dest;
+    const TTargetRec& Target;
+    const TDirectDrawSurface* Picture;  // nullptr when the picture index is outside the set
+    const TSurfaceCollection* Discs;    // nullptr for the types without a disc
+    const TSurfaceCollection& Own;
+
+    int DiscCount() const { return Discs ? Discs->Count() : 0; }
+
+    void DrawPicture() const {
+        if (!Picture) return;
+        Dest.Draw(Target.X - Picture->Width() / 2, Target.Y - Picture->Height(), *Picture, true);
+    }
+    void DrawDisc(int k) const {
+        if (!Discs || !Discs->Valid(k)) return;
+        const TDirectDrawSurface& first = Discs->GetSurface(0);
+        Dest.Draw(Target.X - first.Width() / 2, Target.Y - first.Height() / 2, Discs->GetSurface(k),
+                  true);
+    }
+    // Own frames stand where the picture stands.
+    void DrawOwn(int k) const {
+        if (!Own.Valid(k)) return;
+        const TDirectDrawSurface& frame = Own.GetSurface(k);
+        const int w = Picture ? Picture->Width() : frame.Width();
+        const int h = Picture ? Picture->Height() : frame.Height();
+        Dest.Draw(Target.X - w / 2, Target.Y - h, frame, true);
+    }
+    // The hit target turns and fades about its own centre, which stands on the target's point.
+    void DrawExplosion(int32_t p) const {
+        if (Picture && p < 15)
+            Dest.DrawRotateAlpha(Target.X, Target.Y, *Picture, 18 * p, 255 - 18 * p, true);
+        if (p < kExplosionFrames) DrawDisc(p);
+    }
+};
+
+void DrawFading(const TTargetLayers& l, int32_t p) {
+    if (p <= 25) {
+        l.DrawPicture();
+        l.DrawDisc(0);
+    } else if (p <= 34) {
+        l.DrawOwn(p - 25);
+        l.DrawDisc(p - 24);
+    } else if (p >= 61) {
+        l.DrawOwn(70 - p);
+        l.DrawDisc(71 - p);
+    }
+}
+
+void DrawLayersByType(const TTargetLayers& l, uint8_t type, int32_t phase) {
+    switch (type) {
+        case ttPlain:
+        case ttRing:
+            l.DrawPicture();
+            l.DrawDisc(0);
+            break;
+        case ttGlint: {
+            const int32_t p = IntoCycle(phase, kGlintFirst, kGlintCycle);
+            const int c = l.DiscCount(), k = c / 2 + p;
+            l.DrawPicture();
+            l.DrawDisc(k > 0 && k < c ? k : 0);
+            break;
+        }
+        case ttFading:
+            DrawFading(l, WrapIndex(phase, kFadingCycle));
+            break;
+        case ttDissolving: {
+            const int32_t p = WrapIndex(phase, kDissolvingCycle);
+            const int32_t k = p < 20 ? p : 39 - p;
+            l.DrawOwn(k);
+            l.DrawDisc(k);
+            break;
+        }
+        case ttColourCycle:
+            l.DrawPicture();
+            l.DrawDisc(WrapIndex(phase, kColourCycle));
+            break;
+        case ttExploding:
+            // A phase below 0 is shown as the explosion's first frame.
+            l.DrawExplosion(std::max(phase, 0));
+            break;
+        default:  // ttPictureOnly
+            l.DrawPicture();
+            break;
+    }
+}
+
+int32_t ClampPhase(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
+}
+
+void AdvanceDiscPhase(TTargetRec& t) {
+    const int64_t next = int64_t(t.Phase1) + 1;
+    switch (t.Type) {
+        case ttGlint:
+            t.Phase1 = ClampPhase(next > 20 ? next - 40 : next);
+            break;
+        // The remainder keeps the dividend's sign: a negative phase counts up to 0 first.
+        case ttFading:
+            t.Phase1 = int32_t(next % kFadingCycle);
+            break;
+        case ttDissolving:
+            t.Phase1 = int32_t(next % kDissolvingCycle);
+            break;
+        case ttColourCycle:
+            t.Phase1 = int32_t(next % kColourCycle);
+            break;
+        case ttExploding:
+            t.Phase1 = ClampPhase(next);
+            if (t.Phase1 == kExplosionFrames) t.Visible = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+// The path point after index i: the path wraps after point 19 and before the first point from
+// index 1 on whose Frames is 0.
+int32_t NextPathIndex(const TTargetRec& t, int32_t i) {
+    const int32_t next = i + 1;
+    if (next >= kPathPoints || t.Path[next].Frames == 0) return 0;
+    return next;
+}
+
+void GlideStep(TTargetRec& t) {
+    bool arrived = false;
+    if (t.PathIndex < 0) {
+        t.PathIndex = 0;
+        t.PosX = float(t.X);
+        t.PosY = float(t.Y);
+        arrived = true;
+    }
+    if (t.PathIndex >= kPathPoints) t.PathIndex = 0;
+    const TPathPoint& at = t.Path[t.PathIndex];
+    if (arrived || (t.X == at.X && t.Y == at.Y)) {
+        // Set up the next stretch and rest this frame. A stretch of no frames takes one.
+        t.PathIndex = NextPathIndex(t, t.PathIndex);
+        const TPathPoint& q = t.Path[t.PathIndex];
+        const double frames = std::max<int64_t>(int64_t(q.Frames) + 1, 1);
+        t.StepX = float((double(q.X) - t.X) / frames);
+        t.StepY = float((double(q.Y) - t.Y) / frames);
+        return;
+    }
+    t.PosX += t.StepX;
+    t.PosY += t.StepY;
+    t.X = RoundToCoordinate(t.PosX);
+    t.Y = RoundToCoordinate(t.PosY);
+}
+
+void JumpStep(TTargetRec& t) {
+    if (t.PathIndex < 0 || t.PathIndex >= kPathPoints) t.PathIndex = 0;
+    t.Phase2 = ClampPhase(int64_t(t.Phase2) + 1);
+    if (t.Phase2 < t.Path[t.PathIndex].Frames) return;
+    t.Phase2 = 0;
+    t.PathIndex = NextPathIndex(t, t.PathIndex);
+    t.X = t.Path[t.PathIndex].X;
+    t.Y = t.Path[t.PathIndex].Y;
+}
+
+}  // namespace
+
+void TGame::DrawTargets() {
+    for (int n = 1; n <= kTargetCount; ++n)
+        if (Targets[n].Visible) DrawTarget(n);
+}
+
+void TGame::DrawTarget(int n) {
+    if (n < 1 || n > kTargetCount) return;
+    const TTargetRec& t = Targets[n];
+    if (Draw && NearTheField(t.X, t.Y)) {
+        const int s = TargetSizeIndex(*this, t);
+        const uint8_t discType = t.Type == ttExploding ? uint8_t(ttDissolving) : t.Type;
+        const TSurfaceCollection* discs =
+            discType < kDiscTypes ? &DiscFrames[s][discType] : nullptr;
+        const TDirectDrawSurface* picture = TargetPictures.Valid(t.PictureIndex)
+                                                ? &TargetPictures.GetSurface(t.PictureIndex)
+                                                : nullptr;
+        const TTargetLayers layers{Draw->Surface, t, picture, discs, PerTargetFrames[n]};
+        DrawLayersByType(layers, t.Type, t.Phase1);
+    }
+    AnimateTarget(n);
+}
+
+void TGame::AnimateTarget(int n) {
+    if (n < 1 || n > kTargetCount) return;
+    TTargetRec& t = Targets[n];
+    AdvanceDiscPhase(t);
+    if (BonusTimers[bnTimeStop] > 0) return;  // the time stop holds every target where it is
+    if (t.GoType == gtGlide)
+        GlideStep(t);
+    else if (t.GoType == gtJump)
+        JumpStep(t);
+}
+
+void TGame::DrawMagnets() {
+    for (int n = 1; n <= kMagnetCount; ++n)
+        if (Magnets[n].Visible) DrawMagnet(n);
+}
+
+void TGame::DrawMagnet(int n) {
+    if (n < 1 || n > kMagnetCount) return;
+    TMagnetRec& m = Magnets[n];
+    m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetCycle);
+    const TSurfaceCollection& frames = MagnetFrames[SizeIndex(m.Size)];
+    const int k = WrapIndex(m.Phase, kMagnetCycle);
+    if (!Draw || !frames.Valid(k) || !NearTheField(m.X, m.Y)) return;
+    const TDirectDrawSurface& frame = frames.GetSurface(k);
+    Draw->Surface.Draw(m.X - frame.Width() / 2, m.Y - frame.Height() / 2, frame, true);
+}
+
+THitResult TGame::HitTest(int32_t x, int32_t y) const {
+    for (int n = 1; n <= kTargetCount; ++n) {
+        const TTargetRec& t = Targets[n];
+        if (!t.Visible) continue;
+        const float r = float(kDiscRadius[TargetSizeIndex(*this, t)]);
+        const float third = r / 3.0f;
+        const float mid = (r + third) / 2.0f;
+        const float d = PointDistance(t.X, t.Y, x, y);
+        const bool centre = third + 1.0f > d;
+        if (d >= r + 1.0f) continue;
+        bool counts = true;
+        switch (t.Type) {
+            case ttFading:  // hidden from phase 35 on, but hittable again from 51
+                counts = t.Phase1 < 35 || t.Phase1 > 50;
+                break;
+            case ttRing:  // deliberate: the middle ring lets the shot through
+                counts = centre || d > mid - 1.0f;
+                break;
+            case ttExploding:
+                counts = false;
+                break;
+            default:
+                break;
+        }
+        if (counts) return THitResult{n, centre, true};
+    }
+    return THitResult{};
+}

@@ -1,0 +1,86 @@
+#include "game/game.h"
+#include "gameplay/gameplay_util.h"
+#include "platform/dxdraw.h"
+
+namespace {
+
+enum : uint8_t { kStill = 0, kScrolling = 1, kPingPong = 2, kColumns = 3, kLooping = 4 };
+
+// The frame a tile of an animated background shows, or -1 when it has none.
+int TileFrame(const TGame& g, int column) {
+    const int32_t n = g.BackgroundFrames.Count();
+    if (n == 0) return -1;
+    switch (g.BackgroundType) {
+        case kPingPong: {
+            // Frames run up and back down; a phase outside the cycle is brought into it.
+            const int32_t p = WrapIndex(g.BackgroundPhase1, 2 * n);
+            return p < n ? p : 2 * n - p - 1;
+        }
+        case kColumns: {
+            const int64_t group = int64_t(g.BackgroundPhase1) + g.BackgroundPhase2;
+            if (group == 0) return 0;
+            const int f = column % group < g.BackgroundPhase1 ? 0 : 1;
+            return f < n ? f : -1;
+        }
+        case kLooping:
+            return WrapIndex(g.BackgroundPhase1, n);
+        default:
+            return -1;
+    }
+}
+
+void TileField(TGame& g, const TDirectDrawSurface& picture) {
+    TDirectDrawSurface& dest = g.Draw->Surface;
+    const int w = picture.Width(), h = picture.Height();
+    if (w <= 0 || h <= 0) return;
+    for (int r = 0; r <= dest.Height() / h + 1; ++r) {
+        for (int k = 0; k <= dest.Width() / w + 1; ++k) {
+            if (g.BackgroundType == kStill) {
+                dest.Draw(k * w, r * h, picture, false);
+            } else if (g.BackgroundType == kScrolling) {
+                dest.Draw(k * w - g.BackgroundPhase1, r * h - g.BackgroundPhase2, picture, false);
+            } else {
+                const int f = TileFrame(g, k);
+                if (f >= 0) dest.Draw(k * w, r * h, g.BackgroundFrames.GetSurface(f), false);
+            }
+        }
+    }
+}
+
+// The phases run on whether or not anything was drawn; a set without frames stands still.
+void AdvanceBackground(TGame& g) {
+    const int32_t n = g.BackgroundFrames.Count();
+    switch (g.BackgroundType) {
+        case kScrolling: {
+            if (!g.Backgrounds.Valid(g.BackgroundIndex)) break;
+            const TDirectDrawSurface& picture = g.Backgrounds.GetSurface(g.BackgroundIndex);
+            if (picture.Width() <= 0 || picture.Height() <= 0) break;
+            g.BackgroundPhase1 = int32_t((int64_t(g.BackgroundPhase1) + 1) % picture.Width());
+            g.BackgroundPhase2 = int32_t((int64_t(g.BackgroundPhase2) + 1) % picture.Height());
+            break;
+        }
+        case kPingPong:
+            if (n > 0) g.BackgroundPhase1 = int32_t((int64_t(g.BackgroundPhase1) + 1) % (2 * n));
+            break;
+        case kLooping:
+            if (n > 0) g.BackgroundPhase1 = int32_t((int64_t(g.BackgroundPhase1) + 1) % n);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void TGame::DrawBackground() {
+    if (BackgroundType == kColumns && int64_t(BackgroundPhase1) + BackgroundPhase2 == 0)
+        BackgroundPhase1 = BackgroundPhase2 = 1;
+    if (Draw) {
+        Draw->Surface.Fill(ColorFromLowRed(BackgroundColor));
+        const TSurfaceCollection& pictures = Brightness < 100 ? DimmedBackgrounds : Backgrounds;
+        if (!IsUniformBackground && Backgrounds.Valid(BackgroundIndex) &&
+            pictures.Valid(BackgroundIndex))
+            TileField(*this, pictures.GetSurface(BackgroundIndex));
+    }
+    AdvanceBackground(*this);
+}
