@@ -39,26 +39,8 @@ class Playthrough : public ::testing::Test {
     // The menu's "new game" on a one-level scenario file.
     void NewOneLevelGame() {
         WriteFile("one.lev", ScenarioBytes({kLevelText}));
-        TGame& g = Game();
-        if (!g.NewGame("one.lev")) {
-            // Without the scenario reader in this build: NewGame's own steps on the same level.
-            g.Levels = {kLevelText};
-            g.Cartridges = 7;
-            g.LevelNumber = 0;
-            g.Points = g.PendingPoints = g.MedalsForCartridge = 0;
-            g.State = gsPlaying;
-            g.StartLevel(1);
-            g.TargetsHit = g.Medals = g.Misses = 0;
-        }
-        if (!g.Targets[1].Visible) {
-            // Without the level parser: the target as the level text places it.
-            TTargetRec& t = g.Targets[1];
-            t.Visible = t.NeedHit = 1;
-            t.X = 115;
-            t.Y = 389;
-            t.PictureIndex = 2;
-            g.BackgroundIndex = 0;
-        }
+        ASSERT_TRUE(Game().NewGame("one.lev"));
+        ASSERT_TRUE(Game().Targets[1].Visible);
     }
 
     void Ticks(int n) {

@@ -204,14 +204,14 @@ TEST_F(ProgressionTest, NewGameWithAnUnreadableScenarioChangesNothing) {
     EXPECT_EQ(g->Cartridges, 42);
 }
 
-// These read a scenario file written here; they need the scenario reader.
+// These read a scenario file written here.
 class NewGameFromFile : public ProgressionTest {
   protected:
     void SetUp() override {
         WriteFile("one.lev", ScenarioBytes({"NAME=One\r"}));
         WriteFile("none.lev", ScenarioBytes({}));
-        if (!g->LoadScenarioLevels("one.lev") || g->Levels.size() != 1)
-            GTEST_SKIP() << "the scenario reader is not part of this build";
+        ASSERT_TRUE(g->LoadScenarioLevels("one.lev"));
+        ASSERT_EQ(g->Levels.size(), 1u);
         g->State = gsMenu;
     }
     TTempDir Dir;
