@@ -36,7 +36,7 @@ std::pair<int, int> InkSpan(const TDirectDrawSurface& s, int top, int height, in
 TEST(EndScreens, LabelsAtTheLeftAndValuesRightAlignedAt500) {
     THeadlessGame g;
     GiveBoxFont(*g, 8, 12);
-    if (!FontMeasures(*g)) GTEST_SKIP() << "the bitmap font is not built in this tree";
+    ASSERT_TRUE(FontMeasures(*g));
     g->Points = 1234567;
     g->TargetsHit = 0;
     g->Medals = -5;

@@ -330,7 +330,7 @@ TEST(RecordsScreen, WonGamesShowTheCupInsteadOfTheLevel) {
 
 TEST(RecordsScreen, OddRowsArePlainAndEvenRowsShadowed) {
     RecordsScreenGame g;
-    if (!FontMeasures(*g)) GTEST_SKIP() << "the bitmap font is not built in this tree";
+    ASSERT_TRUE(FontMeasures(*g));
     SaveFrame(g.Draw, "records_boxfont");
     const TColor shadow = RGB(0, 0, 128);
     EXPECT_FALSE(g.HasColour(1, shadow));
