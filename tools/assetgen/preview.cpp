@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/media_table.h"
+#include "file_formats.h"
 #include "pictures.h"
 #include "platform/encoding.h"
 #include "platform/png_writer.h"
@@ -151,12 +152,20 @@ bool About(const fs::path& dir) {
     return WritePng((dir / "about.png").string(), sheet);
 }
 
+bool Sounds(const fs::path& dir) {
+    bool ok = true;
+    int k = 0;
+    for (const std::string& wave : MakeSounds())
+        ok = WriteBytes((dir / ("sound_" + std::to_string(k++) + ".wav")).string(), wave) && ok;
+    return ok;
+}
+
 }  // namespace
 
 bool WritePreviews(const std::string& dirName) {
     const fs::path dir(dirName);
     fs::create_directories(dir);
     const bool a = Backgrounds(dir), b = Targets(dir), c = Font(dir), d = PictureList(dir),
-               e = About(dir);
-    return a && b && c && d && e;
+               e = About(dir), f = Sounds(dir);
+    return a && b && c && d && e && f;
 }
