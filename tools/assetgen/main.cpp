@@ -4,6 +4,8 @@
 //     a list.txt into GAME_DIR, and the compiled-in pictures and sounds as EMBEDDED_SOURCE.
 //   assetgen preview DIR
 //     writes PNG pictures of everything drawn, to look at.
+//   assetgen levels DIR SCENARIO
+//     writes a PNG of the start of every level of a scenario file.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -71,12 +73,14 @@ int main(int argc, char** argv) {
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "build" && argc == 6) return Build(argv[2], argv[3], argv[4], argv[5]);
         if (mode == "preview" && argc == 3) return WritePreviews(argv[2]) ? 0 : 1;
+        if (mode == "levels" && argc == 4) return WriteLevelPreviews(argv[2], argv[3]) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;
     }
     std::fprintf(stderr,
                  "usage: assetgen build GAME_DIR EMBEDDED_SOURCE LEVELS_DIR WORK_DIR\n"
-                 "       assetgen preview DIR\n");
+                 "       assetgen preview DIR\n"
+                 "       assetgen levels DIR SCENARIO\n");
     return 2;
 }

@@ -1,6 +1,12 @@
 #include "preview.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "app/media_table.h"
 #include "file_formats.h"
@@ -160,7 +166,103 @@ bool Sounds(const fs::path& dir) {
     return ok;
 }
 
+// A level's start as the player first sees it: background, targets on their discs, magnets
+// as rings, gliding and jumping paths as dotted lines.
+std::map<std::string, std::string> Keys(const std::string& text) {
+    std::map<std::string, std::string> keys;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line, '\r');)
+        if (const size_t eq = line.find('='); eq != std::string::npos)
+            keys.emplace(line.substr(0, eq), line.substr(eq + 1));
+    return keys;
+}
+
+int Int(const std::map<std::string, std::string>& keys, const std::string& key) {
+    const auto it = keys.find(key);
+    return it == keys.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+void Dots(TDirectDrawSurface& s, int x0, int y0, int x1, int y1, TColor c) {
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) / 4 + 1;
+    for (int k = 0; k <= steps; ++k)
+        s.FillRect(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps,
+                   x0 + (x1 - x0) * k / steps + 2, y0 + (y1 - y0) * k / steps + 2, c);
+}
+
+TDirectDrawSurface LevelStart(const std::map<std::string, std::string>& keys,
+                              const std::vector<TArtPicture>& backs,
+                              const std::vector<TArtPicture>& targets) {
+    TDirectDrawSurface field(kFieldWidth, kFieldHeight);
+    const TArtPicture& back = backs[size_t(Int(keys, "BACKGROUNDINDEX")) % backs.size()];
+    const TDirectDrawSurface tile = SurfaceOf(back.Picture);
+    for (int y = 0; y < kFieldHeight; y += tile.Height())
+        for (int x = 0; x < kFieldWidth; x += tile.Width()) field.Draw(x, y, tile, false);
+    for (int n = 1; n <= 10; ++n) {
+        const std::string m = "M" + std::to_string(n) + "_";
+        if (!Int(keys, m + "VISIBLE")) continue;
+        const int radii[3] = {50, 38, 25};
+        const int r = radii[Int(keys, m + "SIZE") % 3];
+        for (int a = 0; a < 360; a += 4) {
+            const double t = a * M_PI / 180;
+            field.SetPixel(Int(keys, m + "X") + int(r * std::cos(t)),
+                           Int(keys, m + "Y") + int(r * std::sin(t)), RGB(255, 60, 255));
+        }
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const std::string t = "T" + std::to_string(n) + "_";
+        if (!Int(keys, t + "VISIBLE")) continue;
+        const int x = Int(keys, t + "X"), y = Int(keys, t + "Y");
+        if (keys.count(t + "COORDARRAY")) {
+            std::istringstream in(keys.at(t + "COORDARRAY"));
+            std::vector<std::pair<int, int>> points;
+            for (std::string part; std::getline(in, part, ':');) {
+                int px = 0, py = 0;
+                std::sscanf(part.c_str(), "%d,%d", &px, &py);
+                points.push_back({px, py});
+            }
+            for (size_t k = 0; k < points.size(); ++k) {
+                const auto [ax, ay] = points[k];
+                const auto [bx, by] = points[(k + 1) % points.size()];
+                Dots(field, ax, ay, bx, by, RGB(255, 255, 0));
+            }
+        }
+        const TDIB& pic = targets[size_t(Int(keys, t + "PICTUREINDEX")) % targets.size()].Picture;
+        DrawKeyed(field, x - pic.Width() / 2, y - pic.Height(), pic, clBlack);
+        if (Int(keys, t + "TYPE") != 7) DrawDisc(field, x, y);
+        if (!Int(keys, t + "NEEDHIT")) field.FillRect(x - 3, y + 21, x + 3, y + 24, clBlue);
+    }
+    return field;
+}
+
+bool Levels(const fs::path& dir, const std::string& scenario) {
+    std::ifstream in(scenario, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.size() < 768) return false;
+    auto at = [&](size_t k) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(bytes[k + size_t(i)]);
+        return v;
+    };
+    const uint32_t n = std::min<uint32_t>(at(0), 128);
+    const std::string text = bytes.substr(768);
+    const std::vector<TArtPicture> backs = MakeBackgrounds(), targets = MakeTargets();
+    bool ok = true;
+    for (uint32_t k = 0; k < n; ++k) {
+        const uint32_t start = at(256 + 4 * k), end = k + 1 < n ? at(260 + 4 * k) : text.size();
+        const auto keys = Keys(text.substr(start, end - start));
+        const std::string name =
+            fs::path(scenario).stem().string() + "_level_" + std::to_string(k + 1) + ".png";
+        ok = WritePng((dir / name).string(), LevelStart(keys, backs, targets)) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
+
+bool WriteLevelPreviews(const std::string& dirName, const std::string& scenario) {
+    fs::create_directories(dirName);
+    return Levels(fs::path(dirName), scenario);
+}
 
 bool WritePreviews(const std::string& dirName) {
     const fs::path dir(dirName);
