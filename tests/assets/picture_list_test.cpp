@@ -1,6 +1,8 @@
 // The picture list, sound list and about box pictures compiled into the program.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/media_table.h"
 #include "asset_files.h"
 #include "platform/bmp.h"
@@ -98,6 +100,7 @@ TEST(SoundList, EverySoundIsMonoPcmInItsTabledFormat) {
 
 TEST(SoundList, TheMixerAcceptsEverySound) {
     TMedia media;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the sounds' format matters here, not a device
     std::unique_ptr<TAudioBackend> mixer = OpenMixerBackend();
     if (!mixer) GTEST_SKIP() << "no audio device";
     EXPECT_TRUE(mixer->Load(media.Sounds.Items));
