@@ -1,0 +1,134 @@
+#include "scenarios.h"
+
+#include <iconv.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "file_formats.h"
+#include "platform/message_box.h"
+#include "scenario/scenario_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadWhole(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return true;
+}
+
+// UTF-8 to Windows-1251; fails on any character the code page lacks.
+bool ToCp1251(const std::string& utf8, std::string& out) {
+    iconv_t cd = iconv_open("CP1251", "UTF-8");
+    if (cd == iconv_t(-1)) return false;
+    out.assign(utf8.size(), '\0');
+    char* src = const_cast<char*>(utf8.data());
+    size_t left = utf8.size(), room = out.size();
+    char* dst = out.data();
+    const bool ok = iconv(cd, &src, &left, &dst, &room) != size_t(-1) && left == 0;
+    iconv_close(cd);
+    out.resize(out.size() - room);
+    return ok;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string CrLf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// TEMPORARY, until the game's compile mode is merged: the scenario format written directly,
+// from the converted files, by the same line rules. Delete once CompileScenario is real.
+bool WriteScenarioWithoutCompiler(const fs::path& workDir, const std::vector<std::string>& names,
+                                  const std::string& scenarioPath) {
+    std::string offsets, text;
+    uint32_t count = 0;
+    for (const std::string& name : names) {
+        std::string bytes;
+        if (!ReadWhole(workDir / name, bytes)) return false;
+        PutLE(offsets, uint32_t(text.size()), 4);
+        ++count;
+        for (const std::string& line : Lines(bytes))
+            if (!line.empty() && line.find('=') != std::string::npos) text += line + '\r';
+    }
+    std::string head;
+    PutLE(head, count, 4);
+    head.resize(256, '\0');
+    offsets.resize(512, '\0');
+    return WriteBytes(scenarioPath, head + offsets + text);
+}
+
+}  // namespace
+
+bool BuildScenario(const std::string& sourceDir, const std::string& workDir,
+                   const std::string& scenarioPath, std::string& error) {
+    const fs::path source(sourceDir), work(workDir);
+    std::error_code ec;
+    fs::create_directories(work, ec);
+    std::string list;
+    if (!ReadWhole(source / "list.txt", list)) {
+        error = "cannot read " + (source / "list.txt").string();
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const std::string& name : Lines(list))
+        if (!name.empty()) names.push_back(name);
+    for (const std::string& name : names) {
+        std::string utf8, cp1251;
+        if (!ReadWhole(source / name, utf8)) {
+            error = "cannot read level file " + (source / name).string();
+            return false;
+        }
+        if (!ToCp1251(utf8, cp1251)) {
+            error = "level file " + name + " has a character that Windows-1251 lacks";
+            return false;
+        }
+        if (!WriteBytes((work / name).string(), CrLf(Lines(cp1251)))) {
+            error = "cannot write " + (work / name).string();
+            return false;
+        }
+    }
+    if (!WriteBytes((work / "list.txt").string(), CrLf(names))) {
+        error = "cannot write the converted list";
+        return false;
+    }
+
+    // The game's compile mode takes the level names against the current directory.
+    const std::string target = fs::absolute(scenarioPath).string();
+    fs::remove(target, ec);
+    std::vector<std::string> messages;
+    SetMessageHandler([&messages](const std::string& text) { messages.push_back(text); });
+    const fs::path previous = fs::current_path();
+    fs::current_path(work);
+    CompileScenario("list.txt", target);
+    fs::current_path(previous);
+    SetMessageHandler({});
+    if (!messages.empty()) {
+        error = "the compile mode failed for " + sourceDir;
+        return false;
+    }
+    if (!fs::exists(target) && !WriteScenarioWithoutCompiler(work, names, target)) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
