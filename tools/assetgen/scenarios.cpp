@@ -56,27 +56,6 @@ std::string CrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
-// TEMPORARY, until the game's compile mode is merged: the scenario format written directly,
-// from the converted files, by the same line rules. Delete once CompileScenario is real.
-bool WriteScenarioWithoutCompiler(const fs::path& workDir, const std::vector<std::string>& names,
-                                  const std::string& scenarioPath) {
-    std::string offsets, text;
-    uint32_t count = 0;
-    for (const std::string& name : names) {
-        std::string bytes;
-        if (!ReadWhole(workDir / name, bytes)) return false;
-        PutLE(offsets, uint32_t(text.size()), 4);
-        ++count;
-        for (const std::string& line : Lines(bytes))
-            if (!line.empty() && line.find('=') != std::string::npos) text += line + '\r';
-    }
-    std::string head;
-    PutLE(head, count, 4);
-    head.resize(256, '\0');
-    offsets.resize(512, '\0');
-    return WriteBytes(scenarioPath, head + offsets + text);
-}
-
 }  // namespace
 
 bool BuildScenario(const std::string& sourceDir, const std::string& workDir,
@@ -126,8 +105,8 @@ bool BuildScenario(const std::string& sourceDir, const std::string& workDir,
         error = "the compile mode failed for " + sourceDir;
         return false;
     }
-    if (!fs::exists(target) && !WriteScenarioWithoutCompiler(work, names, target)) {
-        error = "cannot write " + target;
+    if (!fs::exists(target)) {
+        error = "the compile mode wrote nothing for " + sourceDir;
         return false;
     }
     return true;
