@@ -34,12 +34,13 @@ void FailJpeg(j_common_ptr cinfo) {
     longjmp(errors.Jump, 1);
 }
 
-// Warnings are silent, except those that mean the data ran out or broke off: libjpeg would
-// pad such a picture with grey, and a cut-off picture is damaged data.
+// Warnings are silent, except those that mean the data ran out, broke off or is corrupt:
+// libjpeg would pad such a picture with grey or garbage, and it is damaged data.
 void OnJpegMessage(j_common_ptr cinfo, int level) {
     if (level >= 0) return;
     const int code = cinfo->err->msg_code;
-    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER) FailJpeg(cinfo);
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE)
+        FailJpeg(cinfo);
 }
 
 void OnJpegProgress(j_common_ptr cinfo) {

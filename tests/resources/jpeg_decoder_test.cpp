@@ -10,7 +10,7 @@ namespace {
 struct TJpegCase {
     const char* Name;
     bool Progressive;
-    bool Greyscale;
+    TJpegColours Colours;
 };
 
 class JpegRoundTrip : public ::testing::TestWithParam<TJpegCase> {};
@@ -31,7 +31,7 @@ TColor Grey(TColor c) {
 TEST_P(JpegRoundTrip, DecodesPixelsBack) {
     const TJpegCase& c = GetParam();
     const TDIB original = JpegQuadrants(48, 32);
-    const std::string bytes = EncodeJpeg(original, c.Progressive, c.Greyscale);
+    const std::string bytes = EncodeJpeg(original, c.Progressive, c.Colours);
     TDIB out;
     std::string error;
     ASSERT_TRUE(DecodeJpeg(bytes, out, &error)) << error;
@@ -40,22 +40,23 @@ TEST_P(JpegRoundTrip, DecodesPixelsBack) {
     EXPECT_EQ(out.BitCount(), 24);
     // Quadrant centres, away from the edges where compression rings.
     for (auto [x, y] : {std::pair{12, 8}, {36, 8}, {12, 24}, {36, 24}}) {
-        const TColor want = c.Greyscale ? Grey(original.Pixel(x, y)) : original.Pixel(x, y);
+        const TColor want = c.Colours == jcGrey ? Grey(original.Pixel(x, y)) : original.Pixel(x, y);
         SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
         ExpectNear(out.Pixel(x, y), want, 12);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegRoundTrip,
-                         ::testing::Values(TJpegCase{"Baseline", false, false},
-                                           TJpegCase{"Progressive", true, false},
-                                           TJpegCase{"Greyscale", false, true},
-                                           TJpegCase{"ProgressiveGreyscale", true, true}),
+                         ::testing::Values(TJpegCase{"Baseline", false, jcRgb},
+                                           TJpegCase{"Progressive", true, jcRgb},
+                                           TJpegCase{"Greyscale", false, jcGrey},
+                                           TJpegCase{"ProgressiveGreyscale", true, jcGrey},
+                                           TJpegCase{"AdobeCmyk", false, jcCmyk}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(JpegDecoder, RejectsDamagedData) {
-    const std::string good = EncodeJpeg(JpegQuadrants(64, 64), true, false);
-    const std::string baseline = EncodeJpeg(JpegQuadrants(64, 64), false, false);
+    const std::string good = EncodeJpeg(JpegQuadrants(64, 64), true);
+    const std::string baseline = EncodeJpeg(JpegQuadrants(64, 64), false);
     std::string flipped = baseline;
     for (size_t i = baseline.size() / 2; i < baseline.size() - 2; i += 7) flipped[i] = char(0xFF);
     const std::vector<std::pair<const char*, std::string>> cases = {
@@ -79,7 +80,7 @@ TEST(JpegDecoder, RejectsDamagedData) {
 
 TEST(JpegDecoder, RefusesAbsurdSizesBeforeDecoding) {
     // A valid stream whose frame header claims 60000 x 60000 pixels.
-    std::string bytes = EncodeJpeg(JpegQuadrants(16, 16), false, false);
+    std::string bytes = EncodeJpeg(JpegQuadrants(16, 16), false);
     const size_t sof = bytes.find("\xFF\xC0", 2);
     ASSERT_NE(sof, std::string::npos);
     for (size_t at : {sof + 5, sof + 7}) {
@@ -93,7 +94,7 @@ TEST(JpegDecoder, RefusesAbsurdSizesBeforeDecoding) {
 }
 
 TEST(JpegDecoder, DispatchedByKindByte) {
-    const std::string bytes = EncodeJpeg(JpegQuadrants(16, 16), false, false);
+    const std::string bytes = EncodeJpeg(JpegQuadrants(16, 16), false);
     TDIB out;
     EXPECT_TRUE(DecodePicture(gkJpeg, bytes, out));
     EXPECT_EQ(out.Width(), 16);

@@ -45,7 +45,7 @@ TDIB JpegQuadrants(int width, int height) {
     return dib;
 }
 
-std::string EncodeJpeg(const TDIB& picture, bool progressive, bool greyscale, int quality) {
+std::string EncodeJpeg(const TDIB& picture, bool progressive, TJpegColours colours, int quality) {
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr errors{};
     cinfo.err = jpeg_std_error(&errors);
@@ -55,8 +55,10 @@ std::string EncodeJpeg(const TDIB& picture, bool progressive, bool greyscale, in
     jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = JDIMENSION(picture.Width());
     cinfo.image_height = JDIMENSION(picture.Height());
-    cinfo.input_components = greyscale ? 1 : 3;
-    cinfo.in_color_space = greyscale ? JCS_GRAYSCALE : JCS_RGB;
+    const int components[] = {3, 1, 4};
+    const J_COLOR_SPACE spaces[] = {JCS_RGB, JCS_GRAYSCALE, JCS_CMYK};
+    cinfo.input_components = components[colours];
+    cinfo.in_color_space = spaces[colours];
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
     if (progressive) jpeg_simple_progression(&cinfo);
@@ -66,12 +68,14 @@ std::string EncodeJpeg(const TDIB& picture, bool progressive, bool greyscale, in
         const int y = int(cinfo.next_scanline);
         for (int x = 0; x < picture.Width(); ++x) {
             const TColor c = picture.Pixel(x, y);
-            if (greyscale) {
-                row[x] = JSAMPLE((RedOf(c) * 299 + GreenOf(c) * 587 + BlueOf(c) * 114) / 1000);
+            JSAMPLE* p = row.data() + size_t(x) * cinfo.input_components;
+            if (colours == jcGrey) {
+                p[0] = JSAMPLE((RedOf(c) * 299 + GreenOf(c) * 587 + BlueOf(c) * 114) / 1000);
+            } else if (colours == jcCmyk) {
+                // No black ink; inverted, 255 is no ink.
+                p[0] = RedOf(c), p[1] = GreenOf(c), p[2] = BlueOf(c), p[3] = 255;
             } else {
-                row[3 * x] = RedOf(c);
-                row[3 * x + 1] = GreenOf(c);
-                row[3 * x + 2] = BlueOf(c);
+                p[0] = RedOf(c), p[1] = GreenOf(c), p[2] = BlueOf(c);
             }
         }
         JSAMPROW rows[1] = {row.data()};

@@ -14,7 +14,11 @@
 // Four flat quadrants (red, green, blue, white) on 8-pixel-aligned edges, which survive JPEG
 // compression nearly unchanged away from the edges.
 TDIB JpegQuadrants(int width, int height);
-std::string EncodeJpeg(const TDIB& picture, bool progressive, bool greyscale, int quality = 95);
+// How the encoder stores the colours: as RGB (YCbCr in the file), as grey, or as inverted
+// CMYK with an Adobe marker, as Photoshop writes it.
+enum TJpegColours { jcRgb, jcGrey, jcCmyk };
+std::string EncodeJpeg(const TDIB& picture, bool progressive, TJpegColours colours = jcRgb,
+                       int quality = 95);
 
 // --- Metafiles ---
 

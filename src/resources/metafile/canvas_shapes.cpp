@@ -19,14 +19,18 @@ double PolygonLength(const std::vector<TPointD>& points, size_t from, size_t cou
     return len;
 }
 
-// Flattens the curves after start: three points per curve; a partial curve is dropped.
+// Flattens the curves after start: three points per curve; a partial curve is dropped. One
+// record yields at most about MaxFlatPoints points.
 std::vector<TPointD> FlattenBeziers(TPointD start, const std::vector<TPointD>& controls,
                                     size_t first, double scale) {
+    constexpr size_t MaxFlatPoints = 4 * 1024 * 1024;
+    const size_t curves = (controls.size() - std::min(first, controls.size())) / 3;
+    const int most = int(std::clamp<size_t>(MaxFlatPoints / std::max<size_t>(curves, 1), 2, 128));
     std::vector<TPointD> out;
     TPointD p0 = start;
     for (size_t i = first; i + 3 <= controls.size(); i += 3) {
         std::vector<TPointD> poly{p0, controls[i], controls[i + 1], controls[i + 2]};
-        const int n = BezierSegments(PolygonLength(poly, 0, 4) * scale);
+        const int n = std::min(most, BezierSegments(PolygonLength(poly, 0, 4) * scale));
         AppendBezier(out, p0, controls[i], controls[i + 1], controls[i + 2], n);
         p0 = controls[i + 2];
     }

@@ -233,28 +233,35 @@ void TRaster::ThinLine(TPointD a, TPointD b, const TPaint& paint) {
 void TRaster::WideStroke(const TFigures& figures, double width, const TPaint& paint) {
     const double r = width / 2;
     if (!std::isfinite(r) || r <= 0) return;
-    // Every segment as a quad and every point as a disc, all wound alike, filled at once.
+    // Every segment as a quad and every point as a disc, all wound alike, filled in batches;
+    // the union is the same however the pieces are grouped.
+    constexpr size_t Batch = 1024;
     TFigures pieces;
+    auto flush = [&] {
+        Fill(pieces, frWinding, paint);
+        pieces.clear();
+    };
     for (const TFigure& f : figures) {
         const size_t n = f.Points.size();
-        if (n == 0) continue;
-        if (!Spend(int64_t(n) * 8)) return;
-        for (size_t i = 0; i < n; ++i) pieces.push_back(Disc(f.Points[i], r));
-        const size_t segments = f.Closed ? n : n - 1;
-        for (size_t i = 0; i < segments; ++i) {
-            const TPointD a = f.Points[i], b = f.Points[(i + 1) % n];
-            const double len = std::hypot(b.X - a.X, b.Y - a.Y);
-            if (!(len > 0) || !std::isfinite(len)) continue;
-            const double nx = -(b.Y - a.Y) / len * r, ny = (b.X - a.X) / len * r;
-            TFigure quad;
-            quad.Points = {{a.X + nx, a.Y + ny},
-                           {b.X + nx, b.Y + ny},
-                           {b.X - nx, b.Y - ny},
-                           {a.X - nx, a.Y - ny}};
-            OrientPositive(quad.Points);
-            quad.Closed = true;
-            pieces.push_back(std::move(quad));
+        const size_t segments = n < 2 ? 0 : f.Closed ? n : n - 1;
+        for (size_t i = 0; i < n && !Exhausted(); ++i) {
+            pieces.push_back(Disc(f.Points[i], r));
+            if (i < segments) {
+                const TPointD a = f.Points[i], b = f.Points[(i + 1) % n];
+                const double len = std::hypot(b.X - a.X, b.Y - a.Y);
+                if (len > 0 && std::isfinite(len)) {
+                    const double nx = -(b.Y - a.Y) / len * r, ny = (b.X - a.X) / len * r;
+                    TFigure quad{{{a.X + nx, a.Y + ny},
+                                  {b.X + nx, b.Y + ny},
+                                  {b.X - nx, b.Y - ny},
+                                  {a.X - nx, a.Y - ny}},
+                                 true};
+                    OrientPositive(quad.Points);
+                    pieces.push_back(std::move(quad));
+                }
+            }
+            if (pieces.size() >= Batch) flush();
         }
     }
-    Fill(pieces, frWinding, paint);
+    flush();
 }
