@@ -294,3 +294,15 @@ TEST(Metafile, ShowcaseRenders) {
         dib,
         {{32, 30, RGB(220, 0, 0)}, {9, 9, Yellow}, {88, 134, White}, {32, 134, RGB(20, 30, 90)}});
 }
+
+TEST(Metafile, WmfReusesTheLowestFreeObjectSlot) {
+    TWmfBuilder b(0, 0, 48, 48, 48);  // 1 logical unit = 2 pixels
+    b.Brush(ColorRef(255, 0, 0)).Brush(ColorRef(0, 255, 0)).Pen(5, 0, 0).Select(2);
+    b.Record(0x01F0, {0});         // delete the red brush: slot 0 is free again
+    b.Brush(ColorRef(0, 0, 255));  // takes slot 0
+    b.Select(0).Rectangle(0, 0, 12, 12);
+    b.Select(1).Record(0x081A, {24, 36, 36, 48, 48, 48, 24, 24});  // pie: right to top
+    const TDIB dib = Decode(b.Finish());
+    ASSERT_EQ(dib.Width(), 96);
+    ExpectPixels(dib, {{12, 12, Blue}, {84, 60, Green}, {60, 84, 0}, {60, 60, 0}});
+}

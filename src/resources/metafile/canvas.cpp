@@ -199,7 +199,7 @@ void TMetaCanvas::StrokePicture(const TFigures& figures, const TRectD* pictureBo
     const bool thin = width < 1.5;
     TFigures outline = figures;
     if (pictureBox) {
-        Inset(outline, *pictureBox, pen.InsideFrame && !thin ? width / 2 : 0.5);
+        Inset(outline, *pictureBox, OutlineInset());
     } else {
         for (TFigure& f : outline)
             for (TPointD& p : f.Points) p = {p.X + 0.5, p.Y + 0.5};
@@ -216,6 +216,12 @@ void TMetaCanvas::StrokePicture(const TFigures& figures, const TRectD* pictureBo
     }
 }
 
+double TMetaCanvas::OutlineInset() const {
+    const double width = PenPixels();
+    if (width < 1.5) return 0.5;
+    return FState.Pen.InsideFrame ? width / 2 : 0;
+}
+
 void TMetaCanvas::Draw(TFigures shape, bool fill, bool stroke, const TRectD* box) {
     if (Exhausted()) return;
     const TAffine map = LogicalToPicture();
@@ -225,20 +231,22 @@ void TMetaCanvas::Draw(TFigures shape, bool fill, bool stroke, const TRectD* box
         FFigureOpen = false;
         return;
     }
-    if (fill) {
-        for (TFigure& f : shape) f.Closed = true;
-        FillPicture(shape);
-    }
-    if (!stroke) return;
+    std::optional<TRectD> pictureBox;
     if (box && map.AxisAligned()) {
         const TPointD a = map.Apply({box->Left, box->Top}),
                       b = map.Apply({box->Right, box->Bottom});
-        const TRectD pictureBox{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X),
-                                std::max(a.Y, b.Y)};
-        StrokePicture(shape, &pictureBox);
-    } else {
-        StrokePicture(shape, nullptr);
+        pictureBox =
+            TRectD{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
     }
+    if (fill) {
+        TFigures area = shape;
+        for (TFigure& f : area) f.Closed = true;
+        // Within an outline, the fill keeps inside it, so none of it shows beyond the outline.
+        if (pictureBox && stroke && !FState.Pen.Null && OutlineInset() > 0)
+            Inset(area, *pictureBox, OutlineInset());
+        FillPicture(area);
+    }
+    if (stroke) StrokePicture(shape, pictureBox ? &*pictureBox : nullptr);
 }
 
 void TMetaCanvas::Continue(const std::vector<TPointD>& points) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "resources/metafile/gdi_state.h"
@@ -82,6 +83,9 @@ class TMetaCanvas {
     TPaint BrushPaint(const TGdiBrush& brush) const;
     void ApplyClip();
     double PenPixels() const;
+    // How far the outline of a box shape lies inside the box, in pixels: half a pixel for
+    // one-pixel pens (the box's inner pixels), half the width for inside-frame pens, else 0.
+    double OutlineInset() const;
 
     TRaster FRaster;
     TAffine FDeviceToPicture;

@@ -12,10 +12,13 @@ TPointD Centre(const TRectD& box) {
     return {(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
 }
 
-double PolygonLength(const std::vector<TPointD>& points, size_t from, size_t count) {
+double PolygonLength(std::initializer_list<TPointD> points) {
     double len = 0;
-    for (size_t i = from + 1; i < from + count; ++i)
-        len += std::hypot(points[i].X - points[i - 1].X, points[i].Y - points[i - 1].Y);
+    const TPointD* prev = nullptr;
+    for (const TPointD& p : points) {
+        if (prev) len += std::hypot(p.X - prev->X, p.Y - prev->Y);
+        prev = &p;
+    }
     return len;
 }
 
@@ -29,8 +32,8 @@ std::vector<TPointD> FlattenBeziers(TPointD start, const std::vector<TPointD>& c
     std::vector<TPointD> out;
     TPointD p0 = start;
     for (size_t i = first; i + 3 <= controls.size(); i += 3) {
-        std::vector<TPointD> poly{p0, controls[i], controls[i + 1], controls[i + 2]};
-        const int n = std::min(most, BezierSegments(PolygonLength(poly, 0, 4) * scale));
+        const double length = PolygonLength({p0, controls[i], controls[i + 1], controls[i + 2]});
+        const int n = std::min(most, BezierSegments(length * scale));
         AppendBezier(out, p0, controls[i], controls[i + 1], controls[i + 2], n);
         p0 = controls[i + 2];
     }

@@ -40,7 +40,7 @@ void MapAxis(double origin, double extent, int pixels, double& scale, double& of
 
 // The nominal size comes from the frame (0.01 mm) at 96 dpi; without a usable frame, from
 // the bounds (device pixels of the reference device).
-bool MeasureEmf(const TByteReader& r, TEmfPicture& pic, std::string* error) {
+bool MeasureEmf(const TByteReader& r, int maxSide, TEmfPicture& pic, std::string* error) {
     const TRectD bounds = ReadRectL(r, 8), frame = ReadRectL(r, 24);
     pic.DevicePxPerMm = {PxPerMm(r.I32(72), r.I32(80)), PxPerMm(r.I32(76), r.I32(84))};
     double x0, y0, w, h;
@@ -60,7 +60,7 @@ bool MeasureEmf(const TByteReader& r, TEmfPicture& pic, std::string* error) {
     }
     const double pw = std::round(w * ScreenPxPerMm / pic.DevicePxPerMm.X);
     const double ph = std::round(h * ScreenPxPerMm / pic.DevicePxPerMm.Y);
-    if (!(pw <= MaxMetafileSide && ph <= MaxMetafileSide)) {
+    if (!(pw <= maxSide && ph <= maxSide)) {
         if (error) *error = "metafile is too large";
         return false;
     }
@@ -124,7 +124,7 @@ bool IsEmf(std::string_view bytes) {
     return r.Has(0, 44) && r.U32(0) == emrHeader && r.U32(40) == EmfSignature;
 }
 
-bool PlayEmf(std::string_view bytes, TDIB& out, std::string* error) {
+bool PlayEmf(std::string_view bytes, TDIB& out, std::string* error, const TMetafileLimits& limits) {
     const TByteReader file(bytes);
     const uint32_t headerSize = file.U32(4), total = file.U32(48);
     if (headerSize < EmfHeaderMinSize || headerSize > total || total > bytes.size()) {
@@ -132,9 +132,9 @@ bool PlayEmf(std::string_view bytes, TDIB& out, std::string* error) {
         return false;
     }
     TEmfPicture pic;
-    if (!MeasureEmf(file, pic, error)) return false;
+    if (!MeasureEmf(file, limits.MaxSide, pic, error)) return false;
     TDIB picture(pic.Width, pic.Height, 24);
-    TMetaCanvas canvas(picture, pic.DeviceToPicture, pic.DevicePxPerMm, MetafileWorkBudget);
+    TMetaCanvas canvas(picture, pic.DeviceToPicture, pic.DevicePxPerMm, limits.WorkBudget);
     TEmfPlayer player(canvas);
     if (!WalkEmf(file, headerSize, total, player, canvas, error)) return false;
     out = std::move(picture);

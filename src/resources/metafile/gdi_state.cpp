@@ -41,20 +41,10 @@ TGdiBrush MakeBrush(uint32_t style, TColor color, uint32_t hatch) {
     TGdiBrush brush;
     brush.Color = color;
     brush.Hatch = int(hatch <= 5 ? hatch : 0);
-    switch (style) {
-        case 0:
-            brush.Style = TGdiBrush::bsSolid;
-            break;
-        case 2:
-            brush.Style = TGdiBrush::bsHatched;
-            break;
-        case 1:
-            brush.Style = TGdiBrush::bsNull;
-            break;
-        default:
-            brush.Style = TGdiBrush::bsSolid;
-            break;
-    }
+    // BS_NULL and BS_HATCHED; solid for BS_SOLID and for pattern styles without their bitmap.
+    brush.Style = style == 1   ? TGdiBrush::bsNull
+                  : style == 2 ? TGdiBrush::bsHatched
+                               : TGdiBrush::bsSolid;
     return brush;
 }
 

@@ -41,8 +41,8 @@ void TransformFigures(TFigures& figures, const TAffine& map) {
 int EllipseSegments(double rx, double ry) {
     const double r = std::max(std::fabs(rx), std::fabs(ry));
     if (!std::isfinite(r)) return 1024;
-    // Keeps the chord within a quarter pixel of the curve.
-    const double n = M_PI * std::sqrt(2 * std::min(r, 1e6));
+    // Keeps the chords within a twentieth of a pixel of the curve.
+    const double n = M_PI * std::sqrt(10 * std::min(r, 1e6));
     return std::clamp(int(std::ceil(n)), 8, 1024);
 }
 

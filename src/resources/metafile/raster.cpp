@@ -104,6 +104,20 @@ TFigure Disc(TPointD c, double r) {
     return disc;
 }
 
+bool DiscCovers(TPointD c, double r, const TIntRect& clip) {
+    const double dx = std::max(std::fabs(clip.Left - c.X), std::fabs(clip.Right - c.X));
+    const double dy = std::max(std::fabs(clip.Top - c.Y), std::fabs(clip.Bottom - c.Y));
+    return dx * dx + dy * dy <= r * r;
+}
+
+TFigure Box(const TIntRect& r) {
+    return {{{double(r.Left), double(r.Top)},
+             {double(r.Right), double(r.Top)},
+             {double(r.Right), double(r.Bottom)},
+             {double(r.Left), double(r.Bottom)}},
+            true};
+}
+
 }  // namespace
 
 bool TPaint::At(int x, int y, TColor& c) const {
@@ -167,7 +181,8 @@ void TRaster::Fill(const TFigures& figures, TFillRule rule, const TPaint& paint)
     if (FClip.Empty() || Exhausted()) return;
     std::vector<TEdge> edges;
     CollectEdges(figures, edges);
-    if (edges.empty() || !Spend(int64_t(edges.size()))) return;
+    // Sorting and stepping through the edges is counted as well as the pixels.
+    if (edges.empty() || !Spend(int64_t(edges.size()) * 8)) return;
     std::sort(edges.begin(), edges.end(),
               [](const TEdge& a, const TEdge& b) { return a.Y0 < b.Y0; });
     double maxY = edges.front().Y1;
@@ -245,7 +260,13 @@ void TRaster::WideStroke(const TFigures& figures, double width, const TPaint& pa
         const size_t n = f.Points.size();
         const size_t segments = n < 2 ? 0 : f.Closed ? n : n - 1;
         for (size_t i = 0; i < n && !Exhausted(); ++i) {
+            if (DiscCovers(f.Points[i], r, FClip)) {
+                // A pen this wide covers everything there is to draw on.
+                Fill({Box(FClip)}, frWinding, paint);
+                return;
+            }
             pieces.push_back(Disc(f.Points[i], r));
+            Spend(int64_t(pieces.back().Points.size()));
             if (i < segments) {
                 const TPointD a = f.Points[i], b = f.Points[(i + 1) % n];
                 const double len = std::hypot(b.X - a.X, b.Y - a.Y);

@@ -24,7 +24,7 @@ struct TWmfPicture {
     TRectD Box;  // the bounding box in logical units
 };
 
-bool MeasureWmf(const TByteReader& r, TWmfPicture& pic, std::string* error) {
+bool MeasureWmf(const TByteReader& r, int maxSide, TWmfPicture& pic, std::string* error) {
     pic.Box = {double(r.I16(6)), double(r.I16(8)), double(r.I16(10)), double(r.I16(12))};
     const uint16_t inch = r.U16(14);
     const double w = std::fabs(pic.Box.Right - pic.Box.Left) * 96 / inch;
@@ -33,7 +33,7 @@ bool MeasureWmf(const TByteReader& r, TWmfPicture& pic, std::string* error) {
         if (error) *error = "metafile has no size";
         return false;
     }
-    if (std::round(w) > MaxMetafileSide || std::round(h) > MaxMetafileSide) {
+    if (std::round(w) > maxSide || std::round(h) > maxSide) {
         if (error) *error = "metafile is too large";
         return false;
     }
@@ -82,7 +82,7 @@ bool IsPlaceableWmf(std::string_view bytes) {
     return r.Has(0, PlaceableSize) && r.U32(0) == PlaceableKey;
 }
 
-bool PlayWmf(std::string_view bytes, TDIB& out, std::string* error) {
+bool PlayWmf(std::string_view bytes, TDIB& out, std::string* error, const TMetafileLimits& limits) {
     const TByteReader file(bytes);
     const size_t at = PlaceableSize;
     const uint16_t type = file.U16(at), headerWords = file.U16(at + 2);
@@ -92,9 +92,9 @@ bool PlayWmf(std::string_view bytes, TDIB& out, std::string* error) {
         return false;
     }
     TWmfPicture pic;
-    if (!MeasureWmf(file, pic, error)) return false;
+    if (!MeasureWmf(file, limits.MaxSide, pic, error)) return false;
     TDIB picture(pic.Width, pic.Height, 24);
-    TMetaCanvas canvas(picture, TAffine(), {96 / 25.4, 96 / 25.4}, MetafileWorkBudget);
+    TMetaCanvas canvas(picture, TAffine(), {96 / 25.4, 96 / 25.4}, limits.WorkBudget);
     MapBoxToPicture(canvas, pic);
     TWmfPlayer player(canvas, file.U16(at + 10));
     const uint64_t declaredEnd = at + uint64_t(file.U32(at + 6)) * 2;
