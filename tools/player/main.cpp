@@ -66,6 +66,7 @@ void PrintReport(const TGameReport& r) {
 struct TOptions {
     uint32_t Seed = 1;
     long SoakFrames = 0;
+    bool Trace = false;
     std::vector<TDifficulty> Required{dfNormal, dfChildren};
     std::vector<TDifficulty> Tried{dfSuper};
 };
@@ -76,6 +77,7 @@ TOptions ParseOptions(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--seed" && i + 1 < argc) o.Seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
         if (a == "--soak" && i + 1 < argc) o.SoakFrames = std::strtol(argv[++i], nullptr, 10);
+        if (a == "--trace") o.Trace = true;
     }
     return o;
 }
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     TPlayer player(form);
+    player.Trace = options.Trace;
     const std::vector<std::string> scenarios = ScenarioFiles();
     if (scenarios.empty()) {
         std::fprintf(stderr, "zop-player: no scenario (*.lev) in this folder\n");

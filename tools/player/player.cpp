@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cstdio>
+
 #include "platform/keys.h"
 
 void TPlayer::Frame() {
@@ -40,6 +42,15 @@ void TPlayer::SetUpInMenu(const std::string& scenario, TDifficulty difficulty) {
     if (ReachMenuItem(1)) Press(VK_RETURN);
 }
 
+// Presses the arrows that keep the planned speeds against wind and pulls.
+void TPlayer::HoldSpeeds() {
+    int dx = 0, dy = 0;
+    HoldPresses(G().SightSpeedX, G().SightSpeedY, Aim.SpeedX, Aim.SpeedY, dx, dy);
+    const bool mirror = G().IsMirror;
+    if (dx != 0) Press((dx > 0) != mirror ? VK_RIGHT : VK_LEFT);
+    if (dy != 0) Press((dy > 0) != mirror ? VK_UP : VK_DOWN);
+}
+
 // Sets the planned speeds with the arrow keys; each press also sets the sight off.
 void TPlayer::LaunchSight() {
     const bool mirror = G().IsMirror;
@@ -69,16 +80,28 @@ void TPlayer::ActPlaying() {
             Aim = TAim{true, 0, 3, 3, 0, -1, false};
         }
         Idle = 0;
+        if (Trace)
+            std::fprintf(stderr, "frame %llu: aim at %d, wait %d, speeds %d/%d, %d frames%s\n",
+                         (unsigned long long)Frames, Aim.Target, Aim.Wait, Aim.SpeedX, Aim.SpeedY,
+                         Aim.Frames, Aim.Centre ? ", centre" : "");
         WaitLeft = Aim.Wait;
         if (WaitLeft == 0) LaunchSight();
         return;
     }
     ++Flown;
-    if (!g.SightOnTarget || g.SightTarget < 1) return;
-    const bool needed = g.Targets[g.SightTarget].NeedHit;
     // Wait a frame for the centre the plan promised; fire at any needed target otherwise.
-    if (Aim.Centre && !g.SightOnCentre && Flown < Aim.Frames) return;
-    if (needed || Flown >= Aim.Frames) Press(VK_SPACE);
+    bool fire = g.SightOnTarget && g.SightTarget >= 1;
+    if (fire && Aim.Centre && !g.SightOnCentre && Flown < Aim.Frames) fire = false;
+    if (fire && !g.Targets[g.SightTarget].NeedHit && Flown < Aim.Frames) fire = false;
+    if (!fire) {
+        HoldSpeeds();
+        return;
+    }
+    if (Trace)
+        std::fprintf(stderr, "frame %llu: fire at (%d, %d) over %d%s after %d frames\n",
+                     (unsigned long long)Frames, g.SightX, g.SightY, g.SightTarget,
+                     g.SightOnCentre ? " (centre)" : "", Flown);
+    Press(VK_SPACE);
 }
 
 TGameReport TPlayer::PlayGame(const std::string& scenario, TDifficulty difficulty,

@@ -33,6 +33,7 @@ public:
     // Gives up after maxFrames.
     TGameReport PlayGame(const std::string& scenario, TDifficulty difficulty, int maxFrames);
     uint64_t FramesPlayed() const { return Frames; }
+    bool Trace = false;  // prints every aim and shot to standard error
 
 private:
     void Frame();
@@ -40,6 +41,7 @@ private:
     void SetUpInMenu(const std::string& scenario, TDifficulty difficulty);
     void ActPlaying();
     void LaunchSight();
+    void HoldSpeeds();
     void Press(uint16_t key) { Form.FormKeyDown(key); }
     void Type(uint8_t ch) { Form.FormKeyPress(ch); }
     TGame& G() { return *Form.Game; }

@@ -4,6 +4,29 @@
 
 #include "platform/rounding.h"
 
+namespace {
+int HoldPress(float speed, int plan) {
+    if (speed < float(plan) - 0.01f) return 1;
+    if (int(speed) > plan) return -1;
+    return 0;
+}
+}  // namespace
+
+void HoldPresses(float speedX, float speedY, int planX, int planY, int& dx, int& dy) {
+    dx = HoldPress(speedX, planX);
+    dy = HoldPress(speedY, planY);
+}
+
+float SteerSpeed(float speed, int direction, TDifficulty difficulty) {
+    if (direction > 0) return speed > 8 ? 9.0f : speed + 1;
+    if (direction < 0) {
+        const float floor = difficulty == dfChildren ? 0.0f : 1.0f;
+        if (speed >= floor + 1) return speed - 1;
+        if (speed > floor) return floor;
+    }
+    return speed;
+}
+
 TPredictor::TPredictor(const TGame& game) : Game(game) {
     for (int n = 1; n <= kTargetCount; ++n) Targets[n] = game.Targets[n];
     TimeStop = game.BonusTimers[2] > 0;
@@ -130,7 +153,13 @@ TAim TPredictor::FindAim(const TGame& game, int maxWait) {
                     p.StepTargets();
                     if (!p.StepSight(s)) break;
                     THitResult hit = p.HitAt(s.X, s.Y);
-                    if (!hit.Hit || !p.Targets[hit.Target].NeedHit) continue;
+                    if (!hit.Hit || !p.Targets[hit.Target].NeedHit) {
+                        int dx = 0, dy = 0;
+                        HoldPresses(s.SpeedX, s.SpeedY, sx, sy, dx, dy);
+                        s.SpeedX = SteerSpeed(s.SpeedX, dx, game.Difficulty);
+                        s.SpeedY = SteerSpeed(s.SpeedY, dy, game.Difficulty);
+                        continue;
+                    }
                     // Sooner is better; a centre hit is worth a little waiting.
                     int score = (wait + t) * 2 - (hit.Centre ? 30 : 0);
                     if (score < bestScore) {

@@ -20,6 +20,12 @@ struct TAim {
     bool Centre = false;
 };
 
+// The arrow presses a player makes after a frame to hold the planned speeds against wind and
+// pulls: -1, 0 or +1 per axis (before any mirroring of the keys).
+void HoldPresses(float speedX, float speedY, int planX, int planY, int& dx, int& dy);
+// What one press does to a speed, as the game's steering rules say.
+float SteerSpeed(float speed, int direction, TDifficulty difficulty);
+
 class TPredictor {
 public:
     explicit TPredictor(const TGame& game);
