@@ -39,23 +39,28 @@ bool OutsideField(int32_t x, int32_t y) {
     return x < 0 || x >= kFieldWidth || y < 0 || y >= kFieldHeight;
 }
 
-// What stays at its default when the parse stops at this key.
+// What keeps its defaults when the parse stops at this key.
 std::string StopScope(const TKnownKey& key) {
     const bool firstOfItem = std::string(key.Spec->Name) == "VISIBLE";
     const int n = key.Number;
-    std::string scope;
+    const std::string plural = " keep their defaults";
+    const std::string rest = " (from '" + key.Key + "' on)";
     if (key.Group == kgHeader)
-        return "'" + key.Key + "' and the header keys after it, targets 1-10 and magnets 1-10";
+        return "'" + key.Key + "' and the header keys after it, targets 1-10 and magnets 1-10" +
+               plural;
     if (key.Group == kgTarget) {
-        if (firstOfItem) return ItemRange("target", n, kTargetCount) + " and magnets 1-10";
-        scope = "the rest of target " + std::to_string(n) + " (from '" + key.Key + "' on), ";
-        if (n < kTargetCount) scope += ItemRange("target", n + 1, kTargetCount) + " and ";
-        return scope + "magnets 1-10";
+        std::string scope = firstOfItem ? ItemRange("target", n, kTargetCount)
+                                        : "the rest of target " + std::to_string(n) + rest;
+        if (!firstOfItem && n < kTargetCount)
+            scope += ", " + ItemRange("target", n + 1, kTargetCount);
+        return scope + " and magnets 1-10" + plural;
     }
-    if (firstOfItem) return ItemRange("magnet", n, kMagnetCount);
-    scope = "the rest of magnet " + std::to_string(n) + " (from '" + key.Key + "' on)";
-    if (n < kMagnetCount) scope += " and " + ItemRange("magnet", n + 1, kMagnetCount);
-    return scope;
+    if (firstOfItem)
+        return ItemRange("magnet", n, kMagnetCount) +
+               (n < kMagnetCount ? plural : " keeps its defaults");
+    if (n == kMagnetCount) return "the rest of magnet 10" + rest + " keeps its defaults";
+    return "the rest of magnet " + std::to_string(n) + rest + " and " +
+           ItemRange("magnet", n + 1, kMagnetCount) + plural;
 }
 
 class TLevelPass {
@@ -229,8 +234,7 @@ void TLevelPass::CheckFlag(const TEntry& e) {
     if (e.Value.empty()) {
         if (FStop == e.Known)
             Add(e.Line, csError,
-                "empty value for flag '" + e.Key + "' stops the parse: " + StopScope(*e.Known) +
-                    " keep their defaults");
+                "empty value for flag '" + e.Key + "' stops the parse: " + StopScope(*e.Known));
         else
             Add(e.Line, csError,
                 "empty value for flag '" + e.Key + "' stops the parse too once the one at line " +
@@ -277,13 +281,13 @@ void TLevelPass::CheckNumber(const TEntry& e, int32_t v) {
 void TLevelPass::CheckSetIndex(const TEntry& e, int32_t v, int count, const char* what) {
     if (v >= 0 && (count < 0 || v < count)) return;
     std::string range =
-        count > 0 ? "the shipped " + std::string(what) + "s 0.." + std::to_string(count - 1)
-                  : "0 or more";
+        count > 0 ? "outside the shipped " + std::string(what) + "s 0.." + std::to_string(count - 1)
+        : v < 0   ? "below 0"
+                  : "but the game folder has no " + std::string(what) + "s";
     std::string pick = e.Known->Spec->Kind == kkPicture ? "a random picture other than the first"
                                                         : "a random background";
     Add(e.Line, csWarning,
-        "'" + e.Key + "' is " + std::to_string(v) + ", outside " + range + "; the game picks " +
-            pick);
+        "'" + e.Key + "' is " + std::to_string(v) + ", " + range + "; the game picks " + pick);
 }
 
 void TLevelPass::CheckHeaderEffects(const TEntry& e, int32_t v) {

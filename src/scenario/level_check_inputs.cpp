@@ -35,6 +35,15 @@ bool EndsWith(const std::string& text, const std::string& tail) {
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The line on which a Ctrl-Z stands, given the bytes before it.
+int CtrlZLine(const std::string& before) {
+    const size_t lines = SplitTextFile(before).size();
+    const bool lineEnded =
+        before.empty() || before.back() == '\r' ||
+        (before.size() >= 2 && before.compare(before.size() - 2, 2, "\r\n") == 0);
+    return int(lines) + (lineEnded ? 1 : 0);
+}
+
 std::string Quoted(const std::string& cp1251) { return "'" + EchoLevelText(cp1251) + "'"; }
 
 }  // namespace
@@ -94,9 +103,9 @@ void TLevelChecker::CheckLevelFile(const std::string& fileName) {
     source.Lines = SplitTextFile(bytes);
     source.Text = LevelTextFromLines(source.Lines);
     CheckLevel(source, FSets, FMessages);
-    size_t end = bytes.find(kCtrlZ);
+    const size_t end = bytes.find(kCtrlZ);
     if (end != std::string::npos && bytes.find('=', end) != std::string::npos)
-        Add(fileName, std::max<int>(int(source.Lines.size()), 1), csWarning,
+        Add(fileName, CtrlZLine(bytes.substr(0, end)), csWarning,
             "byte 26 (Ctrl-Z) ends the file for the game; the keys after it are ignored");
 }
 
