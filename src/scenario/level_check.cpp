@@ -260,9 +260,8 @@ void TLevelPass::CheckNumber(const TEntry& e, int32_t v) {
     const std::string name = spec.Name;
     if (name == "SIZE" && t.Visible)
         Add(e.Line, csNote,
-            "'" + e.Key +
-                "' holds on normal difficulty only: children's plays size 0, super "
-                "size 2");
+            "SIZE holds on normal difficulty only: children's plays size 0, super size 2 "
+            "(noted once per file)");
     if (name == "TYPE" && t.Visible && t.Type == ttExploding) {
         if (t.Phase1 >= 10)
             Add(e.Line, csWarning,

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The level checker: reads level files, list files and compiled scenarios the way the game
@@ -67,9 +69,12 @@ public:
 
 private:
     void Add(const std::string& file, int line, TCheckSeverity severity, std::string text);
+    // Checks one level and keeps its messages, each note only once per file.
+    void AddLevel(const TLevelSource& source);
 
     TShippedSets FSets;
     std::vector<TCheckMessage> FMessages;
+    std::set<std::pair<std::string, std::string>> FNotesShown;  // file and text
     bool FUnreadable = false;
 };
 

@@ -67,6 +67,14 @@ void TLevelChecker::Add(const std::string& file, int line, TCheckSeverity severi
     FMessages.push_back({file, 0, line, severity, std::move(text)});
 }
 
+void TLevelChecker::AddLevel(const TLevelSource& source) {
+    std::vector<TCheckMessage> found;
+    CheckLevel(source, FSets, found);
+    for (TCheckMessage& m : found)
+        if (m.Severity != csNote || FNotesShown.insert({m.File, m.Text}).second)
+            FMessages.push_back(std::move(m));
+}
+
 int TLevelChecker::ExitStatus() const {
     if (FUnreadable) return 2;
     for (const TCheckMessage& m : FMessages)
@@ -102,7 +110,7 @@ void TLevelChecker::CheckLevelFile(const std::string& fileName) {
     source.File = fileName;
     source.Lines = SplitTextFile(bytes);
     source.Text = LevelTextFromLines(source.Lines);
-    CheckLevel(source, FSets, FMessages);
+    AddLevel(source);
     const size_t end = bytes.find(kCtrlZ);
     if (end != std::string::npos && bytes.find('=', end) != std::string::npos)
         Add(fileName, CtrlZLine(bytes.substr(0, end)), csWarning,
@@ -165,6 +173,6 @@ void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
         source.Level = int(k) + 1;
         source.Lines = SplitLevelText(game.Levels[k]);
         source.Text = game.Levels[k];
-        CheckLevel(source, FSets, FMessages);
+        AddLevel(source);
     }
 }

@@ -141,9 +141,9 @@ const TLevelCase kLevelCases[] = {
           "line is ignored"},
      1},
     {"SizeOverriddenByDifficulty",
-     kBase + "T1_SIZE=1\r\n",
-     {W + "5: note: 'T1_SIZE' holds on normal difficulty only: children's plays size 0, super "
-          "size 2"},
+     kBase + "T1_SIZE=1\r\nT2_VISIBLE=1\r\nT2_SIZE=2\r\n",
+     {W + "5: note: SIZE holds on normal difficulty only: children's plays size 0, super size 2 "
+          "(noted once per file)"},
      0},
     {"LongName",
      "NAME=" + std::string(130, 'a') + "\r\n" + kBase,
