@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <unordered_map>
 
 #include "game/game.h"
 #include "scenario/index_collection.h"
@@ -75,6 +76,13 @@ private:
         FMessages.push_back({FSource.File, FSource.Level, line, severity, std::move(text)});
     }
     const TEntry* Find(const std::string& key) const;
+    // SuggestLevelKey, asked once per key text.
+    const std::string& Suggestion(const std::string& key) {
+        auto found = FSuggestions.find(key);
+        if (found == FSuggestions.end())
+            found = FSuggestions.emplace(key, SuggestLevelKey(key)).first;
+        return found->second;
+    }
     void IndexLines();
     void ParseLikeTheGame();
     void CheckLineBreaks();
@@ -95,6 +103,9 @@ private:
     const TShippedSets& FSets;
     TIndexCollection FIndex;
     std::vector<TEntry> FEntries;
+    std::unordered_map<std::string, size_t> FFirst;
+    std::unordered_map<std::string, std::string>
+        FSuggestions;  // key -> its first entry, as IndexOfKey
     std::unique_ptr<TGame> FGame;
     const TKnownKey* FStop = nullptr;  // the flag with an empty value the parse stops at
     std::vector<TCheckMessage> FMessages;
@@ -118,8 +129,8 @@ std::vector<TCheckMessage> TLevelPass::Run() {
 }
 
 const TEntry* TLevelPass::Find(const std::string& key) const {
-    int n = FIndex.IndexOfKey(key);
-    return n < 0 ? nullptr : &FEntries[size_t(n)];
+    auto found = FFirst.find(key);
+    return found == FFirst.end() ? nullptr : &FEntries[found->second];
 }
 
 // Indexes the lines with the game's own rules; entry n of the index is FEntries[n].
@@ -134,7 +145,7 @@ void TLevelPass::IndexLines() {
         e.Key = FIndex.KeyAt(n);
         e.Value = FIndex.ValueAt(n);
         e.Known = FindLevelKey(e.Key);
-        e.First = FIndex.IndexOfKey(e.Key) == n;
+        e.First = FFirst.emplace(e.Key, FEntries.size()).second;
         FEntries.push_back(std::move(e));
     }
     for (const TKnownKey& key : KnownLevelKeys()) {
@@ -193,7 +204,7 @@ void TLevelPass::CheckKeyName(const TEntry& e) {
         Add(e.Line, csWarning,
             std::string(e.Key[0] == 'T' ? "target" : "magnet") + " number " + std::to_string(n) +
                 " in " + Quoted(e.RawKey) + " is outside 1..10; the game will not find it");
-    } else if (std::string near = SuggestLevelKey(e.Key); !near.empty()) {
+    } else if (std::string near = Suggestion(e.Key); !near.empty()) {
         Add(e.Line, csWarning,
             "unknown key " + Quoted(e.RawKey) + "; did you mean '" + near + "'?");
     } else {
@@ -305,11 +316,11 @@ void TLevelPass::CheckHeaderEffects(const TEntry& e, int32_t v) {
 
 void TLevelPass::CheckPathText(const TEntry& e) {
     const std::vector<std::string> parts = PathParts(e.Value);
-    if (parts.size() > size_t(kPathPoints))
+    if (size_t count = PathPartCount(e.Value); count > parts.size())
         Add(e.Line, csWarning,
-            "'" + e.Key + "' has " + std::to_string(parts.size()) +
+            "'" + e.Key + "' has " + std::to_string(count) +
                 " points; the game reads the first 20");
-    for (size_t j = 0; j < parts.size() && j < size_t(kPathPoints); ++j) {
+    for (size_t j = 0; j < parts.size(); ++j) {
         const std::string point = "'" + e.Key + "' point " + std::to_string(j + 1);
         if (Trim(parts[j]).empty()) {
             Add(e.Line, csWarning, point + " is empty; it reads as (0, 0, 0)");
@@ -397,7 +408,7 @@ void TLevelPass::CheckTarget(int n) {
 void TLevelPass::CheckPathMotion(const TEntry& e, const TTargetRec& t) {
     int used = 1;
     while (used < kPathPoints && t.Path[used].Frames != 0) ++used;
-    const int written = std::min<int>(int(PathParts(e.Value).size()), kPathPoints);
+    const int written = int(PathParts(e.Value).size());
     if (written > used + 1)
         Add(e.Line, csWarning,
             "'" + e.Key + "' point " + std::to_string(used + 1) +

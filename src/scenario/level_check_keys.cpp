@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kLongestKey = 19;  // "ISUNIFORMBACKGROUND"
+
 const TKeySpec kHeaderKeys[] = {
     {"NAME", kkText, 0},
     {"ISNIGHT", kkFlag, 0},
@@ -93,6 +95,7 @@ const TKnownKey* FindLevelKey(const std::string& key) {
 std::string SuggestLevelKey(const std::string& key) {
     // Two slips for long names, one for short ones; the first key in read order wins a tie.
     const size_t allowed = key.size() >= 6 ? 2 : 1;
+    if (key.size() > kLongestKey + allowed) return std::string();
     const TKnownKey* best = nullptr;
     size_t bestDistance = allowed + 1;
     for (const TKnownKey& known : KnownLevelKeys()) {

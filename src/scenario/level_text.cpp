@@ -41,14 +41,24 @@ std::string LevelItemKey(char prefix, int n, const std::string& name) {
     return number + name;
 }
 
-std::vector<std::string> PathParts(std::string text) {
+std::vector<std::string> PathParts(const std::string& text, size_t limit) {
     std::vector<std::string> parts;
-    while (!text.empty()) {
-        size_t colon = text.find(':');
-        parts.push_back(text.substr(0, colon));
-        text = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    for (size_t at = 0; at < text.size() && parts.size() < limit;) {
+        size_t colon = text.find(':', at);
+        if (colon == std::string::npos) colon = text.size();
+        parts.push_back(text.substr(at, colon - at));
+        at = colon + 1;
     }
     return parts;
+}
+
+size_t PathPartCount(const std::string& text) {
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); ++count) {
+        size_t colon = text.find(':', at);
+        at = colon == std::string::npos ? text.size() : colon + 1;
+    }
+    return count;
 }
 
 std::vector<std::string> PathPointFields(std::string part) {
@@ -65,7 +75,7 @@ std::vector<std::string> PathPointFields(std::string part) {
 
 void ReadPath(const std::string& text, TPathPoint (&path)[kPathPoints]) {
     std::vector<std::string> parts = PathParts(text);
-    for (size_t j = 0; j < parts.size() && j < size_t(kPathPoints); ++j) {
+    for (size_t j = 0; j < parts.size(); ++j) {
         std::vector<std::string> fields = PathPointFields(parts[j]);
         int32_t* values[kPointFields] = {&path[j].X, &path[j].Y, &path[j].Frames};
         for (size_t i = 0; i < fields.size(); ++i) *values[i] = AsIntText(fields[i]);

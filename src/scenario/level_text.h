@@ -18,8 +18,11 @@ void BuildLevelIndex(const std::string& text, TIndexCollection& index);
 // A target's or magnet's key: prefix, number, "_", name ("T%d_%s", "M%d_%s").
 std::string LevelItemKey(char prefix, int n, const std::string& name);
 
-// The parts of a path text, one per point: cut at each ":" (removed) while text remains.
-std::vector<std::string> PathParts(std::string text);
+// The first parts of a path text, one per point, at most limit of them: cut at each ":"
+// (removed) while text remains.
+std::vector<std::string> PathParts(const std::string& text, size_t limit = kPathPoints);
+// How many parts the whole path text holds.
+size_t PathPartCount(const std::string& text);
 // The texts of a point's numbers (at most three): the part with "," appended, cut at commas.
 std::vector<std::string> PathPointFields(std::string part);
 // Fills the path from a text of points "x,y,frames:x,y,frames:..."; at most 20 points, and
