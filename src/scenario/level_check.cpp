@@ -103,9 +103,8 @@ private:
     const TShippedSets& FSets;
     TIndexCollection FIndex;
     std::vector<TEntry> FEntries;
-    std::unordered_map<std::string, size_t> FFirst;
-    std::unordered_map<std::string, std::string>
-        FSuggestions;  // key -> its first entry, as IndexOfKey
+    std::unordered_map<std::string, size_t> FFirst;  // key -> its first entry, as IndexOfKey
+    std::unordered_map<std::string, std::string> FSuggestions;
     std::unique_ptr<TGame> FGame;
     const TKnownKey* FStop = nullptr;  // the flag with an empty value the parse stops at
     std::vector<TCheckMessage> FMessages;
