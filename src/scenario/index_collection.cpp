@@ -50,20 +50,26 @@ bool ReadDecimal(const std::string& text, size_t at, bool negative, int32_t& val
 
 }  // namespace
 
-int32_t AsIntText(const std::string& text) {
+bool TryAsIntText(const std::string& text, int32_t& value) {
     size_t at = 0;
     while (at < text.size() && text[at] == ' ') ++at;
     if (size_t prefix = HexPrefixLength(text, at)) {
         uint32_t pattern = 0;
-        return ReadHex(text, at + prefix, pattern) ? int32_t(pattern) : 0;
+        if (!ReadHex(text, at + prefix, pattern)) return false;
+        value = int32_t(pattern);
+        return true;
     }
     bool negative = false;
     if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
         negative = text[at] == '-';
         ++at;
     }
+    return ReadDecimal(text, at, negative, value);
+}
+
+int32_t AsIntText(const std::string& text) {
     int32_t value = 0;
-    return ReadDecimal(text, at, negative, value) ? value : 0;
+    return TryAsIntText(text, value) ? value : 0;
 }
 
 void TIndexCollection::AddPair(const std::string& key, const std::string& value) {

@@ -6,14 +6,14 @@
 
 // A text that a flag cannot be read from: an empty value. Stops the parse of a level text.
 class EIndexError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // The key/value index of one level text: one byte-string entry per KEY=VALUE line, in line
 // order. An entry is the key's length (4 bytes, little-endian), the key, then the value.
 class TIndexCollection {
-  public:
+public:
     void AddPair(const std::string& key, const std::string& value);
     int Count() const { return int(FEntries.size()); }
     std::string KeyAt(int n) const;
@@ -27,7 +27,7 @@ class TIndexCollection {
     // Entry n as stored; throws EIndexError for an n outside the index.
     const std::string& Entry(int n) const;
 
-  private:
+private:
     size_t KeyLength(const std::string& entry) const;
 
     std::vector<std::string> FEntries;
@@ -38,3 +38,5 @@ class TIndexCollection {
 // "0x", "0X" without a sign and hexadecimal digits read as an unsigned 32-bit pattern. Nothing
 // may follow the digits.
 int32_t AsIntText(const std::string& text);
+// Like AsIntText, but tells whether the text is a number at all; value is set only then.
+bool TryAsIntText(const std::string& text, int32_t& value);

@@ -1,40 +1,15 @@
-#include <cstdio>
 #include <limits>
 
 #include "game/game.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
 #include "scenario/index_collection.h"
+#include "scenario/level_text.h"
 
 namespace {
 
 constexpr size_t kLevelNameLength = 128;
 constexpr int32_t kDefaultTimeLimit = 1000;
-
-// Cuts a level text into lines at CR bytes and indexes every line that holds "=": the key is
-// the part before the first "=" in upper case (a-z only), the value all after it.
-void BuildIndex(const std::string& text, TIndexCollection& index) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\r', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        size_t equals = line.find('=');
-        if (equals != std::string::npos) {
-            std::string key = line.substr(0, equals);
-            for (char& c : key)
-                if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-            index.AddPair(key, line.substr(equals + 1));
-        }
-        start = end + 1;
-    }
-}
-
-std::string ItemKey(char prefix, int n, const char* name) {
-    char key[48];
-    std::snprintf(key, sizeof key, "%c%d_%s", prefix, n, name);
-    return key;
-}
 
 // Keeps a value that lies in [0, last], else 0.
 uint8_t InRangeOrZero(int32_t v, int32_t last) { return v >= 0 && v <= last ? uint8_t(v) : 0; }
@@ -68,26 +43,9 @@ int32_t ScaleTimeLimit(int32_t v, TDifficulty difficulty) {
     }
 }
 
-// Fills the path from a text of points "x,y,frames:x,y,frames:..."; at most 20 points.
-void ReadPath(std::string rest, TPathPoint (&path)[kPathPoints]) {
-    for (int j = 0; !rest.empty() && j < kPathPoints; ++j) {
-        size_t colon = rest.find(':');
-        std::string part = rest.substr(0, colon);
-        rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
-        part += ',';
-        int32_t* fields[3] = {&path[j].X, &path[j].Y, &path[j].Frames};
-        for (int32_t* field : fields) {
-            size_t comma = part.find(',');
-            if (comma == std::string::npos) break;
-            *field = AsIntText(part.substr(0, comma));
-            part.erase(0, comma + 1);
-        }
-    }
-}
-
 // Looks keys up in one level text's index and stores what they give.
 class TLevelReader {
-  public:
+public:
     explicit TLevelReader(const TIndexCollection& index) : FIndex(index) {}
 
     void Flag(const std::string& key, uint8_t& field) const {
@@ -113,7 +71,7 @@ class TLevelReader {
         if (n >= 0) field = FIndex.AsText(n);
     }
 
-  private:
+private:
     const TIndexCollection& FIndex;
 };
 
@@ -164,7 +122,7 @@ void ReadHeader(const TLevelReader& r, TGame& g) {
 
 void ReadTarget(const TLevelReader& r, int n, TDifficulty difficulty, int32_t pictures,
                 TTargetRec& t) {
-    auto key = [n](const char* name) { return ItemKey('T', n, name); };
+    auto key = [n](const char* name) { return LevelItemKey('T', n, name); };
     r.Flag(key("VISIBLE"), t.Visible);
     r.Flag(key("NEEDHIT"), t.NeedHit);
     r.Int(key("X"), t.X);
@@ -188,7 +146,7 @@ void ReadTarget(const TLevelReader& r, int n, TDifficulty difficulty, int32_t pi
 }
 
 void ReadMagnet(const TLevelReader& r, int n, TMagnetRec& m) {
-    auto key = [n](const char* name) { return ItemKey('M', n, name); };
+    auto key = [n](const char* name) { return LevelItemKey('M', n, name); };
     r.Flag(key("VISIBLE"), m.Visible);
     r.Int(key("X"), m.X);
     r.Int(key("Y"), m.Y);
@@ -206,7 +164,7 @@ void TGame::ParseLevelDescription() {
         if (LevelNumber < 1 || LevelNumber > Levels.size())
             throw EIndexError("level number outside the scenario");
         TIndexCollection index;
-        BuildIndex(Levels[LevelNumber - 1], index);
+        BuildLevelIndex(Levels[LevelNumber - 1], index);
         TLevelReader reader(index);
         ReadHeader(reader, *this);
         for (int n = 1; n <= kTargetCount; ++n)

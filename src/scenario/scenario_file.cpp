@@ -1,7 +1,5 @@
 #include "scenario/scenario_file.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -11,48 +9,18 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "resources/bytes.h"
+#include "scenario/text_file.h"
 
 namespace {
 
 constexpr size_t kCountBlockSize = 256;
 constexpr size_t kOffsetTableSize = 512;
-constexpr size_t kHeaderSize = kCountBlockSize + kOffsetTableSize;
-constexpr int32_t kMaxLevels = 128;
-constexpr char kCR = 13;
-constexpr char kLF = 10;
-constexpr char kCtrlZ = 26;
+constexpr size_t kHeaderSize = kScenarioHeaderSize;
+constexpr int32_t kMaxLevels = kMaxScenarioLevels;
 
 // Cut or padded with zero bytes to exactly size bytes.
 std::string FixedSize(const std::string& bytes, size_t size) {
     return (bytes + std::string(size, '\0')).substr(0, size);
-}
-
-bool FileExists(const std::string& name) {
-    struct stat info;
-    if (name.find('\0') != std::string::npos) return false;  // no file has such a name
-    return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
-// Reads a text file as lines: CR or CR LF ends a line, a lone LF is part of the line, Ctrl-Z
-// ends the file, and a last line without CR counts.
-bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines) {
-    lines.clear();
-    std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0)) return false;
-    size_t end = bytes.find(kCtrlZ);
-    if (end != std::string::npos) bytes.resize(end);
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t cr = bytes.find(kCR, start);
-        if (cr == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, cr - start));
-        start = cr + 1;
-        if (start < bytes.size() && bytes[start] == kLF) ++start;
-    }
-    return true;
 }
 
 // The scenario file's bytes for the list's level files; false if a level file cannot be read
@@ -61,14 +29,13 @@ bool BuildScenario(const std::vector<std::string>& listLines, std::string& scena
     std::string offsets, texts;
     int32_t count = 0;
     for (const std::string& levelFile : listLines) {
-        if (!FileExists(levelFile)) continue;
+        if (!ListedFileExists(levelFile)) continue;
         if (count == kMaxLevels) return false;
         std::vector<std::string> lines;
         if (!ReadTextLines(levelFile, lines)) return false;
         offsets += IntToBytes(int32_t(texts.size()));
         ++count;
-        for (const std::string& line : lines)
-            if (line.find('=') != std::string::npos) texts += line + kCR;
+        texts += LevelTextFromLines(lines);
     }
     scenario = FixedSize(IntToBytes(count), kCountBlockSize) +
                FixedSize(offsets, kOffsetTableSize) + texts;

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+// Small text helpers of the level checker.
+
+// A level text's bytes for a message: UTF-8, control bytes as \xNN, long texts cut with "...".
+std::string EchoLevelText(const std::string& cp1251);
+// Why a value is not a whole number the game reads ("ends in a blank", ...), "" if it is one.
+std::string NumberProblem(const std::string& value);
+// True if a flag value that reads as on looks as if it was meant to be off (" 0", "no", ...).
+bool FlagLooksOff(const std::string& value);
+// True if the bytes are well-formed UTF-8 with at least one character beyond ASCII.
+bool LooksLikeUtf8(const std::string& bytes);
+// "targets 2-10", "target 10".
+std::string ItemRange(const char* word, int from, int to);

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Text files as the compile mode reads them (list files and level files).
+
+// Cuts bytes into lines: CR or CR LF ends a line, a lone LF is part of the line, Ctrl-Z (26)
+// ends the text, and a last line without CR counts. Lines are kept exactly as they are.
+std::vector<std::string> SplitTextFile(const std::string& bytes);
+// Reads a whole file and cuts it with SplitTextFile; false if it cannot be read.
+bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines);
+// True if a file (not a folder) of that name exists; relative names are taken against the
+// current directory.
+bool ListedFileExists(const std::string& name);
+// The level text the compile mode stores for a level file's lines: every line that holds "="
+// followed by one CR byte; all other lines are dropped.
+std::string LevelTextFromLines(const std::vector<std::string>& lines);
