@@ -47,6 +47,30 @@ void TileField(TGame& g, const TDirectDrawSurface& picture) {
     }
 }
 
+// Whether the tiles will cover every pixel of the field, so that filling it first is wasted.
+bool TilesCoverField(const TGame& g, const TDirectDrawSurface& picture) {
+    const int w = picture.Width(), h = picture.Height();
+    if (w <= 0 || h <= 0) return false;
+    const TSurfaceCollection& frames = g.BackgroundFrames;
+    const bool framesFit = frames.Count() > 0 && frames.GetSurface(0).Width() == w &&
+                           frames.GetSurface(0).Height() == h;
+    switch (g.BackgroundType) {
+        case kStill:
+            return true;
+        case kScrolling:
+            return g.BackgroundPhase1 >= 0 && g.BackgroundPhase1 < w && g.BackgroundPhase2 >= 0 &&
+                   g.BackgroundPhase2 < h;
+        case kPingPong:
+        case kLooping:
+            return framesFit;
+        case kColumns:
+            return framesFit && frames.Count() >= 2 && frames.GetSurface(1).Width() == w &&
+                   frames.GetSurface(1).Height() == h;
+        default:
+            return false;
+    }
+}
+
 // The phases run on whether or not anything was drawn; a set without frames stands still.
 void AdvanceBackground(TGame& g) {
     const int32_t n = g.BackgroundFrames.Count();
@@ -76,11 +100,12 @@ void TGame::DrawBackground() {
     if (BackgroundType == kColumns && int64_t(BackgroundPhase1) + BackgroundPhase2 == 0)
         BackgroundPhase1 = BackgroundPhase2 = 1;
     if (Draw) {
-        Draw->Surface.Fill(ColorFromLowRed(BackgroundColor));
         const TSurfaceCollection& pictures = Brightness < 100 ? DimmedBackgrounds : Backgrounds;
-        if (!IsUniformBackground && Backgrounds.Valid(BackgroundIndex) &&
-            pictures.Valid(BackgroundIndex))
-            TileField(*this, pictures.GetSurface(BackgroundIndex));
+        const bool tiled = !IsUniformBackground && Backgrounds.Valid(BackgroundIndex) &&
+                           pictures.Valid(BackgroundIndex);
+        if (!tiled || !TilesCoverField(*this, pictures.GetSurface(BackgroundIndex)))
+            Draw->Surface.Fill(ColorFromLowRed(BackgroundColor));
+        if (tiled) TileField(*this, pictures.GetSurface(BackgroundIndex));
     }
     AdvanceBackground(*this);
 }

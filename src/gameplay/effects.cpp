@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "app/media_table.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
@@ -55,9 +56,17 @@ void TGame::DrawNight() {
     if (BonusTimers[bnLight] > 0 || !Draw) return;
     TDirectDrawSurface& s = Draw->Surface;
     const int w = s.Width(), h = s.Height(), r = kNightRadius;
-    s.FillRect(SightX + r, 0, w, h, clBlack);
-    s.FillRect(0, 0, SightX - r, h, clBlack);
-    s.FillRect(0, 0, w, SightY - r, clBlack);
-    s.FillRect(0, SightY + r, w, h, clBlack);
+    // The four rectangles around the sight's square, each pixel filled once: the bands above
+    // and below, then the parts left and right of the square between them.
+    const int64_t top = std::max<int64_t>(int64_t(SightY) - r, 0);
+    const int64_t bottom = std::min<int64_t>(int64_t(SightY) + r, h);
+    s.FillRect(0, 0, w, int(std::min<int64_t>(top, h)), clBlack);
+    s.FillRect(0, int(std::max<int64_t>(bottom, 0)), w, h, clBlack);
+    if (top < bottom) {
+        s.FillRect(0, int(top), int(std::clamp<int64_t>(int64_t(SightX) - r, 0, w)), int(bottom),
+                   clBlack);
+        s.FillRect(int(std::clamp<int64_t>(int64_t(SightX) + r, 0, w)), int(top), w, int(bottom),
+                   clBlack);
+    }
     if (Images) Images->Draw(kNightPicture, s, SightX - r, SightY - r);
 }

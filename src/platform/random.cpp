@@ -3,11 +3,13 @@
 #include <chrono>
 #include <random>
 
-namespace {
-std::mt19937& Generator() {
+std::mt19937& RandomGenerator() {
     static std::mt19937 generator(5489u);
     return generator;
 }
+
+namespace {
+std::mt19937& Generator() { return RandomGenerator(); }
 }  // namespace
 
 void Randomize() {
@@ -22,7 +24,4 @@ int32_t RandomInt(int32_t range) {
     return int32_t(std::uniform_int_distribution<uint32_t>(0, uint32_t(range) - 1)(Generator()));
 }
 
-double RandomReal() {
-    // 32 random bits scaled into [0, 1): never 1, uniform enough for every use in the game.
-    return double(Generator()()) / 4294967296.0;
-}
+

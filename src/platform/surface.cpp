@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/dib.h"
 
@@ -11,7 +12,7 @@ void TDirectDrawSurface::SetSize(int width, int height) {
     FPixels.assign(size_t(FWidth) * FHeight, 0);
 }
 
-void TDirectDrawSurface::Fill(TColor c) { std::fill(FPixels.begin(), FPixels.end(), c); }
+void TDirectDrawSurface::Fill(TColor c) { FillRect(0, 0, FWidth, FHeight, c); }
 
 void TDirectDrawSurface::FillRect(int left, int top, int right, int bottom, TColor c) {
     left = std::max(left, 0);
@@ -19,7 +20,14 @@ void TDirectDrawSurface::FillRect(int left, int top, int right, int bottom, TCol
     right = std::min(right, FWidth);
     bottom = std::min(bottom, FHeight);
     if (left >= right || top >= bottom) return;
-    for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + right, c);
+    const size_t bytes = size_t(right - left) * sizeof(TColor);
+    if (c == 0) {
+        for (int y = top; y < bottom; ++y) std::memset(Row(y) + left, 0, bytes);
+        return;
+    }
+    // One row filled, the others copied from it: copies run at memory speed.
+    std::fill(Row(top) + left, Row(top) + right, c);
+    for (int y = top + 1; y < bottom; ++y) std::memcpy(Row(y) + left, Row(top) + left, bytes);
 }
 
 namespace {
@@ -60,8 +68,7 @@ void TDirectDrawSurface::Draw(int x, int y, const TDirectDrawSurface& src, bool 
             std::copy(s, s + c.w, d);
             continue;
         }
-        for (int i = 0; i < c.w; ++i)
-            if (s[i] != key) d[i] = s[i];
+        for (int i = 0; i < c.w; ++i) d[i] = s[i] == key ? d[i] : s[i];
     }
 }
 

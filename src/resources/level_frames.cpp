@@ -36,8 +36,10 @@ void BuildDissolveFrames(const TDirectDrawSurface& picture, TSurfaceCollection& 
         TDirectDrawSurface frame(picture.Width(), picture.Height());
         frame.Draw(0, 0, picture, true);
         const double keep = 1.0 - 0.05 * k;
-        for (TColor& pixel : frame.Pixels())
-            if (RandomReal() > keep) pixel = clBlack;
+        // Black pixels are see-through already: no draw is spent on them.
+        if (k > 0)
+            for (TColor& pixel : frame.Pixels())
+                if (pixel != clBlack && RandomReal() > keep) pixel = clBlack;
         frames.AddSurface(std::move(frame));
     }
 }

@@ -1,0 +1,231 @@
+// The costliest frames of every screen, the costliest level start and the graphics start-up on
+// the shipped data, each beside the cost of copying one 750 x 519 frame. Run it in the game
+// folder (or with ZOP_GAME_DIR naming it); the counter "frame_copies" is each result divided
+// by the copy measured in the same run.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/text_table.h"
+#include "game/game.h"
+#include "platform/dxdraw.h"
+#include "platform/image_list.h"
+#include "platform/random.h"
+#include "platform/wave_list.h"
+#include "resources/embedded_media.h"
+
+namespace {
+
+// One frame copy, measured once per run.
+double FrameCopySeconds() {
+    static const double seconds = [] {
+        TDirectDrawSurface target(TDXDraw::kWidth, TDXDraw::kHeight), frame(target);
+        frame.Fill(RGB(10, 20, 30));
+        const int rounds = 2000;
+        for (int i = 0; i < rounds; ++i) target.Draw(0, 0, frame, false);  // warm the caches
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            target.Draw(0, 0, frame, false);
+            benchmark::DoNotOptimize(target.Pixels().data());
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+               rounds;
+    }();
+    return seconds;
+}
+
+// Reports, when it goes out of scope, the time per iteration of the benchmark loop as a number
+// of frame copies ("frame_copies").
+class TFrameCopies {
+public:
+    explicit TFrameCopies(benchmark::State& state)
+        : FState(state), FStart(std::chrono::steady_clock::now()) {}
+    ~TFrameCopies() {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+        if (FState.iterations() > 0)
+            FState.counters["frame_copies"] =
+                seconds / double(FState.iterations()) / FrameCopySeconds();
+    }
+
+private:
+    benchmark::State& FState;
+    std::chrono::steady_clock::time_point FStart;
+};
+
+// The game with the shipped pictures, built once from the game folder.
+struct TShippedGame {
+    TShippedGame() {
+        if (const char* dir = std::getenv("ZOP_GAME_DIR")) std::filesystem::current_path(dir);
+        SetupTextTable();
+        RandomSeed(3);
+        LoadEmbeddedMedia(Images, Sounds);
+        Draw.Initialize();
+        Game.SetDraw(&Draw);
+        Game.Images = &Images;
+        Game.Sounds = &Sounds;
+        Game.BuildGraphics();
+        Ok = Game.LoadError == 0;
+        Game.BuildMenu();
+    }
+    TDXDraw Draw;
+    TDXImageList Images;
+    TDXWaveList Sounds;
+    TGame Game;
+    bool Ok = false;
+};
+
+TShippedGame& Shipped() {
+    static TShippedGame* game = new TShippedGame();
+    return *game;
+}
+
+int LargestBackground(const TGame& g) {
+    int best = 0;
+    for (int i = 1; i < g.Backgrounds.Count(); ++i)
+        if (g.Backgrounds.GetSurface(i).Width() * g.Backgrounds.GetSurface(i).Height() >
+            g.Backgrounds.GetSurface(best).Width() * g.Backgrounds.GetSurface(best).Height())
+            best = i;
+    return best;
+}
+
+// Ten visible targets of the costliest kinds, ten magnets, night, every effect and bonus icon,
+// the cross shot and a blurring background.
+std::string WorstLevelText(const TGame& g) {
+    std::string t = "NAME=Worst\rISNIGHT=1\rISWIND=1\rWINDX=3\rWINDY=-2\rISMIRROR=1\rISTIME=1\r"
+                    "ISMAGNET=1\rBACKGROUNDTYPE=4\rBACKGROUNDINDEX=" +
+                    std::to_string(LargestBackground(g)) + "\r";
+    for (int n = 1; n <= 10; ++n) {
+        const std::string k = "T" + std::to_string(n) + "_";
+        t += k + "VISIBLE=1\r" + k + "NEEDHIT=1\r" + k + "X=" + std::to_string(60 + 65 * n) +
+             "\r" + k + "Y=" + std::to_string(150 + 20 * n) + "\r" + k + "TYPE=" +
+             (n % 2 ? "4" : "2") + "\r" + k + "PICTUREINDEX=" + std::to_string(n) + "\r";
+        const std::string m = "M" + std::to_string(n) + "_";
+        t += m + "VISIBLE=1\r" + m + "X=" + std::to_string(60 + 65 * n) + "\r" + m +
+             "Y=80\r";
+    }
+    return t;
+}
+
+void StartWorstLevel(TGame& g) {
+    g.Levels = {WorstLevelText(g)};
+    g.Difficulty = dfNormal;
+    g.Cartridges = 5;
+    g.StartLevel(1);
+    for (int i = 1; i <= 7; ++i) g.BonusTimers[i] = 400;
+    g.BonusTimers[1] = 0;  // night stays dark
+    g.BonusTimers[2] = 0;  // targets move
+    g.MedalsForCartridge = 6;
+}
+
+void BM_CopyFrame(benchmark::State& state) {
+    TDXDraw draw;
+    TDirectDrawSurface frame(TDXDraw::kWidth, TDXDraw::kHeight);
+    frame.Fill(RGB(10, 20, 30));
+    TFrameCopies copies(state);
+    for (auto _ : state) {
+        draw.Surface.Draw(0, 0, frame, false);
+        benchmark::DoNotOptimize(draw.Surface.Pixels().data());
+    }
+}
+BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WorstPlayingFrame(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    StartWorstLevel(s.Game);
+    int frame = 0;
+    TFrameCopies copies(state);
+    for (auto _ : state) {
+        // Half the targets explode, turning and fading, the rest dissolve and fade.
+        for (int n = 1; n <= 10; ++n) {
+            TTargetRec& t = s.Game.Targets[n];
+            t.Visible = 1;
+            if (n % 3 == 0) t.Type = ttExploding, t.Phase1 = frame % 9;
+        }
+        s.Game.LevelNameFrame = 50;
+        s.Game.State = gsPlaying;
+        s.Game.DrawFrame();
+        ++frame;
+    }
+}
+BENCHMARK(BM_WorstPlayingFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelClearedFrame(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    StartWorstLevel(s.Game);
+    TFrameCopies copies(state);
+    for (auto _ : state) {
+        s.Game.State = gsLevelCleared;
+        s.Game.TransitionFrame = 8;
+        for (auto& column : s.Game.CoverGrid)
+            for (auto& square : column) square = 0;
+        s.Game.DrawFrame();
+    }
+}
+BENCHMARK(BM_LevelClearedFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuFrame(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    s.Game.State = gsMenu;
+    s.Game.SetMousePos(400, 330);
+    TFrameCopies copies(state);
+    for (auto _ : state) s.Game.DrawFrame();
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+// The victory screen: the scrolling columns and its shimmering title.
+void BM_VictoryFrame(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    s.Game.State = gsVictory;
+    TFrameCopies copies(state);
+    for (auto _ : state) s.Game.DrawFrame();
+}
+BENCHMARK(BM_VictoryFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ShimmerTitles(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    TTextRec titles[3] = {MakeText(Text(21), tsShimmer, 200, 200),
+                          MakeText(Text(28), tsShimmer, 200, 260),
+                          MakeText(Text(31), tsShimmer, 200, 320)};
+    int phase = 0;
+    TFrameCopies copies(state);
+    for (auto _ : state) {
+        for (TTextRec& t : titles) {
+            t.Color1 = clRed;
+            t.Color2 = clWhite;
+            t.Phase = phase;
+            s.Game.DrawFontText(t);
+        }
+        phase = (phase + 7) % 300;
+    }
+}
+BENCHMARK(BM_ShimmerTitles)->Unit(benchmark::kMicrosecond);
+
+void BM_StartCostliestLevel(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    s.Game.Levels = {WorstLevelText(s.Game)};
+    TFrameCopies copies(state);
+    for (auto _ : state) s.Game.StartLevel(1);
+}
+BENCHMARK(BM_StartCostliestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_BuildGraphicsShipped(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    TFrameCopies copies(state);
+    for (auto _ : state) s.Game.BuildGraphics();
+}
+BENCHMARK(BM_BuildGraphicsShipped)->Unit(benchmark::kMillisecond);
+
+}  // namespace
