@@ -1,8 +1,7 @@
 #include "asset_files.h"
 
-#include <jpeglib.h>
+#include "resources/picture_decoders.h"
 
-#include <csetjmp>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,8 @@ std::string GameDir() {
     const char* dir = std::getenv("ZOP_GAME_DIR");
     return dir ? dir : "";
 }
+
+std::string GameFile(const std::string& name) { return GameDir() + "/" + name; }
 
 std::string ReadGameFile(const std::string& name) {
     std::ifstream in(GameDir() + "/" + name, std::ios::binary);
@@ -47,48 +48,9 @@ bool ParseContainer(const std::string& bytes, std::vector<TRecord>& records) {
     return true;
 }
 
-namespace {
-struct TJpegError {
-    jpeg_error_mgr Manager;
-    jmp_buf Jump;
-};
-void OnJpegError(j_common_ptr info) { longjmp(reinterpret_cast<TJpegError*>(info->err)->Jump, 1); }
-}  // namespace
-
-bool DecodeJpegForTest(const std::string& bytes, TDIB& out) {
-    jpeg_decompress_struct info;
-    TJpegError error;
-    info.err = jpeg_std_error(&error.Manager);
-    error.Manager.error_exit = OnJpegError;
-    if (setjmp(error.Jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    out.SetSize(int(info.output_width), int(info.output_height));
-    std::vector<unsigned char> row(size_t(info.output_width) * 3);
-    while (info.output_scanline < info.output_height) {
-        const int y = int(info.output_scanline);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_read_scanlines(&info, rows, 1);
-        for (int x = 0; x < out.Width(); ++x)
-            out.SetPixel(x, y,
-                         RGB(row[size_t(x) * 3], row[size_t(x) * 3 + 1], row[size_t(x) * 3 + 2]));
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
+// Decoded by the game's own decoders, metafiles included.
 bool DecodeRecord(const TRecord& record, TDIB& out) {
-    if (record.Kind == 1) return DecodeBmp(record.Data, out);
-    if (record.Kind == 2) return DecodeJpegForTest(record.Data, out);
-    return false;
+    return DecodePicture(record.Kind, record.Data, out);
 }
 
 bool ParseEmf(const std::string& bytes, TEmfInfo& info, std::string& reason) {

@@ -10,6 +10,7 @@
 
 std::string GameDir();
 std::string ReadGameFile(const std::string& name);  // empty when missing
+std::string GameFile(const std::string& name);      // its path in the game folder
 
 struct TRecord {
     uint8_t Kind = 0;
@@ -21,7 +22,6 @@ struct TRecord {
 bool ParseContainer(const std::string& bytes, std::vector<TRecord>& records);
 // Decodes a BMP (kind 1) or JPEG (kind 2) record.
 bool DecodeRecord(const TRecord& record, TDIB& out);
-bool DecodeJpegForTest(const std::string& bytes, TDIB& out);
 
 // An enhanced metafile's header and records, as far as the tests look into them.
 struct TEmfInfo {

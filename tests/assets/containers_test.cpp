@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "resources/graph_collection.h"
+
 #include "asset_files.h"
 
 namespace {
@@ -148,3 +150,31 @@ TEST(Containers, FontGlyphsShareOneHeightAndAreNamedByTheirCodes) {
 }
 
 }  // namespace
+
+TEST(Containers, EveryContainerLoadsWithTheGamesOwnLoader) {
+    for (const char* name : {"back.ccg", "targets.ccg", "font.ccg"}) {
+        TGraphCollection pictures;
+        pictures.FileName = GameFile(name);
+        bool loaded = false;
+        EXPECT_NO_THROW(loaded = pictures.LoadFromContainer()) << name;
+        EXPECT_TRUE(loaded) << name;
+        EXPECT_EQ(pictures.Count(), int(Container(name).size())) << name;
+    }
+}
+
+TEST(Containers, MetafileTargetsRenderAtTheirNominalSizeWithInk) {
+    for (const TRecord& r : Container("targets.ccg")) {
+        if (r.Kind != 0) continue;
+        TEmfInfo emf;
+        std::string reason;
+        ASSERT_TRUE(ParseEmf(r.Data, emf, reason)) << r.Name;
+        TDIB picture;
+        ASSERT_TRUE(DecodeRecord(r, picture)) << r.Name;
+        EXPECT_EQ(picture.Width(), EmfPixels(emf.Frame[0], emf.Frame[2])) << r.Name;
+        EXPECT_EQ(picture.Height(), EmfPixels(emf.Frame[1], emf.Frame[3])) << r.Name;
+        int ink = 0;
+        for (TColor c : picture.Pixels()) ink += c != clBlack;
+        EXPECT_GT(ink, picture.Width() * picture.Height() / 8) << r.Name;
+        EXPECT_EQ(picture.Pixel(0, 0), clBlack) << r.Name << ": the corner is see-through";
+    }
+}

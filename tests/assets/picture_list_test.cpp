@@ -5,6 +5,7 @@
 
 #include "app/media_table.h"
 #include "asset_files.h"
+#include "resources/picture_decoders.h"
 #include "platform/bmp.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
@@ -112,7 +113,7 @@ TEST(AboutPictures, LogoAndPortraitHaveTheirSizes) {
     ASSERT_TRUE(DecodeBmp(about.LogoBmp, logo));
     EXPECT_EQ(logo.Width(), 125);
     EXPECT_EQ(logo.Height(), 50);
-    ASSERT_TRUE(DecodeJpegForTest(about.PortraitJpeg, portrait));
+    ASSERT_TRUE(DecodeJpeg(about.PortraitJpeg, portrait));
     EXPECT_EQ(portrait.Width(), 75);
     EXPECT_EQ(portrait.Height(), 100);
     int red = 0;  // the logo's lettering is made of red discs
