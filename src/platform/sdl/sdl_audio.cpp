@@ -10,7 +10,7 @@ namespace {
 // Sounds played through SDL_mixer, each on a free channel; more channels are added when all
 // are busy, so any number can sound at once.
 class TMixerBackend : public TAudioBackend {
-  public:
+public:
     ~TMixerBackend() override {
         Mix_HaltChannel(-1);
         for (Mix_Chunk* chunk : FChunks)
@@ -37,7 +37,7 @@ class TMixerBackend : public TAudioBackend {
         }
     }
 
-  private:
+private:
     std::vector<Mix_Chunk*> FChunks;
 };
 

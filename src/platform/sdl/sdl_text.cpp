@@ -10,7 +10,7 @@ namespace {
 
 // Texts in a TrueType font, blended in one colour onto the target with no background.
 class TTtfRenderer : public TTextRenderer {
-  public:
+public:
     explicit TTtfRenderer(TTF_Font* font) : FFont(font) {}
     ~TTtfRenderer() override { TTF_CloseFont(FFont); }
 
@@ -47,13 +47,13 @@ class TTtfRenderer : public TTextRenderer {
         if (!utf8.empty()) TTF_SizeUTF8(FFont, utf8.c_str(), &width, &height);
     }
 
-  private:
+private:
     TTF_Font* FFont;
 };
 
 // Used when no font file can be opened: measures a fixed pitch and draws nothing.
 class TFixedPitchStandIn : public TTextRenderer {
-  public:
+public:
     explicit TFixedPitchStandIn(int height) : FHeight(height) {}
     void TextOut(TDirectDrawSurface&, int, int, const std::string&, TColor) override {}
     void TextExtent(const std::string& text, int& width, int& height) override {
@@ -61,7 +61,7 @@ class TFixedPitchStandIn : public TTextRenderer {
         height = FHeight;
     }
 
-  private:
+private:
     int FHeight;
 };
 
