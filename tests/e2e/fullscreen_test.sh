@@ -45,6 +45,32 @@ xdotool key --clearmodifiers F11
 expect_size 1920x1080 "after F11"
 sleep 0.5
 e2e_screenshot fullscreen
+
+# The menu follows the mouse at 2x (field at 210, 21 on this screen). Needs the game's data.
+if [ -e "$GAME_DIR/font.ccg" ]; then
+    shot() { import -window root "$E2E_TMP/$1.png"; }
+    changed() {  # number of pixels that differ between two shots
+        compare -metric AE "$E2E_TMP/$1.png" "$E2E_TMP/$2.png" null: 2>&1 | cut -d' ' -f1 || true
+    }
+    # "Рекорды" is the fifth item: field (230, 333), on screen (210 + 2 * 230, 21 + 2 * 333).
+    xdotool mousemove 230 333 click 1  # where the item would be without scaling: nothing
+    sleep 0.5
+    shot menu
+    xdotool mousemove 100 500 click 1  # on the black bar: nothing
+    sleep 0.5
+    shot bar
+    [ "$(changed menu bar)" -lt 20000 ] || e2e_fail "a click off the field did something"
+    xdotool mousemove 671 688 click 1
+    sleep 0.5
+    shot records
+    [ "$(changed menu records)" -gt 20000 ] || e2e_fail "a click on the item did not open it"
+    [ -n "${ZOP_FRAME_DIR:-}" ] && cp "$E2E_TMP/records.png" "$ZOP_FRAME_DIR/fullscreen_records.png"
+    xdotool key Escape
+    sleep 0.3
+else
+    echo "no game data in $GAME_DIR: the menu is not checked"
+fi
+
 xdotool key --clearmodifiers F11
 expect_size 750x519 "after the second F11"
 

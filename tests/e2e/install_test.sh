@@ -65,16 +65,17 @@ run_and_close "$HOME"
 
 # The player's files stay as they are; a link left from an older version that is gone goes;
 # a shipped file the player replaced by one of their own stays theirs.
-echo "records" >"$userdir/main.tbl"
+echo "records" >"$userdir/other.tbl"  # (not main.tbl: the game would read it at start)
 echo "certificate" >"$userdir/1.win"
 echo "own scenario" >"$userdir/own.lev"
 ln -s "$prefix/share/zop/removed.ccg" "$userdir/removed.ccg"
-first=$(ls "$prefix/share/zop" | head -n 1)
+first=zop.ttf  # a file the game can do without (or the scenario, read only for a new game)
+[ -e "$prefix/share/zop/main.lev" ] && first=main.lev
 rm "$userdir/$first"
 echo "mine" >"$userdir/$first"
 KEEP=$first
 run_and_close "$E2E_TMP"
-[ "$(cat "$userdir/main.tbl")" = records ] || e2e_fail "records table touched"
+[ "$(cat "$userdir/other.tbl")" = records ] || e2e_fail "records table touched"
 [ "$(cat "$userdir/1.win")" = certificate ] || e2e_fail "certificate touched"
 [ "$(cat "$userdir/own.lev")" = "own scenario" ] || e2e_fail "own scenario touched"
 [ "$(cat "$userdir/$first")" = mine ] || e2e_fail "the player's own $first replaced"

@@ -226,10 +226,18 @@ TFieldMapping TSdlHost::FieldMapping() const {
 }
 
 bool TSdlHost::MousePos(int& x, int& y) {
-    int gx = 0, gy = 0, wx = 0, wy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(FWindow, &wx, &wy);
-    WindowToField(FieldMapping(), gx - wx, gy - wy, x, y);  // off the field is fine here
+    int px = 0, py = 0;
+    if (SDL_GetMouseFocus() == FWindow) {
+        SDL_GetMouseState(&px, &py);  // over the window: its own, always current, position
+    } else {
+        // Elsewhere on the screen, relative to the window's corner.
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(FWindow, &wx, &wy);
+        px = gx - wx;
+        py = gy - wy;
+    }
+    WindowToField(FieldMapping(), px, py, x, y);  // off the field is fine here
     return true;
 }
 
