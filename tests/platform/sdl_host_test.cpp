@@ -50,11 +50,11 @@ TEST_F(SdlHostInput, ClicksAreMappedToFieldPixelsAndBarsIgnored) {
     // A 1920 x 1080 window shows the field at 2x from (210, 21).
     SetWindowSizeForTest(Host.Window(), 1920, 1080);
     Host.ProcessMessages();
-    SDL_Window* id = Host.Window();
-    PushMouseDown(id, 210, 21);     // the field's top left pixel
-    PushMouseDown(id, 1709, 1058);  // its bottom right
-    PushMouseDown(id, 100, 500);    // the bar on the left
-    PushMouseDown(id, 960, 1070);   // the bar below
+    SDL_Window* window = Host.Window();
+    PushMouseDown(window, 210, 21);     // the field's top left pixel
+    PushMouseDown(window, 1709, 1058);  // its bottom right
+    PushMouseDown(window, 100, 500);    // the bar on the left
+    PushMouseDown(window, 960, 1070);   // the bar below
     Host.ProcessMessages();
     using P = std::pair<int, int>;
     EXPECT_EQ(Got.Clicks, (std::vector<P>{{0, 0}, {749, 518}}));
