@@ -12,17 +12,25 @@ namespace {
 
 uint16_t VirtualKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_BACKSPACE:
+            return VK_BACK;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return VK_RETURN;
-        case SDLK_ESCAPE: return VK_ESCAPE;
-        case SDLK_SPACE: return VK_SPACE;
-        case SDLK_LEFT: return VK_LEFT;
-        case SDLK_UP: return VK_UP;
-        case SDLK_RIGHT: return VK_RIGHT;
-        case SDLK_DOWN: return VK_DOWN;
-        case SDLK_F11: return VK_F11;
-        default: break;
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        default:
+            break;
     }
     if (key >= SDLK_a && key <= SDLK_z) return uint16_t('A' + (key - SDLK_a));
     if (key >= SDLK_0 && key <= SDLK_9) return uint16_t(key);
@@ -33,11 +41,22 @@ uint16_t VirtualKey(SDL_Keycode key) {
 int ControlCharacter(SDL_Keycode key) {
     switch (key) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_ESCAPE: return 27;
-        default: return -1;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_ESCAPE:
+            return 27;
+        default:
+            return -1;
     }
+}
+
+// F11, or Enter with Alt held: the window's own fullscreen switch, never a key of the game.
+bool IsFullscreenKey(const SDL_Keysym& key) {
+    if (key.sym == SDLK_F11) return true;
+    bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return enter && (key.mod & KMOD_ALT);
 }
 
 }  // namespace
@@ -46,6 +65,8 @@ TSdlHost::TSdlHost() = default;
 
 TSdlHost::~TSdlHost() {
     SetMessageHandler(nullptr);
+    for (auto& [id, pad] : FPads) SDL_GameControllerClose(pad.Controller);
+    FPads.clear();
     if (FTexture) SDL_DestroyTexture(FTexture);
     if (FRenderer) SDL_DestroyRenderer(FRenderer);
     if (FWindow) SDL_DestroyWindow(FWindow);
@@ -57,12 +78,30 @@ bool TSdlHost::Create(const char* title, int width, int height) {
         std::fprintf(stderr, "Zop: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
-    FWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_HIDDEN);
+    // Controllers are a comfort: the game runs without them if the subsystem cannot start.
+    bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // Sharp pixels at every scale; and a fullscreen window stays put when focus moves away
+    // (the game pauses by itself while it has no focus).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    FFieldW = width;
+    FFieldH = height;
+    FWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!FWindow) {
         std::fprintf(stderr, "Zop: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    if (!CreateRenderer(width, height)) return false;
+    SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
+    SDL_StartTextInput();
+    InstallSdlMessageBoxes(FWindow);
+    if (pads)
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
+    return true;
+}
+
+bool TSdlHost::CreateRenderer(int width, int height) {
     // Vertical sync only where the display refreshes at least 40 times a second; a slower one
     // would hold the game below its 40 ticks.
     SDL_DisplayMode mode;
@@ -75,13 +114,13 @@ bool TSdlHost::Create(const char* title, int width, int height) {
         std::fprintf(stderr, "Zop: cannot draw in the window: %s\n", SDL_GetError());
         return false;
     }
-    SDL_RenderSetLogicalSize(FRenderer, width, height);
     FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  width, height);
-    SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
-    SDL_StartTextInput();
-    InstallSdlMessageBoxes(FWindow);
-    return FTexture != nullptr;
+    if (!FTexture) {
+        std::fprintf(stderr, "Zop: cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void TSdlHost::Show() {
@@ -94,6 +133,33 @@ bool TSdlHost::Active() const {
     return FFocused || (SDL_GetWindowFlags(FWindow) & SDL_WINDOW_INPUT_FOCUS);
 }
 
+bool TSdlHost::Fullscreen() const {
+    return (SDL_GetWindowFlags(FWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void TSdlHost::ToggleFullscreen() {
+    Uint32 to = Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(FWindow, to) != 0)
+        std::fprintf(stderr, "Zop: cannot switch fullscreen: %s\n", SDL_GetError());
+}
+
+void TSdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (IsFullscreenKey(key.keysym)) {
+        if (!key.repeat) ToggleFullscreen();  // holding the key switches once
+        return;
+    }
+    if (Events.KeyDown) Events.KeyDown(VirtualKey(key.keysym.sym));
+    int ch = ControlCharacter(key.keysym.sym);
+    if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch));
+}
+
+void TSdlHost::HandleMouseDown(int x, int y) {
+    int fx = 0, fy = 0;
+    // A press on the black bars is not over the drawing surface.
+    if (WindowToField(FieldMapping(), x, y, fx, fy) && Events.MouseDown) Events.MouseDown(fx, fy);
+}
+
 void TSdlHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -104,18 +170,27 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FFocused = true;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FFocused = false;
             break;
-        case SDL_KEYDOWN: {
-            if (Events.KeyDown) Events.KeyDown(VirtualKey(e.key.keysym.sym));
-            int ch = ControlCharacter(e.key.keysym.sym);
-            if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch));
+        case SDL_KEYDOWN:
+            HandleKeyDown(e.key);
             break;
-        }
         case SDL_TEXTINPUT:
             if (Events.KeyPress)
                 for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c));
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (Events.MouseDown) Events.MouseDown(e.button.x, e.button.y);
+            HandleMouseDown(e.button.x, e.button.y);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            PadButton(e.cbutton.which, e.cbutton.button);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
             break;
         default:
             break;
@@ -140,12 +215,29 @@ void TSdlHost::Run(TDXTimer& timer) {
     }
 }
 
+TFieldMapping TSdlHost::FieldMapping() const {
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(FWindow, &winW, &winH);
+    if (SDL_GetRendererOutputSize(FRenderer, &outW, &outH) != 0) {
+        outW = winW;
+        outH = winH;
+    }
+    return MakeFieldMapping(winW, winH, outW, outH, FFieldW, FFieldH);
+}
+
 bool TSdlHost::MousePos(int& x, int& y) {
-    int gx = 0, gy = 0, wx = 0, wy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    SDL_GetWindowPosition(FWindow, &wx, &wy);
-    x = gx - wx;
-    y = gy - wy;
+    int px = 0, py = 0;
+    if (SDL_GetMouseFocus() == FWindow) {
+        SDL_GetMouseState(&px, &py);  // over the window: its own, always current, position
+    } else {
+        // Elsewhere on the screen, relative to the window's corner.
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(FWindow, &wx, &wy);
+        px = gx - wx;
+        py = gy - wy;
+    }
+    WindowToField(FieldMapping(), px, py, x, y);  // off the field is fine here
     return true;
 }
 
@@ -158,9 +250,13 @@ void TSdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
     SDL_UpdateTexture(FTexture, nullptr, backBuffer.Pixels().data(),
                       backBuffer.Width() * int(sizeof(TColor)));
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(FRenderer, &outW, &outH);
+    TViewport v = FitField(outW, outH, backBuffer.Width(), backBuffer.Height());
+    SDL_Rect dest{v.X, v.Y, v.W, v.H};
     SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
     SDL_RenderClear(FRenderer);
-    SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+    SDL_RenderCopy(FRenderer, FTexture, nullptr, &dest);
     SDL_RenderPresent(FRenderer);
 }
 
@@ -170,8 +266,8 @@ void InstallSdlMessageBoxes(SDL_Window* parent) {
         SDL_MessageBoxButtonData button{
             SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
             "OK"};
-        SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1,
-                                &button, nullptr};
+        SDL_MessageBoxData data{
+            SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1, &button, nullptr};
         int pressed = 0;
         SDL_ShowMessageBox(&data, &pressed);
     });

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/dxdraw.h"
+#include "platform/gamepad.h"
+#include "platform/scaling.h"
 #include "platform/timer.h"
 #include "platform/window_host.h"
 
@@ -15,10 +18,11 @@ struct TWindowEvents {
     std::function<void(int x, int y)> MouseDown;
 };
 
-// The real window: a fixed 750 x 519 client area showing the back buffer, input turned into
-// the game's events, message boxes as dialogs, and the loop that drives the frame timer.
+// The real window: a fixed-size client area showing the back buffer (or the whole screen, with
+// the field scaled to fit), keyboard, mouse and game controllers turned into the game's events,
+// message boxes as dialogs, and the loop that drives the frame timer.
 class TSdlHost : public TWindowHost, public TPresenter {
-public:
+  public:
     TSdlHost();
     ~TSdlHost() override;
 
@@ -31,6 +35,10 @@ public:
     void Run(TDXTimer& timer);
     bool Closing() const { return FClosing; }
 
+    // F11 and Alt+Enter: the whole screen of the window's display, or back to the window.
+    void ToggleFullscreen();
+    bool Fullscreen() const;
+
     void Close() override { FClosing = true; }
     bool MousePos(int& x, int& y) override;
     void ProcessMessages() override;
@@ -40,15 +48,33 @@ public:
 
     // Shows an about box through this callback (set by the screens that draw it).
     std::function<void(TSdlHost&)> AboutBox;
-    struct SDL_Window* Window() const { return FWindow; }
+    struct SDL_Window* Window() const {
+        return FWindow;
+    }
 
-private:
+  private:
+    struct TPad {
+        struct _SDL_GameController* Controller = nullptr;
+        TLeftStick Stick;
+    };
+
+    bool CreateRenderer(int width, int height);
     void HandleEvent(const union SDL_Event& e);
+    void HandleKeyDown(const struct SDL_KeyboardEvent& key);
+    void HandleMouseDown(int x, int y);
+    void OpenPad(int deviceIndex);
+    void ClosePad(int32_t instanceId);
+    void PadButton(int32_t instanceId, uint8_t button);
+    void PadAxis(int32_t instanceId, uint8_t axis, int value);
+    void SendKey(const TPadKey& key);
+    TFieldMapping FieldMapping() const;
     bool Active() const;
 
     struct SDL_Window* FWindow = nullptr;
     struct SDL_Renderer* FRenderer = nullptr;
     struct SDL_Texture* FTexture = nullptr;
+    int FFieldW = 0, FFieldH = 0;
+    std::map<int32_t, TPad> FPads;  // open controllers by joystick instance id
     bool FClosing = false;
     bool FFocused = false;
 };

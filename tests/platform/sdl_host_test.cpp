@@ -1,0 +1,92 @@
+// The SDL window's input path, run on SDL's dummy video driver with made-up events.
+#include "platform/sdl/sdl_host.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/sdl/sdl_synthetic_input.h"
+
+namespace {
+
+// What reached the game, in order: key-downs as +key, characters as -char, clicks as points.
+struct TRecorder {
+    std::vector<int> Keys;
+    std::vector<std::pair<int, int>> Clicks;
+};
+
+class SdlHostInput : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Host.Create("Zop", 750, 519));
+        Host.Events.KeyDown = [this](uint16_t k) { Got.Keys.push_back(k); };
+        Host.Events.KeyPress = [this](uint8_t c) { Got.Keys.push_back(-int(c)); };
+        Host.Events.MouseDown = [this](int x, int y) { Got.Clicks.push_back({x, y}); };
+        Host.ProcessMessages();
+        Got = {};
+    }
+    TSdlHost Host;
+    TRecorder Got;
+};
+
+TEST_F(SdlHostInput, FullscreenKeysSwitchTheWindowAndNeverReachTheGame) {
+    PushKeyDown("F11");
+    PushKeyDown("F11", false, true);  // held: auto-repeat does not switch again
+    Host.ProcessMessages();
+    EXPECT_TRUE(Host.Fullscreen());
+    PushKeyDown("Return", true);
+    Host.ProcessMessages();
+    EXPECT_FALSE(Host.Fullscreen());
+    EXPECT_TRUE(Got.Keys.empty());
+    // Enter without Alt is the game's: its key and its character 13.
+    PushKeyDown("Return");
+    PushKeyDown("F10");
+    Host.ProcessMessages();
+    EXPECT_EQ(Got.Keys, (std::vector<int>{VK_RETURN, -13, 0xFF}));
+}
+
+TEST_F(SdlHostInput, ClicksAreMappedToFieldPixelsAndBarsIgnored) {
+    // A 1920 x 1080 window shows the field at 2x from (210, 21).
+    SetWindowSizeForTest(Host.Window(), 1920, 1080);
+    Host.ProcessMessages();
+    SDL_Window* window = Host.Window();
+    PushMouseDown(window, 210, 21);     // the field's top left pixel
+    PushMouseDown(window, 1709, 1058);  // its bottom right
+    PushMouseDown(window, 100, 500);    // the bar on the left
+    PushMouseDown(window, 960, 1070);   // the bar below
+    Host.ProcessMessages();
+    using P = std::pair<int, int>;
+    EXPECT_EQ(Got.Clicks, (std::vector<P>{{0, 0}, {749, 518}}));
+}
+
+TEST_F(SdlHostInput, ControllerPressesArriveAsKeys) {
+    TVirtualPad pad;
+    ASSERT_TRUE(pad.Attached());
+    Host.ProcessMessages();  // the controller is announced and opened
+    pad.SetButton(pbA, true);
+    Host.ProcessMessages();
+    pad.SetButton(pbA, false);
+    pad.SetButton(pbStart, true);
+    Host.ProcessMessages();
+    pad.SetButton(pbB, true);
+    Host.ProcessMessages();
+    pad.SetLeftStick(30000, 0);  // pushed right: one press however long it is held
+    Host.ProcessMessages();
+    pad.SetLeftStick(31000, 0);
+    Host.ProcessMessages();
+    pad.SetLeftStick(0, 0);
+    Host.ProcessMessages();
+    pad.SetLeftStick(0, -30000);  // and up
+    Host.ProcessMessages();
+    EXPECT_EQ(Got.Keys,
+              (std::vector<int>{VK_SPACE, VK_RETURN, -13, VK_ESCAPE, -27, VK_RIGHT, VK_UP}));
+    // Once it is unplugged nothing more comes from it.
+    pad.Detach();
+    Host.ProcessMessages();
+    Got = {};
+    Host.ProcessMessages();
+    EXPECT_TRUE(Got.Keys.empty());
+}
+
+}  // namespace
