@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/encoding.h"
 #include "platform/keys.h"
@@ -101,6 +103,27 @@ bool TSdlHost::Create(const char* title, int width, int height) {
     return true;
 }
 
+namespace {
+
+// An OpenGL renderer that runs on the processor (a machine without a graphics card, or a
+// virtual display) costs far more than SDL's own software renderer for one streamed texture.
+bool RendersOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using TGetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* name = getString(0x1F01);  // GL_RENDERER
+    if (!name) return false;
+    const std::string text = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (text.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 bool TSdlHost::CreateRenderer(int width, int height) {
     // Vertical sync only where the display refreshes at least 40 times a second; a slower one
     // would hold the game below its 40 ticks.
@@ -109,6 +132,13 @@ bool TSdlHost::CreateRenderer(int width, int height) {
                  mode.refresh_rate >= 40;
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     FRenderer = SDL_CreateRenderer(FWindow, -1, flags);
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (FRenderer && !driverChosen && RendersOnTheProcessor(FRenderer)) {
+        SDL_DestroyRenderer(FRenderer);
+        FRenderer = nullptr;
+        // The window's own pixels, shown without a detour through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) {
         std::fprintf(stderr, "Zop: cannot draw in the window: %s\n", SDL_GetError());
