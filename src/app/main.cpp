@@ -8,7 +8,9 @@
 #include "platform/sdl/sdl_host.h"
 
 #ifdef ZOP_HAVE_ASSETS
+#include "platform/bmp.h"
 #include "resources/embedded_media.h"
+#include "resources/picture_decoders.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -21,11 +23,19 @@ int main(int argc, char** argv) {
     host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
     host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
     host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
-    host.AboutBox = [](TSdlHost& h) { ShowAboutBox(h.Window(), nullptr, nullptr); };
 
 #ifdef ZOP_HAVE_ASSETS
     LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
+    // The about box shows the program's own logo and portrait.
+    TDIB logo, portrait;
+    const TAboutPictures about = EmbeddedAboutPictures();
+    const bool haveLogo = DecodeBmp(about.LogoBmp, logo);
+    const bool havePortrait = DecodeJpeg(about.PortraitJpeg, portrait);
+    host.AboutBox = [&](TSdlHost& h) {
+        ShowAboutBox(h.Window(), haveLogo ? &logo : nullptr, havePortrait ? &portrait : nullptr);
+    };
 #else
+    host.AboutBox = [](TSdlHost& h) { ShowAboutBox(h.Window(), nullptr, nullptr); };
     MakePlaceholderPictures(form.DXMainGraphics);
     MakePlaceholderSounds(form.DXWaveList);
 #endif
