@@ -113,6 +113,10 @@ int main(int argc, char** argv) {
             TGameReport r = player.PlayGame(scenarios[(k / 3) % scenarios.size()], d, 200000);
             ++games;
             if (games == 1) firstGameKb = ResidentKilobytes();
+            std::printf("game %d: %s on %s, %s, %llu frames so far, %ld KiB resident\n", games,
+                        r.Scenario.c_str(), DifficultyName(r.Difficulty), r.Won ? "won" : "lost",
+                        (unsigned long long)player.FramesPlayed(), ResidentKilobytes());
+            std::fflush(stdout);
             if (r.Levels.empty()) {
                 std::fprintf(stderr, "zop-player: a game did not start\n");
                 return 1;

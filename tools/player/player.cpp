@@ -73,10 +73,15 @@ void TPlayer::ActPlaying() {
             if (WaitLeft == 0) LaunchSight();
             return;
         }
+        if (SearchIn > 0) {
+            --SearchIn;
+            return;
+        }
         Aim = TPredictor::FindAim(g, 60);
         if (!Aim.Found) {
-            // Nothing reachable now: wait for the targets to move on, then try anyway.
-            if (++Idle < 80) return;
+            // Nothing reachable now: look again a little later, and in the end try anyway.
+            SearchIn = 10;
+            if (++Idle < 8) return;
             Aim = TAim{true, 0, 3, 3, 0, -1, false};
         }
         Idle = 0;
@@ -128,7 +133,7 @@ TGameReport TPlayer::PlayGame(const std::string& scenario, TDifficulty difficult
         level.Shots = G().Misses + G().TargetsHit - shotsBefore;
         report.Levels.push_back(level);
     };
-    WaitLeft = Idle = 0;
+    WaitLeft = Idle = SearchIn = 0;
     while (Frames - start < uint64_t(maxFrames)) {
         TGameState s = G().State;
         if (s == gsPlaying) {
@@ -147,7 +152,7 @@ TGameReport TPlayer::PlayGame(const std::string& scenario, TDifficulty difficult
             level.Level = G().LevelNumber;
             missesBefore = G().Misses;
             shotsBefore = G().Misses + G().TargetsHit;
-            WaitLeft = Idle = 0;
+            WaitLeft = Idle = SearchIn = 0;
         }
     }
     // Leave the end screens: a name for the records table, then back to the menu.

@@ -52,4 +52,5 @@ private:
     int WaitLeft = 0;
     int Flown = 0;
     int Idle = 0;
+    int SearchIn = 0;  // frames until the next search for an aim
 };

@@ -134,8 +134,9 @@ bool TPredictor::StepSight(TSightState& s) const {
         s.SpeedX += s.X - W / 2 > 0 ? kEdge[d] : -kEdge[d];
         s.SpeedY += s.Y - H / 2 > 0 ? -kEdge[d] : kEdge[d];
     }
-    s.SpeedX = std::fmax(-9.0f, std::fmin(9.0f, s.SpeedX));
-    s.SpeedY = std::fmax(-9.0f, std::fmin(9.0f, s.SpeedY));
+    auto clamp = [](float v) { return v < -9.0f ? -9.0f : v > 9.0f ? 9.0f : v; };
+    s.SpeedX = clamp(s.SpeedX);
+    s.SpeedY = clamp(s.SpeedY);
     return true;
 }
 
@@ -145,11 +146,13 @@ TAim TPredictor::FindAim(const TGame& game, int maxWait) {
     int bestScore = 1 << 30;
     TPredictor waiting(game);
     for (int wait = 0; wait <= maxWait; ++wait) {
+        // No later start can beat a plan already found: scores only grow with time.
+        if (2 * wait - 30 >= bestScore) break;
         for (int sx = lowest; sx <= 9; ++sx) {
             for (int sy = lowest; sy <= 9; ++sy) {
                 TPredictor p = waiting;
                 TSightState s{game.SightX, game.SightY, float(sx), float(sy)};
-                for (int t = 1; t < 400; ++t) {
+                for (int t = 1; t < 400 && 2 * (wait + t) - 30 < bestScore; ++t) {
                     p.StepTargets();
                     if (!p.StepSight(s)) break;
                     THitResult hit = p.HitAt(s.X, s.Y);
@@ -170,7 +173,6 @@ TAim TPredictor::FindAim(const TGame& game, int maxWait) {
                 }
             }
         }
-        if (best.Found && best.Centre && best.Wait + best.Frames < wait) break;
         waiting.StepTargets();
     }
     return best;
