@@ -42,8 +42,10 @@ void MakePlaceholderPictures(TDXImageList& list) {
 }
 
 std::string MakeWavFile(int bits, int rate, const std::string& samples) {
+    // A data chunk of odd length is followed by one pad byte, as RIFF asks.
+    const uint32_t pad = samples.size() % 2;
     std::string wav = "RIFF";
-    PutLE(wav, uint32_t(36 + samples.size()), 4);
+    PutLE(wav, uint32_t(36 + samples.size() + pad), 4);
     wav += "WAVEfmt ";
     PutLE(wav, 16, 4);
     PutLE(wav, 1, 2);  // PCM
@@ -54,7 +56,9 @@ std::string MakeWavFile(int bits, int rate, const std::string& samples) {
     PutLE(wav, uint32_t(bits), 2);
     wav += "data";
     PutLE(wav, uint32_t(samples.size()), 4);
-    return wav + samples;
+    wav += samples;
+    if (pad) wav += char(bits == 8 ? 128 : 0);
+    return wav;
 }
 
 void MakePlaceholderSounds(TDXWaveList& list) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/game.h"
+#include "gameplay/target_motion.h"
 #include "gameplay/gameplay_util.h"
 #include "platform/dxdraw.h"
 
@@ -104,6 +105,9 @@ void DrawLayersByType(const TTargetLayers& l, uint8_t type, int32_t phase) {
     }
 }
 
+}  // namespace
+
+namespace {
 int32_t ClampPhase(int64_t v) {
     return int32_t(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
                                        std::numeric_limits<int32_t>::max()));
@@ -179,6 +183,45 @@ void JumpStep(TTargetRec& t) {
 
 }  // namespace
 
+void StepTarget(TTargetRec& t, bool timeStop) {
+    AdvanceDiscPhase(t);
+    if (timeStop) return;  // the time stop holds every target where it is
+    if (t.GoType == gtGlide)
+        GlideStep(t);
+    else if (t.GoType == gtJump)
+        JumpStep(t);
+}
+
+THitResult HitTestTargets(const TTargetRec (&targets)[kTargetCount + 1], bool bigTargets,
+                          int32_t x, int32_t y) {
+    for (int n = 1; n <= kTargetCount; ++n) {
+        const TTargetRec& t = targets[n];
+        if (!t.Visible) continue;
+        const float r = float(kDiscRadius[bigTargets ? 0 : SizeIndex(t.Size)]);
+        const float third = r / 3.0f;
+        const float mid = (r + third) / 2.0f;
+        const float d = PointDistance(t.X, t.Y, x, y);
+        const bool centre = third + 1.0f > d;
+        if (d >= r + 1.0f) continue;
+        bool counts = true;
+        switch (t.Type) {
+            case ttFading:  // hidden from phase 35 on, but hittable again from 51
+                counts = t.Phase1 < 35 || t.Phase1 > 50;
+                break;
+            case ttRing:  // deliberate: the middle ring lets the shot through
+                counts = centre || d > mid - 1.0f;
+                break;
+            case ttExploding:
+                counts = false;
+                break;
+            default:
+                break;
+        }
+        if (counts) return THitResult{n, centre, true};
+    }
+    return THitResult{};
+}
+
 void TGame::DrawTargets() {
     for (int n = 1; n <= kTargetCount; ++n)
         if (Targets[n].Visible) DrawTarget(n);
@@ -203,13 +246,7 @@ void TGame::DrawTarget(int n) {
 
 void TGame::AnimateTarget(int n) {
     if (n < 1 || n > kTargetCount) return;
-    TTargetRec& t = Targets[n];
-    AdvanceDiscPhase(t);
-    if (BonusTimers[bnTimeStop] > 0) return;  // the time stop holds every target where it is
-    if (t.GoType == gtGlide)
-        GlideStep(t);
-    else if (t.GoType == gtJump)
-        JumpStep(t);
+    StepTarget(Targets[n], BonusTimers[bnTimeStop] > 0);
 }
 
 void TGame::DrawMagnets() {
@@ -229,30 +266,5 @@ void TGame::DrawMagnet(int n) {
 }
 
 THitResult TGame::HitTest(int32_t x, int32_t y) const {
-    for (int n = 1; n <= kTargetCount; ++n) {
-        const TTargetRec& t = Targets[n];
-        if (!t.Visible) continue;
-        const float r = float(kDiscRadius[TargetSizeIndex(*this, t)]);
-        const float third = r / 3.0f;
-        const float mid = (r + third) / 2.0f;
-        const float d = PointDistance(t.X, t.Y, x, y);
-        const bool centre = third + 1.0f > d;
-        if (d >= r + 1.0f) continue;
-        bool counts = true;
-        switch (t.Type) {
-            case ttFading:  // hidden from phase 35 on, but hittable again from 51
-                counts = t.Phase1 < 35 || t.Phase1 > 50;
-                break;
-            case ttRing:  // deliberate: the middle ring lets the shot through
-                counts = centre || d > mid - 1.0f;
-                break;
-            case ttExploding:
-                counts = false;
-                break;
-            default:
-                break;
-        }
-        if (counts) return THitResult{n, centre, true};
-    }
-    return THitResult{};
+    return HitTestTargets(Targets, BonusTimers[bnBigTargets] > 0, x, y);
 }

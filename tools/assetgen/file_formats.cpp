@@ -1,5 +1,7 @@
 #include "file_formats.h"
 
+#include "app/placeholder_media.h"
+
 #include <jpeglib.h>
 
 #include <cstdio>
@@ -123,22 +125,7 @@ std::string Jpeg(const TDIB& dib, int quality) {
 }
 
 std::string Wav(int bits, int rate, const std::string& samples) {
-    const uint32_t pad = samples.size() % 2;
-    std::string wav = "RIFF";
-    PutLE(wav, uint32_t(36 + samples.size() + pad), 4);
-    wav += "WAVEfmt ";
-    PutLE(wav, 16, 4);
-    PutLE(wav, 1, 2);  // PCM
-    PutLE(wav, 1, 2);  // mono
-    PutLE(wav, uint32_t(rate), 4);
-    PutLE(wav, uint32_t(rate * bits / 8), 4);
-    PutLE(wav, uint32_t(bits / 8), 2);
-    PutLE(wav, uint32_t(bits), 2);
-    wav += "data";
-    PutLE(wav, uint32_t(samples.size()), 4);
-    wav += samples;
-    if (pad) wav += char(bits == 8 ? 128 : 0);
-    return wav;
+    return MakeWavFile(bits, rate, samples);
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/rounding.h"
+#include "gameplay/target_motion.h"
 
 namespace {
 int HoldPress(float speed, int plan) {
@@ -34,75 +34,12 @@ TPredictor::TPredictor(const TGame& game) : Game(game) {
 }
 
 void TPredictor::StepTargets() {
-    for (int n = 1; n <= kTargetCount; ++n) {
-        TTargetRec& t = Targets[n];
-        if (!t.Visible) continue;
-        int32_t& p = t.Phase1;
-        switch (t.Type) {
-            case ttGlint: p = p + 1 > 20 ? p + 1 - 40 : p + 1; break;
-            case ttFading: p = (p + 1) % 70; break;
-            case ttDissolving: p = (p + 1) % 39; break;
-            case ttColourCycle: p = (p + 1) % 48; break;
-            case ttExploding:
-                if (++p == 10) t.Visible = 0;
-                break;
-            default: break;
-        }
-        if (TimeStop) continue;
-        if (t.GoType == gtGlide) {
-            bool arrived = false;
-            if (t.PathIndex < 0) {
-                t.PathIndex = 0;
-                t.PosX = float(t.X);
-                t.PosY = float(t.Y);
-                arrived = true;
-            }
-            if (t.PathIndex >= kPathPoints) t.PathIndex = 0;
-            const TPathPoint& here = t.Path[t.PathIndex];
-            if (arrived || (t.X == here.X && t.Y == here.Y)) {
-                t.PathIndex += 1;
-                if (t.PathIndex == kPathPoints || t.Path[t.PathIndex].Frames == 0) t.PathIndex = 0;
-                const TPathPoint& q = t.Path[t.PathIndex];
-                float frames = q.Frames + 1 > 0 ? float(q.Frames + 1) : 1.0f;
-                t.StepX = float(q.X - t.X) / frames;
-                t.StepY = float(q.Y - t.Y) / frames;
-            } else {
-                t.PosX += t.StepX;
-                t.PosY += t.StepY;
-                t.X = RoundHalfEven(t.PosX);
-                t.Y = RoundHalfEven(t.PosY);
-            }
-        } else if (t.GoType == gtJump) {
-            if (t.PathIndex < 0 || t.PathIndex >= kPathPoints) t.PathIndex = 0;
-            t.Phase2 += 1;
-            if (t.Phase2 >= t.Path[t.PathIndex].Frames) {
-                t.Phase2 = 0;
-                t.PathIndex += 1;
-                if (t.PathIndex == kPathPoints || t.Path[t.PathIndex].Frames == 0) t.PathIndex = 0;
-                t.X = t.Path[t.PathIndex].X;
-                t.Y = t.Path[t.PathIndex].Y;
-            }
-        }
-    }
+    for (int n = 1; n <= kTargetCount; ++n)
+        if (Targets[n].Visible) StepTarget(Targets[n], TimeStop);
 }
 
 THitResult TPredictor::HitAt(int32_t x, int32_t y) const {
-    static constexpr float kRadius[] = {19, 13, 7};
-    for (int n = 1; n <= kTargetCount; ++n) {
-        const TTargetRec& t = Targets[n];
-        if (!t.Visible) continue;
-        const float r = BigTargets ? 19.0f : kRadius[t.Size <= 2 ? t.Size : 0];
-        const float third = r / 3.0f, mid = (r + third) / 2.0f;
-        const float d = std::sqrt(float(t.X - x) * float(t.X - x) + float(t.Y - y) * float(t.Y - y));
-        const bool centre = third + 1 > d;
-        if (d >= r + 1) continue;
-        bool counts = true;
-        if (t.Type == ttFading) counts = t.Phase1 < 35 || t.Phase1 > 50;
-        if (t.Type == ttRing) counts = centre || d > mid - 1;
-        if (t.Type == ttExploding) counts = false;
-        if (counts) return {n, centre, true};
-    }
-    return {};
+    return HitTestTargets(Targets, BigTargets, x, y);
 }
 
 bool TPredictor::StepSight(TSightState& s) const {
