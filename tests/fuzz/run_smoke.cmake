@@ -25,7 +25,7 @@ if(DATA AND EXISTS ${DATA})
         endforeach()
     endforeach()
 endif()
-execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
+execute_process(COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=2048
         -max_len=1048576 -print_final_stats=1 ${CORPUS}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
