@@ -126,7 +126,13 @@ int main(int argc, char** argv) {
         std::printf("soak: %d games, %llu frames, resident memory %ld KiB after the first game, "
                     "%ld KiB at the end\n",
                     games, (unsigned long long)player.FramesPlayed(), firstGameKb, endKb);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer keeps freed blocks in quarantine, so resident memory grows to its
+        // size: here the soak proves the absence of errors, the plain build proves flat memory.
+        return 0;
+#else
         return endKb - firstGameKb > 4096 ? 1 : 0;
+#endif
     }
 
     bool allWon = true;
