@@ -48,25 +48,32 @@ int OpenForReading(const std::string& fileName) {
 
 }  // namespace
 
-bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit) {
-    out.clear();
+// Reads a file block by block, handing each block to take, until the end of the file or until
+// take asks to stop; false when the file cannot be opened or a read fails.
+template <typename TTake>
+bool ReadBlocks(const std::string& fileName, TTake take) {
     int fd = OpenForReading(fileName);
     if (fd < 0) return false;
     char buffer[kBlockSize];
+    bool ok = true;
     for (;;) {
         ssize_t got = ReadBlock(fd, buffer);
-        if (got < 0) {
-            out.clear();
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) break;
-        out.append(buffer, size_t(got));
-        // The limit is looked at only between whole blocks.
-        if (limit != 0 && out.size() >= limit) break;
+        if (got < 0) ok = false;
+        if (got <= 0 || !take(buffer, size_t(got))) break;
     }
     ::close(fd);
-    return true;
+    return ok;
+}
+
+bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit) {
+    out.clear();
+    const bool read = ReadBlocks(fileName, [&](const char* block, size_t size) {
+        out.append(block, size);
+        // The limit is looked at only between whole blocks.
+        return limit == 0 || out.size() < limit;
+    });
+    if (!read) out.clear();
+    return read;
 }
 
 bool WriteStringToFile(const std::string& fileName, const std::string& data) {
@@ -85,20 +92,10 @@ bool WriteStringToFile(const std::string& fileName, const std::string& data) {
 
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks) {
     blocks.clear();
-    int fd = OpenForReading(fileName);
-    if (fd < 0) return false;
-    char buffer[kBlockSize];
-    for (;;) {
-        ssize_t got = ReadBlock(fd, buffer);
-        if (got < 0) {
-            ::close(fd);
-            return false;
-        }
-        if (got == 0) break;
-        blocks.emplace_back(buffer, size_t(got));
-    }
-    ::close(fd);
-    return true;
+    return ReadBlocks(fileName, [&](const char* block, size_t size) {
+        blocks.emplace_back(block, size);
+        return true;
+    });
 }
 
 std::string IntToBytes(int32_t v) {
