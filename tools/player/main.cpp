@@ -1,6 +1,7 @@
 // The headless player: plays every level of the shipped scenarios through the game's own key
 // handlers, one frame at a time, and reports what it needed. Run it in a game folder.
 #include <dirent.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,7 +49,10 @@ const char* DifficultyName(TDifficulty d) {
     return d == dfChildren ? "children" : d == dfSuper ? "super" : "normal";
 }
 
+// Resident memory after the allocator has handed its free pages back, so that the figure
+// follows what the game holds rather than how the heap happens to be laid out.
 long ResidentKilobytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
