@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
@@ -97,17 +97,17 @@ int LargestBackground(const TGame& g) {
 // Ten visible targets of the costliest kinds, ten magnets, night, every effect and bonus icon,
 // the cross shot and a blurring background.
 std::string WorstLevelText(const TGame& g) {
-    std::string t = "NAME=Worst\rISNIGHT=1\rISWIND=1\rWINDX=3\rWINDY=-2\rISMIRROR=1\rISTIME=1\r"
-                    "ISMAGNET=1\rBACKGROUNDTYPE=4\rBACKGROUNDINDEX=" +
-                    std::to_string(LargestBackground(g)) + "\r";
+    std::string t =
+        "NAME=Worst\rISNIGHT=1\rISWIND=1\rWINDX=3\rWINDY=-2\rISMIRROR=1\rISTIME=1\r"
+        "ISMAGNET=1\rBACKGROUNDTYPE=4\rBACKGROUNDINDEX=" +
+        std::to_string(LargestBackground(g)) + "\r";
     for (int n = 1; n <= 10; ++n) {
         const std::string k = "T" + std::to_string(n) + "_";
-        t += k + "VISIBLE=1\r" + k + "NEEDHIT=1\r" + k + "X=" + std::to_string(60 + 65 * n) +
-             "\r" + k + "Y=" + std::to_string(150 + 20 * n) + "\r" + k + "TYPE=" +
-             (n % 2 ? "4" : "2") + "\r" + k + "PICTUREINDEX=" + std::to_string(n) + "\r";
+        t += k + "VISIBLE=1\r" + k + "NEEDHIT=1\r" + k + "X=" + std::to_string(60 + 65 * n) + "\r" +
+             k + "Y=" + std::to_string(150 + 20 * n) + "\r" + k + "TYPE=" + (n % 2 ? "4" : "2") +
+             "\r" + k + "PICTUREINDEX=" + std::to_string(n) + "\r";
         const std::string m = "M" + std::to_string(n) + "_";
-        t += m + "VISIBLE=1\r" + m + "X=" + std::to_string(60 + 65 * n) + "\r" + m +
-             "Y=80\r";
+        t += m + "VISIBLE=1\r" + m + "X=" + std::to_string(60 + 65 * n) + "\r" + m + "Y=80\r";
     }
     return t;
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/placeholder_media.h"
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
@@ -53,7 +53,7 @@ std::string Record(const std::string& name, const std::string& data) {
 // Synthetic containers in a temporary folder: 4 backgrounds of 375 x 260, 20 target pictures
 // of 64 x 64 and 160 glyphs of 16 x 20.
 class TSyntheticData {
-  public:
+public:
     TSyntheticData() {
         FPrevious = std::filesystem::current_path();
         std::string pattern =
@@ -72,7 +72,7 @@ class TSyntheticData {
         std::filesystem::remove_all(FPath);
     }
 
-  private:
+private:
     static void Write(const char* name, int count, int w, int h) {
         std::string bytes;
         for (int i = 0; i < count; ++i) bytes += Record("p" + std::to_string(i), Bmp24(w, h, i));

@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/encoding.h"
 #include "platform/format.h"
 #include "platform/keys.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/media_table.h"
+#include "common/media_table.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 

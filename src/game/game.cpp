@@ -1,6 +1,6 @@
 #include "game/game.h"
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
 #include "platform/rounding.h"

@@ -208,7 +208,10 @@ public:
     void BuildMenu();
     void SelectMenuItem(int n);
     void DrawMenu();
-    void SetMousePos(int32_t x, int32_t y) { MouseX = x; MouseY = y; }
+    void SetMousePos(int32_t x, int32_t y) {
+        MouseX = x;
+        MouseY = y;
+    }
     bool MenuItemAt(int& n) const;
     void MenuClick();
     void MenuKey(bool down, bool activate);

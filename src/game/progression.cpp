@@ -1,4 +1,4 @@
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/message_box.h"

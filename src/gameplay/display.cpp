@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
 #include "platform/dxdraw.h"

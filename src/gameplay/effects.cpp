@@ -1,5 +1,6 @@
 #include <algorithm>
-#include "app/media_table.h"
+
+#include "common/media_table.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
 #include "platform/dxdraw.h"

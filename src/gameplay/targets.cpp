@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "game/game.h"
-#include "gameplay/target_motion.h"
 #include "gameplay/gameplay_util.h"
+#include "gameplay/target_motion.h"
 #include "platform/dxdraw.h"
 
 namespace {
@@ -192,8 +192,8 @@ void StepTarget(TTargetRec& t, bool timeStop) {
         JumpStep(t);
 }
 
-THitResult HitTestTargets(const TTargetRec (&targets)[kTargetCount + 1], bool bigTargets,
-                          int32_t x, int32_t y) {
+THitResult HitTestTargets(const TTargetRec (&targets)[kTargetCount + 1], bool bigTargets, int32_t x,
+                          int32_t y) {
     for (int n = 1; n <= kTargetCount; ++n) {
         const TTargetRec& t = targets[n];
         if (!t.Visible) continue;

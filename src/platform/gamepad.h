@@ -24,7 +24,7 @@ std::optional<TPadKey> PadButtonKey(TPadButton button);
 // press of the key for that side; the axis must come back inside the release threshold before
 // it can press again, so a stick resting near the threshold does not chatter.
 class TStickAxis {
-  public:
+public:
     static constexpr int kPressThreshold = 16000;  // of the axis range -32768..32767
     static constexpr int kReleaseThreshold = 8000;
 
@@ -34,7 +34,7 @@ class TStickAxis {
     // Takes the axis' new value; returns the key to press when this move pushes it over.
     std::optional<TPadKey> Move(int value);
 
-  private:
+private:
     uint16_t FNegativeKey, FPositiveKey;
     int FSide = 0;  // -1 held to the negative side, +1 to the positive, 0 at rest
 };

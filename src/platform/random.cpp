@@ -23,5 +23,3 @@ int32_t RandomInt(int32_t range) {
     if (range <= 0) return 0;
     return int32_t(std::uniform_int_distribution<uint32_t>(0, uint32_t(range) - 1)(Generator()));
 }
-
-

@@ -40,8 +40,16 @@ struct TClip {
 
 TClip ClipBlit(int x, int y, int w, int h, int W, int H) {
     TClip c{0, 0, x, y, w, h};
-    if (c.dx < 0) { c.sx = -c.dx; c.w += c.dx; c.dx = 0; }
-    if (c.dy < 0) { c.sy = -c.dy; c.h += c.dy; c.dy = 0; }
+    if (c.dx < 0) {
+        c.sx = -c.dx;
+        c.w += c.dx;
+        c.dx = 0;
+    }
+    if (c.dy < 0) {
+        c.sy = -c.dy;
+        c.h += c.dy;
+        c.dy = 0;
+    }
     c.w = std::min(c.w, W - c.dx);
     c.h = std::min(c.h, H - c.dy);
     return c;
@@ -95,8 +103,8 @@ void TDirectDrawSurface::DrawRotate(int cx, int cy, const TDirectDrawSurface& sr
     DrawRotated(cx, cy, src, angle, 255, transparent);
 }
 
-void TDirectDrawSurface::DrawRotateAlpha(int cx, int cy, const TDirectDrawSurface& src,
-                                         int angle, int alpha, bool transparent) {
+void TDirectDrawSurface::DrawRotateAlpha(int cx, int cy, const TDirectDrawSurface& src, int angle,
+                                         int alpha, bool transparent) {
     if (alpha <= 0) return;
     DrawRotated(cx, cy, src, angle, std::min(alpha, 255), transparent);
 }

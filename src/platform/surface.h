@@ -35,7 +35,7 @@ public:
     void DrawRotateAlpha(int cx, int cy, const TDirectDrawSurface& src, int angle, int alpha,
                          bool transparent);
 
-    TColor GetPixel(int x, int y) const;  // black outside the surface
+    TColor GetPixel(int x, int y) const;    // black outside the surface
     void SetPixel(int x, int y, TColor c);  // ignored outside the surface
 
     TColor* Row(int y) { return FPixels.data() + size_t(y) * FWidth; }

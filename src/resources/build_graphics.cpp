@@ -1,7 +1,7 @@
 #include <mutex>
 
-#include "app/media_table.h"
-#include "app/text_table.h"
+#include "common/media_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dib.h"
 #include "platform/image_list.h"

@@ -9,7 +9,7 @@ namespace {
 
 // Reads the record fields of a whole container; every piece is cut at the end of the data.
 class TRecordReader {
-  public:
+public:
     explicit TRecordReader(const std::string& data) : FData(data) {}
 
     // At least two bytes left: one stray trailing byte is not a record.
@@ -28,7 +28,7 @@ class TRecordReader {
         return FData.substr(size_t(start), size_t(count));
     }
 
-  private:
+private:
     int64_t Size() const { return int64_t(FData.size()); }
 
     const std::string& FData;

@@ -9,7 +9,7 @@
 
 // A damaged container record or a picture that cannot be decoded.
 class EGraphicError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -17,7 +17,7 @@ class EGraphicError : public std::runtime_error {
 // is a run of records: 4-byte name-field length, the name field (kind byte, then the name),
 // 4-byte data length, the picture file. Names are unique: the first record of a name wins.
 class TGraphCollection {
-  public:
+public:
     std::string FileName;
 
     // Clears, then reads and decodes every record of FileName. False (collection empty) when
@@ -36,7 +36,7 @@ class TGraphCollection {
     void Clear() { FItems.clear(); }
     void Delete(int index);
 
-  private:
+private:
     struct TEntry {
         std::string Key;  // kind byte followed by the name
         std::unique_ptr<TDIB> Picture;

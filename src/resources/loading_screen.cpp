@@ -1,6 +1,6 @@
 #include <mutex>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"

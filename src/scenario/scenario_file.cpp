@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/encoding.h"
 #include "platform/format.h"

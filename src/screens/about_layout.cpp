@@ -1,6 +1,6 @@
 #include "screens/about_layout.h"
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/encoding.h"
 #include "platform/format.h"
 #include "version.h"

@@ -76,7 +76,7 @@ TAboutPart AboutPartAt(const TAboutLinks& links, int x, int y);
 // The links' highlight: a link is underlined and blue from the moment the mouse moves over it
 // until the mouse moves over a panel; moving over other parts changes nothing.
 class TAboutHover {
-  public:
+public:
     // Returns true when the look of a link changed.
     bool MouseMove(TAboutPart part);
     bool HttpHot() const { return FHttpHot; }
@@ -84,7 +84,7 @@ class TAboutHover {
     TColor HttpColor() const { return FHttpHot ? kLinkHotColor : clBlack; }
     TColor EMailColor() const { return FEMailHot ? kLinkHotColor : kNavy; }
 
-  private:
+private:
     bool FHttpHot = false;
     bool FEMailHot = false;
 };

@@ -8,7 +8,7 @@
 #include <climits>
 #include <initializer_list>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/encoding.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "screens/screen_text.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/encoding.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/encoding.h"
 #include "platform/format.h"

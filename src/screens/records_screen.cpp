@@ -1,7 +1,7 @@
 // The name entry screen and the records table screen.
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"

@@ -145,14 +145,17 @@ TEST_P(CommandLine, WinModeIsRecognisedOnlyInItsExactForm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CommandLine,
-    ::testing::Values(TModeCase{{"win", "missing.win"}, true},
-                      TModeCase{{"win", "missing.win", "extra"}, true},
-                      TModeCase{{"win"}, false}, TModeCase{{"WIN", "missing.win"}, false},
-                      TModeCase{{"Win", "missing.win"}, false},
-                      TModeCase{{"compile", "missing.win"}, false}, TModeCase{{}, false}),
-    [](const ::testing::TestParamInfo<TModeCase>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
+                         ::testing::Values(TModeCase{{"win", "missing.win"}, true},
+                                           TModeCase{{"win", "missing.win", "extra"}, true},
+                                           TModeCase{{"win"}, false},
+                                           TModeCase{{"WIN", "missing.win"}, false},
+                                           TModeCase{{"Win", "missing.win"}, false},
+                                           TModeCase{{"compile", "missing.win"}, false},
+                                           TModeCase{{}, false}),
+                         [](const ::testing::TestParamInfo<TModeCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 }  // namespace
 
@@ -174,13 +177,13 @@ TEST_P(CompileMode, RunsWithTheKeywordAndTwoMoreArgumentsThenStartsAsUsual) {
     EXPECT_EQ(w.G().ScenarioName, "main.lev");  // start-up goes on unchanged
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CompileMode,
-    ::testing::Values(TCompileCase{{"compile", "list.txt", "out.lev"}, true},
-                      TCompileCase{{"compile", "list.txt", "out.lev", "more"}, true},
-                      TCompileCase{{"compile", "list.txt"}, false},
-                      TCompileCase{{"Compile", "list.txt", "out.lev"}, false},
-                      TCompileCase{{"COMPILE", "list.txt", "out.lev"}, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, CompileMode,
+                         ::testing::Values(TCompileCase{{"compile", "list.txt", "out.lev"}, true},
+                                           TCompileCase{{"compile", "list.txt", "out.lev", "more"},
+                                                        true},
+                                           TCompileCase{{"compile", "list.txt"}, false},
+                                           TCompileCase{{"Compile", "list.txt", "out.lev"}, false},
+                                           TCompileCase{{"COMPILE", "list.txt", "out.lev"}, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

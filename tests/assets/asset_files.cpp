@@ -1,12 +1,11 @@
 #include "asset_files.h"
 
-#include "resources/picture_decoders.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/bmp.h"
+#include "resources/picture_decoders.h"
 
 std::string GameDir() {
     const char* dir = std::getenv("ZOP_GAME_DIR");

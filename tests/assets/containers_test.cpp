@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "resources/graph_collection.h"
-
 #include "asset_files.h"
+#include "resources/graph_collection.h"
 
 namespace {
 

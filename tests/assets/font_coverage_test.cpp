@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/text_table.h"
 #include "asset_files.h"
+#include "common/text_table.h"
 
 namespace {
 

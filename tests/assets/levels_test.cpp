@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/text_table.h"
 #include "asset_files.h"
+#include "common/text_table.h"
 #include "platform/encoding.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <cstdlib>
 
-#include "app/media_table.h"
 #include "asset_files.h"
-#include "resources/picture_decoders.h"
+#include "common/media_table.h"
 #include "platform/bmp.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
+#include "resources/picture_decoders.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/message_box.h"
 

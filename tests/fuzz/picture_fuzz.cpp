@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     TDIB picture;
     std::string error;
-    DecodePicture(uint8_t(data[0] % 3), std::string(reinterpret_cast<const char*>(data + 1), size - 1),
-                  picture, &error);
+    DecodePicture(uint8_t(data[0] % 3),
+                  std::string(reinterpret_cast<const char*>(data + 1), size - 1), picture, &error);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/message_box.h"
 #include "resources/bytes.h"

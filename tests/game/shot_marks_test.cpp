@@ -32,18 +32,16 @@ constexpr TColor kUntouched = RGB(1, 2, 3);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShotMarkPixels,
-    ::testing::Values(TMarkCase{0, 4, 4, clWhite},      // t = 9: the corner is inner
+    ::testing::Values(TMarkCase{0, 4, 4, clWhite},  // t = 9: the corner is inner
                       TMarkCase{0, 0, 0, clWhite},
-                      TMarkCase{1, 4, 4, kRim},         // t = 8: d = 8 is the rim
-                      TMarkCase{4, 3, 2, kRim},         // t = 5
-                      TMarkCase{4, 4, 4, kUntouched},   // outside the diamond
+                      TMarkCase{1, 4, 4, kRim},        // t = 8: d = 8 is the rim
+                      TMarkCase{4, 3, 2, kRim},        // t = 5
+                      TMarkCase{4, 4, 4, kUntouched},  // outside the diamond
                       TMarkCase{5, 1, 1, RGB(255, 155, 155)},
-                      TMarkCase{5, 4, 0, kRim},         // the cross arm at its end
-                      TMarkCase{10, 0, 0, kRim},        // t = -1: all rim
-                      TMarkCase{10, 0, 4, kRim},
-                      TMarkCase{10, 1, 1, kUntouched},
-                      TMarkCase{9, 0, 0, kRim},
-                      TMarkCase{8, 0, 0, RGB(255, 95, 95)}),
+                      TMarkCase{5, 4, 0, kRim},   // the cross arm at its end
+                      TMarkCase{10, 0, 0, kRim},  // t = -1: all rim
+                      TMarkCase{10, 0, 4, kRim}, TMarkCase{10, 1, 1, kUntouched},
+                      TMarkCase{9, 0, 0, kRim}, TMarkCase{8, 0, 0, RGB(255, 95, 95)}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ShotMarks, AMarkIsShownOnElevenFramesThenItsSlotIsFree) {

@@ -28,14 +28,12 @@ TEST_P(PointCounting, CountsByDifficultyWithHalvesToEven) {
     EXPECT_EQ(g->PendingPoints, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PointCounting,
-                         ::testing::Values(TCountCase{dfNormal, 76, 75, 1, 76},
-                                           TCountCase{dfChildren, 76, 40, 1, 40},
-                                           TCountCase{dfSuper, 76, 110, 1, 112},
-                                           TCountCase{dfSuper, 3, 4, 0, 4},
-                                           TCountCase{dfSuper, 5, 8, 0, 8},
-                                           TCountCase{dfChildren, 75, 37, 0, 37}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointCounting,
+    ::testing::Values(TCountCase{dfNormal, 76, 75, 1, 76}, TCountCase{dfChildren, 76, 40, 1, 40},
+                      TCountCase{dfSuper, 76, 110, 1, 112}, TCountCase{dfSuper, 3, 4, 0, 4},
+                      TCountCase{dfSuper, 5, 8, 0, 8}, TCountCase{dfChildren, 75, 37, 0, 37}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Tick, PlaysTheCountingSoundOnEveryTickWhilePointsArePending) {
     THeadlessGame g;

@@ -7,7 +7,7 @@ namespace {
 constexpr int kW = kTestBackgroundWidth, kH = kTestBackgroundHeight;
 
 class BackgroundTest : public GameplayTest {
-  protected:
+protected:
     void Level(uint8_t type, int32_t phase1 = 0, int32_t phase2 = 0) {
         g->BackgroundType = type;
         g->BackgroundIndex = 1;

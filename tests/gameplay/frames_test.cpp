@@ -4,7 +4,7 @@
 namespace {
 
 class FramesTest : public GameplayTest {
-  protected:
+protected:
     FramesTest() {
         MakeNightMask(g.Images);
         g->State = gsPlaying;

@@ -6,7 +6,7 @@
 
 // A headless game with the play picture sets filled and a black back buffer.
 class GameplayTest : public ::testing::Test {
-  protected:
+protected:
     GameplayTest() {
         FillGameplayPictures(*g);
         g->Draw->Surface.Fill(clBlack);

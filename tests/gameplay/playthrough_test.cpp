@@ -19,7 +19,7 @@ const char* const kLevelText =
     "T1_SIZE=0\rT1_PICTUREINDEX=2\r";
 
 class Playthrough : public ::testing::Test {
-  protected:
+protected:
     Playthrough() : Form(Host, {}) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         MakePlaceholderPictures(Form.DXMainGraphics);

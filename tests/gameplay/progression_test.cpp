@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "gameplay/gameplay_fixture.h"
 
 namespace {
 
 class ProgressionTest : public GameplayTest {
-  protected:
+protected:
     // A game in play on level n of a scenario of count levels, with a white field.
     void Playing(uint8_t n, size_t count, int32_t cartridges = 3) {
         g->Levels.assign(count, std::string());
@@ -206,7 +206,7 @@ TEST_F(ProgressionTest, NewGameWithAnUnreadableScenarioChangesNothing) {
 
 // These read a scenario file written here.
 class NewGameFromFile : public ProgressionTest {
-  protected:
+protected:
     void SetUp() override {
         WriteFile("one.lev", ScenarioBytes({"NAME=One\r"}));
         WriteFile("none.lev", ScenarioBytes({}));

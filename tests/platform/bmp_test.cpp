@@ -1,6 +1,7 @@
+#include "platform/bmp.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/bmp.h"
 #include "support/graphics_fixtures.h"
 
 namespace {

@@ -30,7 +30,7 @@ struct TSystemLibraryAllocations {
 };
 
 class SdlHostInput : public testing::Test {
-  protected:
+protected:
     TSystemLibraryAllocations Ignored;  // first: outlives the window
     void SetUp() override {
         ASSERT_TRUE(Host.Create("Zop", 750, 519));

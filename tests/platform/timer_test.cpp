@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/timer.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

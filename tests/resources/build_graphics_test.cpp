@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/media_table.h"
-#include "app/text_table.h"
+#include "common/media_table.h"
+#include "common/text_table.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "support/headless_game.h"
 #include "support/recording_text.h"
 

@@ -39,7 +39,7 @@ TDibParts MakeDib24(int width, int height, const std::vector<TColor>& pixels, bo
 // Enhanced metafile, recorded on a 96 dpi reference device, so that a picture of w x h pixels
 // has device units equal to its pixels.
 class TEmfBuilder {
-  public:
+public:
     TEmfBuilder(int width, int height);
     // Overrides the frame (0.01 mm) that the header gives.
     TEmfBuilder& Frame(int32_t left, int32_t top, int32_t right, int32_t bottom);
@@ -65,7 +65,7 @@ class TEmfBuilder {
     // The whole file: header, the records, and an end record.
     std::string Finish() const;
 
-  private:
+private:
     int FWidth, FHeight;
     int32_t FFrame[4];
     std::string FRecords;
@@ -74,7 +74,7 @@ class TEmfBuilder {
 
 // Placeable Windows metafile with its bounding box in units of 1/inch inch.
 class TWmfBuilder {
-  public:
+public:
     TWmfBuilder(int16_t left, int16_t top, int16_t right, int16_t bottom, uint16_t inch);
 
     // A record of 16-bit parameters, in file order.
@@ -89,7 +89,7 @@ class TWmfBuilder {
 
     std::string Finish() const;
 
-  private:
+private:
     int16_t FBox[4];
     uint16_t FInch;
     std::string FRecords;

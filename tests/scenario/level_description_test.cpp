@@ -10,7 +10,7 @@ namespace {
 
 // A game with a given number of backgrounds and target pictures that parses one level text.
 class LevelTest : public testing::Test {
-  protected:
+protected:
     void SetPictures(int backgrounds, int targets) {
         game->Backgrounds.Clear();
         game->TargetPictures.Clear();

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/format.h"
 #include "resources/bytes.h"
 #include "support/headless_game.h"
@@ -17,7 +17,7 @@ std::string Zeros(size_t n) { return std::string(n, '\0'); }
 
 // A compile run in a fresh folder, with the text table set up and message boxes recorded.
 class CompileTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override { SetupTextTable(); }
 
     std::string Compile(const std::string& list) {
@@ -205,7 +205,7 @@ std::string Scenario(int32_t count, std::vector<int32_t> offsets, const std::str
 }
 
 class ReadScenario : public testing::Test {
-  protected:
+protected:
     std::vector<std::string> Read(const std::string& file) {
         WriteFile("s.lev", file);
         game->Levels = {"stale"};

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "support/headless_game.h"
 
 namespace {

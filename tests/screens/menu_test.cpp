@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/format.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"

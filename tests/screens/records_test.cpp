@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/format.h"
 #include "scenario/scenario_file.h"
 #include "screens/records_file.h"

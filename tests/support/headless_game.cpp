@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/placeholder_media.h"
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/encoding.h"
 #include "platform/message_box.h"
 #include "platform/png_writer.h"

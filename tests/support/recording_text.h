@@ -7,7 +7,7 @@
 // A default font stand-in of fixed extent that records what it was asked to write and marks
 // the text's box in its colour, so a test knows exactly where the text went.
 class TRecordingText : public TTextRenderer {
-  public:
+public:
     TRecordingText(int width, int height) : FWidth(width), FHeight(height) {}
 
     struct TCall {
@@ -28,7 +28,7 @@ class TRecordingText : public TTextRenderer {
 
     std::vector<TCall>* Calls = &FOwnCalls;
 
-  private:
+private:
     int FWidth, FHeight;
     std::vector<TCall> FOwnCalls;
 };

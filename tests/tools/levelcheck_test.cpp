@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "scenario/level_check.h"
 #include "scenario/scenario_file.h"

@@ -8,7 +8,7 @@
 
 // A cairo drawing on a transparent ARGB surface, turned into the game's bitmaps at the end.
 class TCanvas {
-  public:
+public:
     TCanvas(int width, int height);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -24,7 +24,7 @@ class TCanvas {
     // Every pixel composed over the given colour.
     TDIB Over(TColor background) const;
 
-  private:
+private:
     int FWidth, FHeight;
     cairo_surface_t* FSurface;
     cairo_t* FCr;
@@ -42,7 +42,7 @@ void RadialSource(cairo_t* cr, double cx, double cy, double r, TColor inner, TCo
 
 // Seamless value noise on a torus: the pattern repeats every `period` pixels in x and y.
 class TTileNoise {
-  public:
+public:
     TTileNoise(uint32_t seed, int period) : FSeed(seed), FPeriod(period) {}
     // Smooth gradient noise in [0, 1] with lattice cells of period/cells pixels (cells
     // divides period); AtXY stretches it with different cell counts across and down.
@@ -51,7 +51,7 @@ class TTileNoise {
     // Sum of octaves, from `cells` lattice cells upward, each twice as fine and half as strong.
     double Fractal(double x, double y, int cells, int octaves) const;
 
-  private:
+private:
     double Gradient(int ix, int iy, int cellsX, int cellsY, double dx, double dy) const;
     uint32_t FSeed;
     int FPeriod;
@@ -59,13 +59,13 @@ class TTileNoise {
 
 // A small deterministic generator for scattering details (stars, rivets, sand grains).
 class TRng {
-  public:
+public:
     explicit TRng(uint32_t seed) : FState(seed * 2654435761u + 12345u) {}
     uint32_t Next();
     double Real() { return (Next() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
     int Int(int range) { return int(Real() * range); }
 
-  private:
+private:
     uint32_t FState;
 };
 

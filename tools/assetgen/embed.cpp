@@ -64,7 +64,7 @@ std::string EmbeddedMediaSource(const std::vector<TArtPicture>& pictures,
     std::string out =
         "// Made by tools/assetgen from the game's art sources; rebuilt with every build.\n"
         "#include <string>\n\n"
-        "#include \"app/media_table.h\"\n"
+        "#include \"common/media_table.h\"\n"
         "#include \"platform/bmp.h\"\n"
         "#include \"platform/image_list.h\"\n"
         "#include \"platform/wave_list.h\"\n"

@@ -1,11 +1,11 @@
 #include "file_formats.h"
 
-#include "app/placeholder_media.h"
-
 #include <jpeglib.h>
 
 #include <cstdio>
 #include <map>
+
+#include "app/placeholder_media.h"
 
 void PutLE(std::string& s, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);

@@ -39,7 +39,7 @@ uint8_t Ink(uint8_t coverage) {
 }
 
 class TFace {
-  public:
+public:
     TFace() {
         if (FT_Init_FreeType(&FLibrary) || FT_New_Face(FLibrary, ZOP_FONT_BOLD, 0, &FFace))
             throw std::runtime_error("cannot open the font " ZOP_FONT_BOLD);
@@ -56,7 +56,7 @@ class TFace {
         return FFace->glyph;
     }
 
-  private:
+private:
     FT_Library FLibrary = nullptr;
     FT_Face FFace = nullptr;
 };

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "embed.h"
 #include "file_formats.h"
 #include "pictures.h"

@@ -2,7 +2,7 @@
 // key colours.
 #include <stdexcept>
 
-#include "app/media_table.h"
+#include "common/media_table.h"
 #include "file_formats.h"
 #include "icons.h"
 #include "pictures.h"

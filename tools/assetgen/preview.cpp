@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/media_table.h"
+#include "common/media_table.h"
 #include "file_formats.h"
 #include "pictures.h"
 #include "platform/encoding.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/media_table.h"
 #include "art.h"
+#include "common/media_table.h"
 #include "file_formats.h"
 #include "pictures.h"
 
@@ -14,7 +14,7 @@ using TSignal = std::vector<double>;
 
 // A two-pole resonator, the building block of the bell partials and the vowel's formants.
 class TResonator {
-  public:
+public:
     TResonator(double freq, double bandwidth, double rate) {
         const double r = std::exp(-M_PI * bandwidth / rate);
         FB1 = 2 * r * std::cos(2 * M_PI * freq / rate);
@@ -28,7 +28,7 @@ class TResonator {
         return y;
     }
 
-  private:
+private:
     double FB1, FB2, FGain, FY1 = 0, FY2 = 0;
 };
 

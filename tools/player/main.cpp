@@ -60,11 +60,12 @@ long ResidentKilobytes() {
 }
 
 void PrintReport(const TGameReport& r) {
-    std::printf("%s on %s: %s (%zu of %d levels)\n", r.Scenario.c_str(), DifficultyName(r.Difficulty),
-                r.Won ? "won" : "lost", r.Levels.size(), r.LevelsInScenario);
+    std::printf("%s on %s: %s (%zu of %d levels)\n", r.Scenario.c_str(),
+                DifficultyName(r.Difficulty), r.Won ? "won" : "lost", r.Levels.size(),
+                r.LevelsInScenario);
     for (const TLevelReport& l : r.Levels)
-        std::printf("  level %3d  frames %5d  shots %3d  misses %3d  %s\n", l.Level, l.Frames, l.Shots,
-                    l.Misses, l.Cleared ? "cleared" : "not cleared");
+        std::printf("  level %3d  frames %5d  shots %3d  misses %3d  %s\n", l.Level, l.Frames,
+                    l.Shots, l.Misses, l.Cleared ? "cleared" : "not cleared");
 }
 
 struct TOptions {
@@ -127,9 +128,10 @@ int main(int argc, char** argv) {
             }
         }
         const long endKb = ResidentKilobytes();
-        std::printf("soak: %d games, %llu frames, resident memory %ld KiB after the first game, "
-                    "%ld KiB at the end\n",
-                    games, (unsigned long long)player.FramesPlayed(), firstGameKb, endKb);
+        std::printf(
+            "soak: %d games, %llu frames, resident memory %ld KiB after the first game, "
+            "%ld KiB at the end\n",
+            games, (unsigned long long)player.FramesPlayed(), firstGameKb, endKb);
 #if defined(__SANITIZE_ADDRESS__)
         // AddressSanitizer keeps freed blocks in quarantine, so resident memory grows to its
         // size: here the soak proves the absence of errors, the plain build proves flat memory.

@@ -109,8 +109,7 @@ void TPlayer::ActPlaying() {
     Press(VK_SPACE);
 }
 
-TGameReport TPlayer::PlayGame(const std::string& scenario, TDifficulty difficulty,
-                              int maxFrames) {
+TGameReport TPlayer::PlayGame(const std::string& scenario, TDifficulty difficulty, int maxFrames) {
     TGameReport report;
     report.Scenario = scenario;
     report.Difficulty = difficulty;

@@ -55,8 +55,8 @@ bool TPredictor::StepSight(TSightState& s) const {
         if (!m.Visible) continue;
         static constexpr float kReach[] = {100, 76, 50};
         const float c = kReach[m.Size <= 2 ? m.Size : 0];
-        const float dist = std::sqrt(float(m.X - s.X) * float(m.X - s.X) +
-                                     float(m.Y - s.Y) * float(m.Y - s.Y));
+        const float dist =
+            std::sqrt(float(m.X - s.X) * float(m.X - s.X) + float(m.Y - s.Y) * float(m.Y - s.Y));
         if (0.45f * c > dist) return false;
         if (c > dist) {
             s.SpeedX += m.X - s.X > 0 ? kPull[d] : -kPull[d];

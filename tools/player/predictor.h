@@ -12,10 +12,10 @@ struct TSightState {
 
 struct TAim {
     bool Found = false;
-    int Wait = 0;        // frames to wait at the start before setting off
-    int SpeedX = 1;      // the speeds to set with the arrow keys
+    int Wait = 0;    // frames to wait at the start before setting off
+    int SpeedX = 1;  // the speeds to set with the arrow keys
     int SpeedY = 1;
-    int Frames = 0;      // flight frames until the sight is over the target
+    int Frames = 0;  // flight frames until the sight is over the target
     int Target = -1;
     bool Centre = false;
 };

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/dib.h"
 #include "platform/encoding.h"
 #include "screens/about_layout.h"
@@ -73,7 +73,7 @@ int DropWindowEvents(void* windowId, SDL_Event* e) {
 SDL_Rect ToSdl(const TAboutRect& r) { return SDL_Rect{r.X, r.Y, r.W, r.H}; }
 
 class TAboutBox {
-  public:
+public:
     TAboutBox(SDL_Window* parent, const TDIB* logo, const TDIB* portrait)
         : FParent(parent),
           FLogo(logo ? *logo : MakeAboutLogo()),
@@ -83,7 +83,7 @@ class TAboutBox {
     bool Open();
     void Run();
 
-  private:
+private:
     void Handle(const SDL_Event& e);
     void MouseMove(int x, int y);
     void Release(int x, int y);

@@ -41,8 +41,8 @@ bool DecodeBmp(const std::string& bytes, TDIB& out) {
     if (!rgb) return false;
     out.SetSize(rgb->w, rgb->h, bitCount);
     for (int y = 0; y < rgb->h; ++y) {
-        const Uint32* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) +
+                                                            y * rgb->pitch);
         for (int x = 0; x < rgb->w; ++x) out.SetPixel(x, y, row[x] & 0xFFFFFF);
     }
     SDL_FreeSurface(rgb);

@@ -22,7 +22,7 @@ struct TWindowEvents {
 // the field scaled to fit), keyboard, mouse and game controllers turned into the game's events,
 // message boxes as dialogs, and the loop that drives the frame timer.
 class TSdlHost : public TWindowHost, public TPresenter {
-  public:
+public:
     TSdlHost();
     ~TSdlHost() override;
 
@@ -52,7 +52,7 @@ class TSdlHost : public TWindowHost, public TPresenter {
         return FWindow;
     }
 
-  private:
+private:
     struct TPad {
         struct _SDL_GameController* Controller = nullptr;
         TLeftStick Stick;

@@ -15,7 +15,7 @@ void SetWindowSizeForTest(struct SDL_Window* window, int w, int h);
 
 // A game controller that exists only in this process; SDL announces it like a plugged-in one.
 class TVirtualPad {
-  public:
+public:
     TVirtualPad();
     ~TVirtualPad();
     bool Attached() const { return FJoystick != nullptr; }
@@ -24,7 +24,7 @@ class TVirtualPad {
     void SetLeftStick(int x, int y);
     void Detach();
 
-  private:
+private:
     struct _SDL_Joystick* FJoystick = nullptr;
     int FDeviceIndex = -1;
 };

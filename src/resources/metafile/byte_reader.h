@@ -6,7 +6,7 @@
 // Little-endian fields of a metafile, read with bounds checks: a field that is not wholly
 // inside the bytes reads as zero, and Has() tells beforehand whether it is.
 class TByteReader {
-  public:
+public:
     TByteReader() = default;
     explicit TByteReader(std::string_view bytes) : FBytes(bytes) {}
 
@@ -43,6 +43,6 @@ class TByteReader {
         return FBytes.substr(offset, count);
     }
 
-  private:
+private:
     std::string_view FBytes;
 };

@@ -10,7 +10,7 @@
 // metafile's own device-to-picture map. Shapes are filled with the brush and outlined with
 // the pen; between BeginPath and EndPath they are collected into a path instead.
 class TMetaCanvas {
-  public:
+public:
     // devicePxPerMm gives the size of the metafile's device units, for the metric and
     // English mapping modes.
     TMetaCanvas(TDIB& target, const TAffine& deviceToPicture, TPointD devicePxPerMm,
@@ -72,7 +72,7 @@ class TMetaCanvas {
     // brush and the destination.
     void Blit(const TRectD& dest, const TDIB* source, const TRectD& srcRect, uint32_t rop);
 
-  private:
+private:
     // A shape in logical units: filled (closing every figure) and/or outlined. box is the
     // shape's bounding box for shapes drawn inside a box (rectangles, ellipses, arcs).
     void Draw(TFigures shape, bool fill, bool stroke, const TRectD* box = nullptr);

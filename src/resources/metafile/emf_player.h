@@ -80,12 +80,12 @@ enum TEmfRecord : uint32_t {
 // Plays the records of an enhanced metafile onto a canvas. Each record is checked against
 // its own length before any field is used; a record too short for what it claims is skipped.
 class TEmfPlayer {
-  public:
+public:
     explicit TEmfPlayer(TMetaCanvas& canvas) : FCanvas(canvas) {}
 
     void Play(uint32_t type, const TByteReader& record);
 
-  private:
+private:
     bool PlayState(uint32_t type, const TByteReader& r);
     bool PlayObject(uint32_t type, const TByteReader& r);
     bool PlayShape(uint32_t type, const TByteReader& r);

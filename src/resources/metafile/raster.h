@@ -32,7 +32,7 @@ enum TFillRule { frAlternate, frWinding };
 // one-pixel line covers the pixels it passes through. All work is counted against a budget,
 // so that no input can keep it busy for long; once spent, drawing stops.
 class TRaster {
-  public:
+public:
     TRaster(TDIB& target, int64_t budget);
 
     TDIB& Target() { return FTarget; }
@@ -52,7 +52,7 @@ class TRaster {
     void WideStroke(const TFigures& figures, double width, const TPaint& paint);
     void Plot(int x, int y, const TPaint& paint);
 
-  private:
+private:
     void Span(int y, int x0, int x1, const TPaint& paint);
 
     TDIB& FTarget;

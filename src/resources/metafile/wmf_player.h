@@ -55,12 +55,12 @@ enum TWmfRecord : uint16_t {
 // Plays the records of a Windows metafile onto a canvas. Objects take the lowest free slot
 // of the object table, as the records that select and delete them expect.
 class TWmfPlayer {
-  public:
+public:
     TWmfPlayer(TMetaCanvas& canvas, size_t tableSize) : FCanvas(canvas), FObjects(tableSize) {}
 
     void Play(uint16_t function, const TByteReader& record);
 
-  private:
+private:
     bool PlayState(uint16_t function, const TByteReader& r);
     bool PlayObject(uint16_t function, const TByteReader& r);
     bool PlayShape(uint16_t function, const TByteReader& r);

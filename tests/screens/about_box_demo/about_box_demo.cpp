@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/text_table.h"
+#include "common/text_table.h"
 #include "platform/sdl/about_box.h"
 
 int main() {

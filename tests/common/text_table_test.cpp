@@ -1,8 +1,9 @@
+#include "common/text_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/text_table.h"
 #include "support/headless_game.h"
 
 namespace {
