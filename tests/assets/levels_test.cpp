@@ -146,7 +146,9 @@ TEST_P(ShippedScenario, EveryLevelUsesKnownKeysWithValuesInRange) {
         EXPECT_GE(Key(level, "BACKGROUNDINDEX", -1), 0);
         EXPECT_LT(Key(level, "BACKGROUNDINDEX"), backgrounds);
         EXPECT_LE(unsigned(Key(level, "BACKGROUNDTYPE")), 4u);
-        if (Flag(level, "ISTIME")) EXPECT_GE(Key(level, "TIMELIMIT"), 1000) << "fair on super";
+        if (Flag(level, "ISTIME")) {
+            EXPECT_GE(Key(level, "TIMELIMIT"), 1000) << "fair on super";
+        }
         int needed = 0;
         for (int n = 1; n <= 10; ++n) {
             const std::string t = "T" + std::to_string(n) + "_";
