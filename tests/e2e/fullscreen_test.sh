@@ -39,19 +39,20 @@ xdotool key --clearmodifiers F11
 expect_size 1920x1080 "after F11"
 
 # The menu follows the mouse at 2x (field at 210, 21 on this screen). The sight drawn under the
-# pointer shows that the game has taken every input sent before the pointer moved there: an
-# empty spot of the field, (650, 470), is at (1510, 961) on the screen.
-sight_at_empty_spot() {
-    xdotool mousemove 1510 961
-    sight_shown() { [ "$(e2e_lit_pixels "$1" 60x60+1480+931)" -gt 20 ] 2>/dev/null; }
-    e2e_wait_picture root "$E2E_TMP/$1.png" 30 sight_shown
+# pointer at a new place shows that the game has taken every input sent before the pointer
+# moved there. Field (650, 470) and (600, 470) are empty; on the screen they are at
+# (1510, 961) and (1410, 961).
+sight_at() {
+    xdotool mousemove "$1" 961
+    sight_shown() { [ "$(e2e_lit_pixels "$2" 60x60+$(($1 - 30))+931)" -gt 20 ] 2>/dev/null; }
+    e2e_wait_picture root "$E2E_TMP/$2.png" 30 sight_shown "$1"
 }
-sight_at_empty_spot menu || e2e_fail "the scaled menu does not follow the mouse"
+sight_at 1510 menu || e2e_fail "the scaled menu does not follow the mouse"
 e2e_screenshot fullscreen
 # "Рекорды" is the fifth item: field (230, 333), on screen (210 + 2 * 230, 21 + 2 * 333).
 xdotool mousemove 230 333 click 1  # where the item would be without scaling: nothing
 xdotool mousemove 100 500 click 1  # on the black bar: nothing
-sight_at_empty_spot bar || e2e_fail "the menu stopped following the mouse"
+sight_at 1410 bar || e2e_fail "the menu stopped following the mouse"
 [ "$(e2e_changed_pixels "$E2E_TMP/menu.png" "$E2E_TMP/bar.png")" -lt 20000 ] ||
     e2e_fail "a click off the field did something"
 xdotool mousemove 671 688 click 1

@@ -69,12 +69,14 @@ ok=$E2E_TMP/ok
 e2e_start_game "$ok"
 win=$(e2e_wait_window '^Zop$') || e2e_fail "no window appeared"
 e2e_focus "$win"
-e2e_capture "$win" "$ok/loading.png" || e2e_fail "no screenshot"
+# The window shows before its first frame: the first picture that is not all black is the
+# loading screen, or the menu on a fast machine.
+lit() { [ "$(e2e_lit_pixels "$1")" -gt 0 ]; }
+e2e_wait_picture "$win" "$ok/loading.png" 60 lit || e2e_fail "the loading screen is all black"
 e2e_wait_menu "$win" || e2e_fail "no menu after start-up: $(cat "$ok/stderr.txt")"
 cp "$E2E_TMP/menu-check.png" "$ok/menu.png"
 kill -TERM "$E2E_GAME_PID"
 e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "SIGTERM did not end the game"
-[ "$(e2e_lit_pixels "$ok/loading.png")" -gt 0 ] || e2e_fail "the loading screen is all black"
 grep -q . "$ok/stderr.txt" && e2e_fail "unexpected messages: $(cat "$ok/stderr.txt")"
 echo "start-up reached the menu"
 
