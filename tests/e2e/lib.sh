@@ -176,8 +176,10 @@ e2e_wait_picture() {
 # The menu follows the mouse with a sight of its own, which the loading screen does not draw:
 # moves the pointer to the empty corner at (700, 480) of window $1 and waits up to $2 seconds
 # (default 60) for the sight to appear there. From then on the game takes keys in its menu.
+# The picture is left in $E2E_TMP/menu-check.png.
 e2e_wait_menu() {
     local window=$1 limit=${2:-60}
+    [ -n "${E2E_TMP:-}" ] || e2e_fail "e2e_wait_menu needs e2e_tmpdir first"
     xdotool mousemove --window "$window" 700 480 2>/dev/null
     _e2e_sight_shown() { [ "$(e2e_lit_pixels "$1" 60x60+670+450)" -gt 20 ] 2>/dev/null; }
     e2e_wait_picture "$window" "$E2E_TMP/menu-check.png" "$limit" _e2e_sight_shown
