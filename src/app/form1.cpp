@@ -1,8 +1,6 @@
 #include "app/form1.h"
 
 #include "common/text_table.h"
-#include "platform/encoding.h"
-#include "platform/format.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/window_host.h"
@@ -37,7 +35,7 @@ void TForm1::FormCreate() {
 void TForm1::RunWinMode() {
     std::string data;
     bool shown = ReadFileToString(Args[1], data, 100) && ShowCertificate(data, Text(49));
-    if (!shown) ShowMessage(FormatText(Text(50), {Utf8ToCp1251(Args[1])}));
+    if (!shown) ShowFileMessage(Text(50), Args[1]);
     Host.Close();
 }
 

@@ -169,7 +169,7 @@ bool ShowCertificate(const std::string& data, const std::string& key) {
 
 bool TGame::WriteCertificate() {
     TCertificate c;
-    c.ScenarioName = ScenarioName;
+    c.ScenarioName = Utf8ToCp1251(ScenarioName);  // the file's texts are all cp1251
     c.PlayerName = LastResult.Name;
     c.Points = Points;
     c.LevelNumber = LevelNumber;
