@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "platform/sdl/video_choice.h"
 
 namespace {
 
@@ -80,6 +81,14 @@ bool TSdlHost::Create(const char* title, int width, int height) {
         std::fprintf(stderr, "Zop: cannot start SDL: %s\n", SDL_GetError());
         return false;
     }
+    // Without a display SDL falls back to a driver that draws nowhere; say so and stop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string problem =
+        InvisibleDriverProblem(CurrentDisplayEnvironment(), driver ? driver : "");
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return false;
+    }
     // Controllers are a comfort: the game runs without them if the subsystem cannot start.
     bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     // Sharp pixels at every scale; and a fullscreen window stays put when focus moves away
@@ -125,19 +134,26 @@ bool RendersOnTheProcessor(SDL_Renderer* renderer) {
 }  // namespace
 
 bool TSdlHost::CreateRenderer(int width, int height) {
-    // Vertical sync only where the display refreshes at least 40 times a second; a slower one
-    // would hold the game below its 40 ticks.
-    SDL_DisplayMode mode;
-    bool vsync = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(FWindow), &mode) == 0 &&
-                 mode.refresh_rate >= 40;
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    FRenderer = SDL_CreateRenderer(FWindow, -1, flags);
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (FRenderer && !driverChosen && RendersOnTheProcessor(FRenderer)) {
-        SDL_DestroyRenderer(FRenderer);
-        FRenderer = nullptr;
-        // The window's own pixels, shown without a detour through OpenGL.
+    if (!driverChosen && !MayHaveHardwareOpenGl()) {
+        // No graphics card: SDL's software renderer at once, so no OpenGL driver is loaded.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        // Vertical sync only where the display refreshes at least 40 times a second; a slower
+        // one would hold the game below its 40 ticks.
+        SDL_DisplayMode mode;
+        bool vsync = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(FWindow), &mode) == 0 &&
+                     mode.refresh_rate >= 40;
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        FRenderer = SDL_CreateRenderer(FWindow, -1, flags);
+        if (FRenderer && !driverChosen && RendersOnTheProcessor(FRenderer)) {
+            // A graphics device whose OpenGL runs on the processor all the same (the driver
+            // stays loaded then; only its renderer is given up).
+            SDL_DestroyRenderer(FRenderer);
+            FRenderer = nullptr;
+            // The window's own pixels, shown without a detour through OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) {
