@@ -66,9 +66,13 @@ void TForm1::DXTimerTimer() {
     Game->Tick();
 }
 
-void TForm1::FormKeyDown(uint16_t key) {
+void TForm1::FormKeyDown(uint16_t key, bool repeat) {
     if (!Game) return;
     TGame& g = *Game;
+    // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
+    // close the about box, or run through the end screens, again and again.
+    if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
+        return;
     switch (g.State) {
         case gsMenu:
             if (key == VK_SPACE || key == VK_RETURN)
@@ -107,9 +111,11 @@ void TForm1::FormKeyDown(uint16_t key) {
     }
 }
 
-void TForm1::FormKeyPress(uint8_t ch) {
+void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
     if (!Game) return;
     TGame& g = *Game;
+    // Enter and Esc confirm or leave; typing and Backspace may repeat.
+    if (repeat && (ch == 13 || ch == 27)) return;
     if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
         g.ResultKey(' ', true);
     else if (g.State == gsNameEntry)

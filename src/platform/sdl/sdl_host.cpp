@@ -62,6 +62,11 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
     return enter && (key.mod & KMOD_ALT);
 }
 
+// Return, Enter and Space: the keys that activate a menu item.
+bool IsActivationKey(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
 }  // namespace
 
 TSdlHost::TSdlHost() = default;
@@ -195,9 +200,16 @@ void TSdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
         if (!key.repeat) ToggleFullscreen();  // holding the key switches once
         return;
     }
-    if (Events.KeyDown) Events.KeyDown(VirtualKey(key.keysym.sym));
+    const bool repeat = key.repeat != 0;
+    if (IsActivationKey(key.keysym.sym)) FActivationKeysDown.insert(key.keysym.sym);
+    if (Events.KeyDown) Events.KeyDown(VirtualKey(key.keysym.sym), repeat);
     int ch = ControlCharacter(key.keysym.sym);
-    if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch));
+    if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch), repeat);
+}
+
+void TSdlHost::HandleKeyUp(const SDL_KeyboardEvent& key) {
+    FActivationKeysDown.erase(key.keysym.sym);
+    if (FAboutPending && FActivationKeysDown.empty()) OpenAboutBox();
 }
 
 void TSdlHost::HandleMouseDown(int x, int y) {
@@ -219,9 +231,12 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             HandleKeyDown(e.key);
             break;
+        case SDL_KEYUP:
+            HandleKeyUp(e.key);
+            break;
         case SDL_TEXTINPUT:
             if (Events.KeyPress)
-                for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c));
+                for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c), false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             HandleMouseDown(e.button.x, e.button.y);
@@ -287,8 +302,20 @@ bool TSdlHost::MousePos(int& x, int& y) {
     return true;
 }
 
+// The box opens once the key that chose it is let go: SDL forgets the keys held down when the
+// keyboard moves to another window, so a key still down would reach the box as a fresh press
+// and, held, close and reopen it on its auto-repeat. A click or a controller opens it at once.
 void TSdlHost::ShowAboutBox() {
+    if (FActivationKeysDown.empty())
+        OpenAboutBox();
+    else
+        FAboutPending = true;
+}
+
+void TSdlHost::OpenAboutBox() {
+    FAboutPending = false;
     if (AboutBox) AboutBox(*this);
+    FActivationKeysDown.clear();  // the box had the keyboard: their releases went to it
 }
 
 void TSdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
