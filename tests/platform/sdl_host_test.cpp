@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -34,6 +35,8 @@ class SdlHostInput : public testing::Test {
 protected:
     TSystemLibraryAllocations Ignored;  // first: outlives the window
     void SetUp() override {
+        // SDL's dummy driver, named as a user would: the window refuses unnamed invisible ones.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
         ASSERT_TRUE(Host.Create("Zop", 750, 519));
         Host.Events.KeyDown = [this](uint16_t k, bool) { Got.Keys.push_back(k); };
         Host.Events.KeyPress = [this](uint8_t c, bool) { Got.Keys.push_back(-int(c)); };
