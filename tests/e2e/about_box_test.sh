@@ -33,13 +33,7 @@ alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended $1: $(
 e2e_start_game "$E2E_TMP"
 WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
 e2e_focus "$WIN"
-# The menu is up once the marker of "О программе" shows (the loading screen comes first).
-menu_up=0
-for _ in $(seq 1 100); do
-    pixel=$(import -window "$WIN" -crop 1x1+187+364 -depth 8 txt:- 2>/dev/null | tail -n 1)
-    case $pixel in *"#000000"* | "") sleep 0.1 ;; *) menu_up=1 && break ;; esac
-done
-[ "$menu_up" = 1 ] || e2e_fail "the menu did not appear"
+e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
 for _ in $(seq 1 5); do xdotool key Down; done
 
 # Hold Enter for three seconds, long past the keyboard's repeat delay; note every box seen.

@@ -11,6 +11,7 @@
 #include "common/text_table.h"
 #include "platform/dib.h"
 #include "platform/encoding.h"
+#include "platform/sdl/sdl_termination.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -181,7 +182,7 @@ bool TAboutBox::Open() {
 // over a second X connection, which can reach the server after the box has been destroyed on
 // the first one, and X ends the program for a message to a window that no longer exists.
 void TAboutBox::Run() {
-    while (!FDone) {
+    while (!FDone && !TerminationRequested()) {
         if (FDirty) Paint();
         SDL_Event e;
         if (SDL_PollEvent(&e))

@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "platform/sdl/sdl_termination.h"
 #include "platform/sdl/video_choice.h"
 
 namespace {
@@ -82,6 +83,7 @@ TSdlHost::~TSdlHost() {
 }
 
 bool TSdlHost::Create(const char* title, int width, int height) {
+    InstallTerminationHandlers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Zop: cannot start SDL: %s\n", SDL_GetError());
         return false;
@@ -261,6 +263,7 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
 void TSdlHost::ProcessMessages() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (TerminationRequested()) Close();
 }
 
 void TSdlHost::Run(TDXTimer& timer) {
@@ -268,10 +271,8 @@ void TSdlHost::Run(TDXTimer& timer) {
         int64_t wait = timer.MillisecondsToNext(SDL_GetTicks64());
         if (wait < 0 || wait > 25) wait = 25;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, int(wait))) {
-            HandleEvent(e);
-            ProcessMessages();
-        }
+        if (SDL_WaitEventTimeout(&e, int(wait))) HandleEvent(e);
+        ProcessMessages();
         if (!FClosing) timer.Poll(SDL_GetTicks64(), Active());
     }
 }
@@ -342,6 +343,8 @@ void InstallSdlMessageBoxes(SDL_Window* parent) {
         SDL_MessageBoxData data{
             SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1, &button, nullptr};
         int pressed = 0;
+        if (TerminationRequested()) return;  // ending: the line on standard error is enough
+        TMessageBoxChild box;
         SDL_ShowMessageBox(&data, &pressed);
     });
 }
