@@ -87,8 +87,9 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheCycle, TargetFrames,
                                            TFrameCase{ttColourCycle, 0, 48, -1, kPicture},
                                            TFrameCase{ttColourCycle, 0, 1000, -1, kPicture}));
 
-// Where the rules leave the phase open: a fading phase above 70 is shown as 70; dissolving,
-// colour and magnet phases are brought into their cycles; an explosion starts at its start.
+// Phases the cycles themselves give no frame for: a fading phase above 70 is shown as 70,
+// dissolving phases outside 0..39 and negative colour phases are brought into their cycles, and
+// an explosion below 0 is shown at its start.
 INSTANTIATE_TEST_SUITE_P(
     LeftOpen, TargetFrames,
     ::testing::Values(TFrameCase{ttFading, 0, 100, 1, 0}, TFrameCase{ttFading, 0, INT_MAX, 1, 0},
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TFrameCase{ttExploding, 0, -3, 0, kAny}));
 
 // Whatever phase a level gives, a target that shows nothing cannot be shot; the one exception
-// is the fading target's hidden stretch 51..60, which the rules make hittable on purpose.
+// is the fading target's hidden stretch 51..60, which stays hittable on purpose.
 TEST_F(GameplayTest, ATargetThatShowsNothingIsNotHit) {
     for (uint8_t type :
          {ttPlain, ttGlint, ttFading, ttRing, ttDissolving, ttColourCycle, ttPictureOnly}) {
