@@ -13,8 +13,7 @@ for node in /dev/dri/renderD*; do
 done
 [ -e /dev/nvidiactl ] && has_render_node=1
 if [ "$has_render_node" = 1 ]; then
-    echo "skipped: this machine has a graphics device, so OpenGL may be the right choice"
-    exit 0
+    e2e_skip "this machine has a graphics device, so OpenGL may be the right choice"
 fi
 
 e2e_start_x
