@@ -33,6 +33,7 @@ constexpr uint32_t kCheckSeed = 0x6B43A9B5;
 constexpr uint32_t kCheckPrime = 0x01000193;
 
 constexpr size_t kNameBytes = 10;
+constexpr size_t kBlockBytes = 24;
 
 std::string Scramble(const std::string& data, const std::string& key, int sign) {
     if (key.empty()) return data;

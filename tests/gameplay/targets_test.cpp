@@ -114,9 +114,12 @@ TEST_F(GameplayTest, ATargetThatShowsNothingIsNotHit) {
             bool shown = false;
             for (TColor p : g->Draw->Surface.Pixels()) shown = shown || p != clBlack;
             const bool hiddenButHittable = type == ttFading && phase >= 51 && phase <= 60;
-            if (!shown && !hiddenButHittable)
+            if (!shown && !hiddenButHittable) {
                 EXPECT_FALSE(hit) << "type " << int(type) << " phase " << phase;
-            if (hiddenButHittable) EXPECT_FALSE(shown) << phase;
+            }
+            if (hiddenButHittable) {
+                EXPECT_FALSE(shown) << phase;
+            }
         }
     }
 }
