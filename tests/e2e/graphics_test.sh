@@ -74,7 +74,7 @@ e2e_focus "$win"
 lit() { [ "$(e2e_lit_pixels "$1")" -gt 0 ]; }
 e2e_wait_picture "$win" "$ok/loading.png" 60 lit || e2e_fail "the loading screen is all black"
 e2e_wait_menu "$win" || e2e_fail "no menu after start-up: $(cat "$ok/stderr.txt")"
-cp "$E2E_TMP/menu-check.png" "$ok/menu.png"
+cp "$E2E_SCRATCH/menu.png" "$ok/menu.png"
 kill -TERM "$E2E_GAME_PID"
 e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "SIGTERM did not end the game"
 grep -q . "$ok/stderr.txt" && e2e_fail "unexpected messages: $(cat "$ok/stderr.txt")"

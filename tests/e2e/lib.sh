@@ -15,6 +15,7 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     if [ -n "${E2E_XVFB_PID:-}" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; fi
     if [ -n "${E2E_TMP:-}" ]; then rm -rf "$E2E_TMP" || true; fi
+    if [ -n "${E2E_SCRATCH:-}" ]; then rm -rf "$E2E_SCRATCH" || true; fi
     return 0
 }
 trap e2e_cleanup EXIT
@@ -58,8 +59,12 @@ e2e_wait_until() {
     done
 }
 
-# A fresh temporary folder in $E2E_TMP.
-e2e_tmpdir() { E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zop-e2e-XXXXXX"); }
+# A fresh temporary folder for the test in $E2E_TMP, and one for the helpers' own pictures in
+# $E2E_SCRATCH (so that a game started in $E2E_TMP finds nothing there but the test's files).
+e2e_tmpdir() {
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zop-e2e-XXXXXX")
+    E2E_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/zop-e2e-scratch-XXXXXX")
+}
 
 # Starts Xvfb on a free display (chosen by the server itself, so parallel tests never collide)
 # and exports DISPLAY.
@@ -176,13 +181,13 @@ e2e_wait_picture() {
 # The menu follows the mouse with a sight of its own, which the loading screen does not draw:
 # moves the pointer to the empty corner at (700, 480) of window $1 and waits up to $2 seconds
 # (default 60) for the sight to appear there. From then on the game takes keys in its menu.
-# The picture is left in $E2E_TMP/menu-check.png.
+# The picture is left in $E2E_SCRATCH/menu.png.
 e2e_wait_menu() {
     local window=$1 limit=${2:-60}
-    [ -n "${E2E_TMP:-}" ] || e2e_fail "e2e_wait_menu needs e2e_tmpdir first"
+    [ -n "${E2E_SCRATCH:-}" ] || e2e_fail "e2e_wait_menu needs e2e_tmpdir first"
     xdotool mousemove --window "$window" 700 480 2>/dev/null
     _e2e_sight_shown() { [ "$(e2e_lit_pixels "$1" 60x60+670+450)" -gt 20 ] 2>/dev/null; }
-    e2e_wait_picture "$window" "$E2E_TMP/menu-check.png" "$limit" _e2e_sight_shown
+    e2e_wait_picture "$window" "$E2E_SCRATCH/menu.png" "$limit" _e2e_sight_shown
 }
 
 e2e_screenshot() {

@@ -78,7 +78,7 @@ e2e_start_game "$WORK"
 WIN=$(e2e_wait_window '^Zop$') || fail "no game window appeared"
 e2e_focus "$WIN"
 e2e_wait_menu "$WIN" || fail "the menu did not appear"  # keys are ignored while loading
-cp "$E2E_TMP/menu-check.png" "$E2E_TMP/screen.png"
+cp "$E2E_SCRATCH/menu.png" "$E2E_TMP/screen.png"
 shot 1_menu
 
 press Return  # "Новая игра"
@@ -104,7 +104,7 @@ shot 5_records
 
 press Return  # back to the menu
 e2e_wait_menu "$WIN" || fail "the records screen did not return to the menu"
-cp "$E2E_TMP/menu-check.png" "$E2E_TMP/screen.png"
+cp "$E2E_SCRATCH/menu.png" "$E2E_TMP/screen.png"
 shot 6_menu_again
 press Up Return  # Up from "Новая игра" selects "Выход"
 e2e_wait_exit "$E2E_GAME_PID" || fail "the game did not end through the exit item"
