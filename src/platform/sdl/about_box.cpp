@@ -11,6 +11,7 @@
 #include "common/text_table.h"
 #include "platform/dib.h"
 #include "platform/encoding.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -155,6 +156,7 @@ bool TAboutBox::Open() {
                                kAboutWidth, kAboutHeight, SDL_WINDOW_SHOWN);
     if (!FWindow) return false;
     FWindowId = SDL_GetWindowID(FWindow);
+    GiveGameIcon(FWindow);
     if (FParent) SDL_SetWindowModalFor(FWindow, FParent);
     FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) return false;
