@@ -5,10 +5,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/message_layout.h"
+#include "platform/sdl/sdl_termination.h"
 #include "platform/sdl/sdl_window_icon.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr TColor kButton = RGB(0, 0, 128);
 constexpr TColor kButtonHot = RGB(36, 36, 170);
 constexpr TColor kButtonEdge = RGB(230, 180, 50);
 constexpr int kFontSize = 15;
+constexpr Uint32 kIdleMilliseconds = 10;  // between looks at the event queue
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 SDL_Color Sdl(TColor c) { return SDL_Color{RedOf(c), GreenOf(c), BlueOf(c), 255}; }
@@ -40,7 +43,21 @@ void ShowSdlBox(SDL_Window* parent, const std::string& utf8) {
     SDL_MessageBoxData data{
         SDL_MESSAGEBOX_INFORMATION, parent, "Zop", utf8.c_str(), 1, &button, &scheme};
     int pressed = 0;
+    TMessageBoxChild box;
     SDL_ShowMessageBox(&data, &pressed);
+}
+
+// SDL's drivers that draw nowhere anyone sees; a box there would wait for a key nobody can press.
+bool DrawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    for (const char* invisible : {"dummy", "offscreen", "evdev"})
+        if (std::strcmp(driver, invisible) == 0) return true;
+    return false;
+}
+
+bool ClosesTheBox(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
 }
 
 bool IsKeyboardEvent(const SDL_Event& e) {
@@ -73,6 +90,7 @@ private:
     int FCursorWasShown = SDL_ENABLE;
     TMessageLayout FLayout;
     std::vector<SDL_Event> FForParent;  // the game window's own events, handed back at the end
+    SDL_Keycode FClosingKey = 0;        // a closing key pressed in the box, closing it when let go
     bool FHot = false, FPressed = false, FDone = false, FDirty = true;
 };
 
@@ -83,9 +101,6 @@ TMessageBox::~TMessageBox() {
     if (FWindow) {
         SDL_DestroyWindow(FWindow);
         SDL_ShowCursor(FCursorWasShown);
-        // The key that closed the box, with its typed character, stays the box's own.
-        SDL_PumpEvents();
-        SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
     }
     for (SDL_Event& e : FForParent) SDL_PushEvent(&e);
     if (FParent && FWindow) {
@@ -132,11 +147,16 @@ bool TMessageBox::Open(const std::string& utf8) {
     return true;
 }
 
+// The box polls, as the about box does: a window waited on in SDL can be sent a wake-up after
+// it is gone, which X answers by ending the program.
 void TMessageBox::Run() {
-    while (!FDone) {
+    while (!FDone && !TerminationRequested()) {
         if (FDirty) Paint();
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 100)) Handle(e);
+        if (SDL_PollEvent(&e))
+            Handle(e);
+        else
+            SDL_Delay(kIdleMilliseconds);
     }
 }
 
@@ -152,12 +172,14 @@ void TMessageBox::Handle(const SDL_Event& e) {
         FForParent.push_back(e);
         return;
     }
-    // The box is modal: every key is its own.
+    // The box is modal: every key is its own. Return, Esc and Space close it when they are
+    // let go after a press in the box, so that no key is still down when the game's window
+    // gets the keyboard back.
     if (IsKeyboardEvent(e)) {
-        const SDL_Keycode key = e.key.keysym.sym;
-        if (e.type == SDL_KEYDOWN &&
-            (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE))
-            FDone = true;
+        const SDL_Keycode key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ? e.key.keysym.sym : 0;
+        if (!ClosesTheBox(key)) return;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) FClosingKey = key;
+        if (e.type == SDL_KEYUP && key == FClosingKey) FDone = true;
         return;
     }
     if (e.type == SDL_WINDOWEVENT && e.window.windowID != FWindowId) {
@@ -241,7 +263,8 @@ void TMessageBox::Paint() {
 }  // namespace
 
 void ShowGameMessageBox(SDL_Window* parent, const std::string& utf8) {
-    {
+    if (TerminationRequested()) return;  // ending: the line on standard error is enough
+    if (!DrawsNowhere()) {
         TMessageBox box(parent);
         if (box.Open(utf8)) {
             box.Run();
