@@ -7,6 +7,7 @@ ZOP=$1
 GAME_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
+e2e_require xwininfo xprop
 e2e_start_x 1280x900x24
 e2e_tmpdir
 for f in "$GAME_DIR"/*; do
