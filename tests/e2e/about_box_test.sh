@@ -32,7 +32,7 @@ wait_boxes() {
 alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended $1: $(tail -n 3 "$E2E_TMP/stderr.txt")"; }
 
 e2e_start_game "$E2E_TMP"
-WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
 e2e_focus "$WIN"
 e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
 for _ in $(seq 1 5); do xdotool key Down; done

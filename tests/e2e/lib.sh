@@ -67,13 +67,15 @@ e2e_tmpdir() {
 }
 
 # Starts Xvfb on a free display (chosen by the server itself, so parallel tests never collide)
-# and exports DISPLAY.
+# and exports DISPLAY. The server never resets: by default an X server starts afresh whenever
+# its last client leaves, and on a busy machine a program that connects during that reset is
+# turned away ("cannot open the display").
 e2e_start_x() {
     local geometry=${1:-1024x768x24} fifo number
     e2e_require Xvfb xdotool
     fifo=$(mktemp -u "${TMPDIR:-/tmp}/zop-xvfb-XXXXXX")
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     E2E_XVFB_PID=$!
     read -r -t 60 number <"$fifo" || {
         rm -f "$fifo"
@@ -102,9 +104,9 @@ e2e_link_game_files() {
     done
 }
 
-# Waits (up to $2 seconds, default 30) for a visible window whose name matches $1; prints its id.
+# Waits (up to $2 seconds, default 60) for a visible window whose name matches $1; prints its id.
 e2e_wait_window() {
-    local name=$1 limit=${2:-30} deadline id
+    local name=$1 limit=${2:-60} deadline id
     deadline=$((SECONDS + limit))
     while :; do
         id=$(timeout 10 xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)

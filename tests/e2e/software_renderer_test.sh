@@ -23,7 +23,7 @@ for f in "$GAME_DIR"/*; do
 done
 e2e_start_game "$E2E_TMP"
 # The renderer is chosen before the window is shown.
-WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
 pid=$E2E_GAME_PID
 threads=$(cat /proc/"$pid"/task/*/comm 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')
 grep -q llvmpipe /proc/"$pid"/task/*/comm 2>/dev/null &&

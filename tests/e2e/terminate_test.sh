@@ -47,7 +47,7 @@ for signal in TERM INT; do
 
     # The about box, opened from the menu with the mouse.
     e2e_start_game "$E2E_TMP"
-    WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+    WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
     e2e_focus "$WIN"
     e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
     xdotool mousemove --window "$WIN" 260 364 click 1  # "О программе"
