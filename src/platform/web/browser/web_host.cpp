@@ -1,0 +1,110 @@
+#include "platform/web/browser/web_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/encoding.h"
+#include "platform/message_box.h"
+#include "platform/web/browser/page.h"
+#include "platform/web/web_keys.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#zop-canvas";
+constexpr size_t kDurationsKept = 1 << 16;
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
+    bool consumed = false;
+    static_cast<TWebHost*>(user)->KeyDown(e->key, e->code, e->ctrlKey, e->altKey, e->metaKey,
+                                          consumed);
+    return consumed;
+}
+
+EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user) {
+    double w = 0, h = 0;
+    if (emscripten_get_element_css_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+    static_cast<TWebHost*>(user)->MouseDown(e->targetX, e->targetY, w, h);
+    return true;
+}
+
+}  // namespace
+
+TWebHost::TWebHost(int fieldW, int fieldH)
+    : FFieldW(fieldW), FFieldH(fieldH), FRgba(size_t(fieldW) * fieldH) {}
+
+TWebHost::~TWebHost() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
+    SetMessageHandler(nullptr);
+}
+
+void TWebHost::Start() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKeyDown);
+    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouseDown);
+    zop_page_fit_canvas(FFieldW, FFieldH);
+}
+
+void TWebHost::KeyDown(const std::string& key, const std::string& code, bool ctrl, bool alt,
+                       bool meta, bool& consumed) {
+    // Keys belong to an open dialog, or to the page while the game is paused.
+    if (!zop_page_active()) return;
+    const TWebKeyPress press = MapWebKey(key, code, {ctrl, alt, meta});
+    consumed = WebKeyIsGames(press);
+    if (press.Fullscreen) {
+        zop_page_toggle_fullscreen();
+        return;
+    }
+    if (Events.KeyDown) Events.KeyDown(press.VirtualKey);
+    if (Events.KeyPress)
+        for (char c : press.Characters) Events.KeyPress(uint8_t(c));
+}
+
+void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
+    if (!zop_page_active() || cssW <= 0 || cssH <= 0) return;
+    const int x = int(cssX * FFieldW / cssW), y = int(cssY * FFieldH / cssH);
+    if (x < 0 || y < 0 || x >= FFieldW || y >= FFieldH) return;
+    if (Events.MouseDown) Events.MouseDown(x, y);
+}
+
+int TWebHost::Frame(double nowMs, const std::function<void()>& tick) {
+    const int due = FPacer.TicksDue(nowMs, zop_page_active() != 0);
+    int ran = 0;
+    for (; ran < due && !FClosing; ++ran) {
+        const double start = emscripten_get_now();
+        tick();
+        ++FTicks;
+        if (FDurations.size() < kDurationsKept)
+            FDurations.push_back(float(emscripten_get_now() - start));
+    }
+    return ran;
+}
+
+bool TWebHost::MousePos(int& x, int& y) {
+    zop_page_pointer(FFieldW, FFieldH, &x, &y);
+    return true;
+}
+
+void TWebHost::ShowAboutBox() {
+    if (AboutBox) AboutBox();
+}
+
+void TWebHost::OpenUrl(const std::string& url) { zop_page_open_url(url.c_str()); }
+
+void TWebHost::Present(const TDirectDrawSurface& backBuffer) {
+    const int w = backBuffer.Width(), h = backBuffer.Height();
+    const size_t n = size_t(w) * h;
+    if (FRgba.size() != n) FRgba.resize(n);
+    // 0x00RRGGBB words become the canvas's R, G, B, A bytes.
+    const TColor* from = backBuffer.Pixels().data();
+    uint32_t* to = FRgba.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t p = from[i];
+        to[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+    }
+    zop_page_present(reinterpret_cast<const uint8_t*>(to), w, h);
+}
+
+void InstallPageMessageBoxes() {
+    SetMessageHandler(
+        [](const std::string& cp1251Text) { zop_page_message(Cp1251ToUtf8(cp1251Text).c_str()); });
+}

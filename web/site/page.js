@@ -1,0 +1,412 @@
+// The page around the game: the canvas and its scale, the tab's state, the page's font, Web
+// Audio, dialogs, fullscreen, the stored records and certificates, and dropped files.
+'use strict';
+
+(() => {
+  const FIELD_W = 750, FIELD_H = 519;
+  const GAME_DIR = '/zop';
+  const STORE_DIR = '/persist';
+  // What the game writes and a player drops: kept in the browser's IndexedDB.
+  const KEPT = /\.(tbl|win|lev)$/i;
+  const SHIPPED = new Set(['main.lev', 'training.lev']);
+  const MAX_DROPPED_SCENARIO = 4 << 20;
+  const CERTIFICATE_LIMIT = 100;
+
+  const stage = document.getElementById('zop-stage');
+  const canvas = document.getElementById('zop-canvas');
+  const status = document.getElementById('zop-status');
+  const context = canvas.getContext('2d', {alpha: false});
+
+  let module = null;
+  let app = 0;           // the game's address, handed over by the program
+  let closed = false;
+  const dialogs = [];    // messages waiting behind the one shown
+
+  // ---- Drawing and scale ----------------------------------------------------------------
+
+  function present(rgba, width, height) {
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
+  }
+
+  // The canvas at a whole-number scale of device pixels that fits the window (shrunk only when
+  // even 1:1 does not fit); in fullscreen the desktop's rule places it on the screen.
+  function fitCanvas() {
+    const dpr = window.devicePixelRatio || 1;
+    let w, h;
+    if (document.fullscreenElement === stage && module) {
+      const view = module._malloc(16);
+      module._zop_fit_field(Math.round(stage.clientWidth * dpr),
+                            Math.round(stage.clientHeight * dpr), view);
+      w = module.HEAP32[(view >> 2) + 2];
+      h = module.HEAP32[(view >> 2) + 3];
+      module._free(view);
+    } else {
+      const roomW = document.documentElement.clientWidth * dpr;
+      const roomH = Math.max(window.innerHeight * dpr - 4 * 16 * dpr, FIELD_H);
+      const scale = Math.floor(Math.min(roomW / FIELD_W, roomH / FIELD_H));
+      const fit = scale >= 1 ? scale : Math.min(roomW / FIELD_W, roomH / FIELD_H);
+      w = Math.round(FIELD_W * fit);
+      h = Math.round(FIELD_H * fit);
+    }
+    canvas.style.width = `${w / dpr}px`;
+    canvas.style.height = `${h / dpr}px`;
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    } else if (stage.requestFullscreen) {
+      stage.requestFullscreen().catch((e) => console.info(`Fullscreen refused: ${e.message}`));
+    }
+  }
+
+  // ---- The tab and the pointer ----------------------------------------------------------
+
+  function dialogOpen() {
+    return document.querySelector('dialog[open]') !== null;
+  }
+
+  // The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
+  function active() {
+    return !closed && !document.hidden && document.hasFocus() && !dialogOpen();
+  }
+
+  let pointerX = 0, pointerY = 0;
+  window.addEventListener('mousemove', (e) => {
+    pointerX = e.clientX;
+    pointerY = e.clientY;
+  });
+
+  function pointerInField(fieldW, fieldH) {
+    const r = canvas.getBoundingClientRect();
+    if (r.width <= 0 || r.height <= 0) return {x: 0, y: 0};
+    return {
+      x: Math.floor((pointerX - r.left) * fieldW / r.width),
+      y: Math.floor((pointerY - r.top) * fieldH / r.height),
+    };
+  }
+
+  // ---- The page's font, for the loading screen ------------------------------------------
+
+  const textCanvas = document.createElement('canvas');
+  const textContext = textCanvas.getContext('2d', {willReadFrequently: true});
+  const pageFont = getComputedStyle(document.body).fontFamily;
+
+  function fontMetrics(text, px) {
+    textContext.font = `${px}px ${pageFont}`;
+    const m = textContext.measureText(text);
+    return {
+      width: Math.ceil(m.width),
+      ascent: Math.ceil(m.fontBoundingBoxAscent),
+      height: Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent),
+    };
+  }
+
+  function textExtent(text, px) {
+    const m = fontMetrics(text, px);
+    return {width: m.width, height: m.height};
+  }
+
+  function textAlpha(text, px, width, height) {
+    const m = fontMetrics(text, px);
+    textCanvas.width = width;
+    textCanvas.height = height;
+    textContext.font = `${px}px ${pageFont}`;
+    textContext.fillStyle = '#fff';
+    textContext.fillText(text, 0, m.ascent);
+    const rgba = textContext.getImageData(0, 0, width, height).data;
+    const alpha = new Uint8Array(width * height);
+    for (let i = 0; i < alpha.length; ++i) alpha[i] = rgba[4 * i + 3];
+    return alpha;
+  }
+
+  // ---- Sound ------------------------------------------------------------------------------
+
+  let audio = null;
+  const buffers = [];
+
+  function audioOpen() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return false;
+    try {
+      audio = new Context();
+    } catch (e) {
+      console.info(`No sound: ${e.message}`);
+      return false;
+    }
+    return true;
+  }
+
+  // Browsers start sound only for a page the player has used: the first key or click does it.
+  function wakeAudio() {
+    if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+  }
+  for (const type of ['keydown', 'mousedown', 'touchstart']) {
+    window.addEventListener(type, wakeAudio, {capture: true});
+  }
+
+  function audioAdd(samples, rate) {
+    try {
+      const buffer = audio.createBuffer(1, samples.length, rate);
+      buffer.copyToChannel(samples, 0);
+      buffers.push(buffer);
+      return buffers.length - 1;
+    } catch (e) {
+      console.info(`Sound not usable: ${e.message}`);
+      return -1;
+    }
+  }
+
+  function audioPlay(index) {
+    if (!audio || audio.state !== 'running' || !buffers[index]) return;
+    const source = audio.createBufferSource();
+    source.buffer = buffers[index];
+    source.connect(audio.destination);
+    source.start();
+  }
+
+  // ---- Dialogs ----------------------------------------------------------------------------
+
+  const messageBox = document.getElementById('zop-message');
+  const aboutBox = document.getElementById('zop-about');
+
+  function showNextDialog() {
+    if (dialogOpen() || dialogs.length === 0) return;
+    dialogs.shift()();
+  }
+
+  for (const box of [messageBox, aboutBox]) {
+    box.addEventListener('close', () => {
+      canvas.focus();
+      showNextDialog();
+    });
+  }
+
+  function message(text) {
+    dialogs.push(() => {
+      document.getElementById('zop-message-text').textContent = text;
+      messageBox.showModal();
+      messageBox.querySelector('button').focus();
+    });
+    showNextDialog();
+  }
+
+  function drawPicture(target, picture) {
+    const c = target.getContext('2d');
+    c.clearRect(0, 0, target.width, target.height);
+    if (picture) c.putImageData(new ImageData(picture.rgba, picture.w, picture.h), 0, 0);
+  }
+
+  function about(texts, logo, portrait) {
+    dialogs.push(() => {
+      const set = (selector, text) => { aboutBox.querySelector(selector).textContent = text; };
+      aboutBox.setAttribute('aria-label', texts.caption);
+      set('h1', texts.title);
+      set('.version', texts.version);
+      set('.web', texts.web);
+      aboutBox.querySelector('.web').href = texts.web;
+      set('.author-caption', texts.authorCaption);
+      set('.author-name', texts.author);
+      set('.mail-caption', texts.mailCaption);
+      set('.mail', texts.mail);
+      aboutBox.querySelector('.mail').href = texts.mailLink;
+      set('.messenger-caption', texts.messengerCaption);
+      set('.messenger', texts.messenger);
+      set('.buttons button', texts.ok);
+      drawPicture(aboutBox.querySelector('.logo'), logo);
+      drawPicture(aboutBox.querySelector('.portrait'), portrait);
+      aboutBox.showModal();
+      aboutBox.querySelector('.buttons button').focus();
+    });
+    showNextDialog();
+  }
+
+  function openUrl(url) {
+    window.open(url, '_blank', 'noopener,noreferrer');
+  }
+
+  // ---- Stored files -------------------------------------------------------------------------
+  // The game's folder lives in memory; what it writes there is copied to an IndexedDB-backed
+  // folder and synchronised. Nothing is written to IndexedDB before the stored files have been
+  // read back, so a page that could not read them never overwrites them.
+
+  let storeReady = false;
+  let syncing = false, syncAgain = false;
+  const known = new Map();   // file name -> "mtime size" last seen in the game's folder
+  let savedCount = 0;
+
+  function stamp(path) {
+    const s = module.FS.stat(path);
+    return `${s.mtime.getTime()} ${s.size}`;
+  }
+
+  function gameFiles() {
+    return module.FS.readdir(GAME_DIR).filter((n) => KEPT.test(n));
+  }
+
+  function restoreStore(mod) {
+    const FS = mod.FS;
+    FS.mkdirTree(GAME_DIR);
+    FS.mkdir(STORE_DIR);
+    FS.mount(mod.IDBFS, {}, STORE_DIR);
+    mod.addRunDependency('zop-store');
+    FS.syncfs(true, (error) => {
+      if (error) {
+        console.warn(`Records cannot be kept in this browser: ${error}`);
+      } else {
+        for (const name of FS.readdir(STORE_DIR)) {
+          if (KEPT.test(name)) FS.writeFile(`${GAME_DIR}/${name}`, FS.readFile(`${STORE_DIR}/${name}`));
+        }
+        storeReady = true;
+      }
+      mod.removeRunDependency('zop-store');
+    });
+  }
+
+  function rememberGameFiles() {
+    for (const name of gameFiles()) known.set(name, stamp(`${GAME_DIR}/${name}`));
+  }
+
+  function sync() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    module.FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) {
+        console.warn(`Records could not be stored: ${error}`);
+        message('Не удалось сохранить рекорды и сертификаты в этом браузере.');
+      } else {
+        ++savedCount;
+      }
+      if (syncAgain) {
+        syncAgain = false;
+        sync();
+      }
+    });
+  }
+
+  // Copies every new or changed records table, certificate and scenario to the store.
+  function storeChanges() {
+    if (!storeReady || !module) return;
+    let changed = false;
+    for (const name of gameFiles()) {
+      const path = `${GAME_DIR}/${name}`;
+      const now = stamp(path);
+      if (known.get(name) === now) continue;
+      known.set(name, now);
+      module.FS.writeFile(`${STORE_DIR}/${name}`, module.FS.readFile(path));
+      changed = true;
+    }
+    if (changed) sync();
+  }
+
+  // ---- Dropped files ------------------------------------------------------------------------
+
+  // A dropped scenario keeps its own name, if that is a plain file name ending in ".lev".
+  function scenarioName(name) {
+    if (!/^[^/\\:*?"<>|\x00-\x1f]{1,96}\.lev$/i.test(name) || name.startsWith('.')) return null;
+    return SHIPPED.has(name.toLowerCase()) ? null : name;
+  }
+
+  async function dropFile(file) {
+    const lower = file.name.toLowerCase();
+    if (lower.endsWith('.win')) {
+      // One byte past the limit is enough to tell that a file is too long.
+      const bytes = new Uint8Array(await file.slice(0, CERTIFICATE_LIMIT + 1).arrayBuffer());
+      module.FS.writeFile('/tmp/dropped.win', bytes);
+      module.ccall('zop_show_certificate', null, ['string', 'string'], ['/tmp/dropped.win', file.name]);
+    } else if (lower.endsWith('.lev')) {
+      const name = scenarioName(file.name);
+      if (!name) {
+        message(`Сценарий «${file.name}» нельзя добавить: выберите другое имя файла.`);
+      } else if (file.size > MAX_DROPPED_SCENARIO) {
+        message(`Файл «${file.name}» слишком велик для сценария.`);
+      } else {
+        module.FS.writeFile(`${GAME_DIR}/${name}`, new Uint8Array(await file.arrayBuffer()));
+        storeChanges();
+        message(`Сценарий «${name}» добавлен: выберите его в меню, пункт «Сценарий:».`);
+      }
+    } else {
+      message(`Страница принимает сценарии (.lev) и сертификаты (.win), а не «${file.name}».`);
+    }
+  }
+
+  window.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    stage.classList.add('dropping');
+  });
+  window.addEventListener('dragleave', () => stage.classList.remove('dropping'));
+  window.addEventListener('drop', (e) => {
+    e.preventDefault();
+    stage.classList.remove('dropping');
+    if (!module || closed) return;
+    for (const file of e.dataTransfer.files) {
+      dropFile(file).catch((error) => message(`Файл «${file.name}» не прочитан: ${error.message}`));
+    }
+  });
+
+  // ---- Start and end -----------------------------------------------------------------------
+
+  function closedPage() {
+    closed = true;
+    status.textContent = 'Игра закрыта. Обновите страницу, чтобы сыграть снова.';
+  }
+
+  function seed() {
+    const value = Number.parseInt(new URLSearchParams(location.search).get('seed') || '0', 10);
+    return Number.isFinite(value) && value > 0 ? value >>> 0 : 0;
+  }
+
+  function attach(address) {
+    app = address;
+    rememberGameFiles();
+    setInterval(storeChanges, 250);
+    status.textContent = '';
+    canvas.focus();
+  }
+
+  const page = {
+    present, active, pointerInField, textExtent, textAlpha, audioOpen, audioAdd, audioPlay,
+    message, about, openUrl, toggleFullscreen, closed: closedPage, seed, attach,
+    fitCanvas: () => fitCanvas(),
+  };
+
+  window.addEventListener('resize', fitCanvas);
+  document.addEventListener('fullscreenchange', fitCanvas);
+  canvas.tabIndex = 0;
+
+  createZop({
+    canvas,
+    zopPage: page,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    preRun: [(mod) => {
+      module = mod;
+      restoreStore(mod);
+    }],
+  }).then(() => {
+    fitCanvas();
+    // What tests and the benchmark read of the running game.
+    window.zop = {
+      ticks: () => module._zop_tick_count(app),
+      state: () => module._zop_game_state(app),
+      storedSaves: () => savedCount,
+      storeReady: () => storeReady,
+      tickDurations: () => {
+        const max = 1 << 16;
+        const out = module._malloc(4 * max);
+        const n = module._zop_tick_durations(app, out, max);
+        const values = Array.from(module.HEAPF32.subarray(out >> 2, (out >> 2) + n));
+        module._free(out);
+        return values;
+      },
+      clearTickDurations: () => module._zop_clear_tick_durations(app),
+    };
+  }, (error) => {
+    status.textContent = `Игру не удалось запустить: ${error}`;
+    console.error(error);
+  });
+})();
