@@ -18,6 +18,8 @@
   const context = canvas.getContext('2d', {alpha: false});
 
   let module = null;
+  // "?hold" in the address keeps the clock still until tests step it.
+  let held = new URLSearchParams(location.search).has('hold');
   let app = 0;           // the game's address, handed over by the program
   let closed = false;
   const dialogs = [];    // messages waiting behind the one shown
@@ -68,7 +70,7 @@
 
   // The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
   function active() {
-    return !closed && !document.hidden && document.hasFocus() && !dialogOpen();
+    return !closed && !held && !document.hidden && document.hasFocus() && !dialogOpen();
   }
 
   let pointerX = 0, pointerY = 0;
@@ -393,6 +395,9 @@
     window.zop = {
       ticks: () => module._zop_tick_count(app),
       state: () => module._zop_game_state(app),
+      scenario: () => module.UTF8ToString(module._zop_scenario_name(app)),
+      files: () => module.FS.readdir(GAME_DIR).filter((n) => n !== '.' && n !== '..'),
+      readFile: (name) => Array.from(module.FS.readFile(`${GAME_DIR}/${name.replace(/[/\\]/g, '')}`)),
       storedSaves: () => savedCount,
       storeReady: () => storeReady,
       tickDurations: () => {
@@ -403,6 +408,8 @@
         module._free(out);
         return values;
       },
+      step: (n) => module._zop_step(app, n),
+      release: () => { held = false; },
       clearTickDurations: () => module._zop_clear_tick_durations(app),
     };
   }, (error) => {

@@ -35,12 +35,14 @@ struct TWebApp {
     bool Ended = false;
 };
 
+void RunTick(TWebApp& app) {
+    if (app.Form.DXTimer.Enabled() && app.Form.DXTimer.OnTimer) app.Form.DXTimer.OnTimer();
+}
+
 void RunFrame(void* user) {
     TWebApp& app = *static_cast<TWebApp*>(user);
     if (app.Ended) return;
-    app.Host.Frame(emscripten_get_now(), [&app] {
-        if (app.Form.DXTimer.Enabled() && app.Form.DXTimer.OnTimer) app.Form.DXTimer.OnTimer();
-    });
+    app.Host.Frame(emscripten_get_now(), [&app] { RunTick(app); });
     if (app.Host.Closing()) {
         app.Ended = true;
         app.Form.FormDestroy();
@@ -90,6 +92,13 @@ EMSCRIPTEN_KEEPALIVE void zop_fit_field(int outW, int outH, int* view) {
 EMSCRIPTEN_KEEPALIVE double zop_tick_count(TWebApp* app) { return double(app->Host.TickCount()); }
 EMSCRIPTEN_KEEPALIVE int zop_game_state(TWebApp* app) {
     return app->Form.Game ? int(app->Form.Game->State) : -1;
+}
+// Runs n ticks at once, whatever the page's state (tests hold the clock and step it).
+EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
+    for (int i = 0; i < n && !app->Host.Closing(); ++i) RunTick(*app);
+}
+EMSCRIPTEN_KEEPALIVE const char* zop_scenario_name(TWebApp* app) {
+    return app->Form.Game ? app->Form.Game->ScenarioName.c_str() : "";
 }
 EMSCRIPTEN_KEEPALIVE int zop_tick_durations(TWebApp* app, float* out, int max) {
     const std::vector<float>& d = app->Host.TickDurations();

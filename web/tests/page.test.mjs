@@ -1,0 +1,62 @@
+// The page in a real browser: it loads cleanly, ticks 40 times a second only while it is seen
+// and has the focus, and its dialogs take the keyboard.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+import {openGame, press, startSession, State, ticks, waitForState, waitForTicks} from './browser.mjs';
+
+let session;
+before(async () => { session = await startSession(); });
+after(async () => { await session?.close(); });
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+test('the page loads with no console error and reaches the menu', async () => {
+  const page = await openGame(session);
+  await sleep(500);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('ticks run 40 a second, and stop while the tab is hidden', async () => {
+  const page = await openGame(session);
+  const start = await ticks(page);
+  await sleep(2000);
+  const ran = (await ticks(page)) - start;
+  assert.ok(ran >= 70 && ran <= 82, `${ran} ticks in 2 s`);
+
+  // Another tab in front hides this one.
+  const other = await session.browser.newPage();
+  await other.bringToFront();
+  assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+  const hiddenAt = await ticks(page);
+  await sleep(1000);
+  assert.equal(await ticks(page), hiddenAt);
+
+  await page.bringToFront();
+  await other.close();
+  await waitForTicks(page, hiddenAt + 10);
+  await page.close();
+});
+
+test('the about box is a dialog of the page that the keyboard closes', async () => {
+  const page = await openGame(session);
+  // "О программе" is the sixth item.
+  for (let i = 0; i < 5; ++i) await press(page, 'down');
+  await press(page, 'enter');
+  await page.waitForSelector('#zop-about[open]');
+  assert.equal(await page.evaluate(() => document.activeElement.closest('dialog')?.id), 'zop-about');
+  const link = await page.$eval('#zop-about a.web', (a) => ({href: a.href, target: a.target}));
+  assert.equal(link.target, '_blank');
+  assert.match(link.href, /^https?:/);
+  // The game waits while the box is open.
+  const openAt = await ticks(page);
+  await sleep(300);
+  assert.equal(await ticks(page), openAt);
+
+  await press(page, 'enter');
+  await page.waitForSelector('#zop-about:not([open])');
+  await waitForTicks(page, openAt + 5);
+  assert.equal(await page.evaluate(() => window.zop.state()), State.menu);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
