@@ -126,6 +126,7 @@
 
   let audio = null;
   const buffers = [];
+  let soundsPlayed = 0;
 
   function audioOpen() {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -161,6 +162,7 @@
 
   function audioPlay(index) {
     if (!audio || audio.state !== 'running' || !buffers[index]) return;
+    ++soundsPlayed;
     const source = audio.createBufferSource();
     source.buffer = buffers[index];
     source.connect(audio.destination);
@@ -399,6 +401,9 @@
       files: () => module.FS.readdir(GAME_DIR).filter((n) => n !== '.' && n !== '..'),
       readFile: (name) => Array.from(module.FS.readFile(`${GAME_DIR}/${name.replace(/[/\\]/g, '')}`)),
       storedSaves: () => savedCount,
+      audioState: () => (audio ? audio.state : 'none'),
+      suspendAudio: () => audio.suspend(),
+      soundsPlayed: () => soundsPlayed,
       storeReady: () => storeReady,
       tickDurations: () => {
         const max = 1 << 16;

@@ -24,7 +24,7 @@ function chromiumPath() {
 // Flags that keep the browser off the network (it has none here) and quiet.
 const FLAGS = [
   '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+  '--disable-component-update', '--disable-sync',
 ];
 
 export async function launchBrowser(userDataDir) {

@@ -60,6 +60,24 @@ test('a scenario played to victory keeps its records table and certificate', asy
   assert.ok(certificate.length > 0);
   // The table holds the typed name in the game's code page (cp1251 "Тест").
   assert.ok(Buffer.from(table).includes(Buffer.from([0xd2, 0xe5, 0xf1, 0xf2])), 'name in the table');
+
+  // The certificate dropped back on the page shows its seven lines; a damaged one is refused.
+  const shown = async (name, bytes) => {
+    await dropFiles(page, [{name, bytes}]);
+    await page.waitForSelector('#zop-message[open]');
+    const text = await page.$eval('#zop-message-text', (p) => p.textContent);
+    await press(page, 'escape');
+    await page.waitForSelector('#zop-message:not([open])');
+    return text;
+  };
+  const lines = (await shown('1.win', Buffer.from(certificate))).split(/\r?\n/);
+  assert.equal(lines.length, 7, lines.join(' | '));
+  assert.ok(lines.some((l) => l.includes('Тест')), lines.join(' | '));
+  const damaged = Buffer.from(certificate);
+  damaged[damaged.length - 1] ^= 0x55;
+  assert.equal(await shown('broken.win', damaged), 'Файл broken.win содержит ошибку');
+  assert.equal(await page.evaluate(() => window.zop.state()), State.records);
+
   await page.waitForFunction(() => window.zop.storedSaves() > 0);
   // Whatever was stored last must be in IndexedDB before the page goes.
   await page.waitForFunction(() => {

@@ -2,7 +2,7 @@
 // and has the focus, and its dialogs take the keyboard.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {openGame, press, startSession, State, ticks, waitForState, waitForTicks} from './browser.mjs';
+import {openGame, press, pressKey, startSession, State, ticks, waitForTicks} from './browser.mjs';
 
 let session;
 before(async () => { session = await startSession(); });
@@ -56,6 +56,33 @@ test('the about box is a dialog of the page that the keyboard closes', async () 
   await press(page, 'enter');
   await page.waitForSelector('#zop-about:not([open])');
   await waitForTicks(page, openAt + 5);
+  assert.equal(await page.evaluate(() => window.zop.state()), State.menu);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('sound starts with the first key, and F11 switches fullscreen', async () => {
+  const page = await openGame(session);
+  // Headless Chromium lets any page play sound; a desktop browser holds the page's sound
+  // until the player acts, as here.
+  await page.evaluate(() => window.zop.suspendAudio());
+  assert.equal(await page.evaluate(() => window.zop.audioState()), 'suspended');
+  await press(page, 'down');  // the first key wakes the sound; a change of menu item sounds
+  await page.waitForFunction(() => window.zop.audioState() === 'running');
+  await press(page, 'up');
+  await page.waitForFunction(() => window.zop.soundsPlayed() > 0);
+
+  await pressKey(page, 'F11', {keyCode: 122});
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'zop-stage');
+  // Fullscreen keeps the field's shape; the canvas is centred with black round it.
+  const box = await page.$eval('#zop-canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return {w: r.width, h: r.height, x: r.left, y: r.top, sw: innerWidth, sh: innerHeight};
+  });
+  assert.ok(Math.abs(box.w / box.h - 750 / 519) < 0.01, JSON.stringify(box));
+  assert.ok(Math.abs(box.x * 2 + box.w - box.sw) <= 1 && Math.abs(box.y * 2 + box.h - box.sh) <= 1);
+  await pressKey(page, 'F11', {keyCode: 122});
+  await page.waitForFunction(() => document.fullscreenElement === null);
   assert.equal(await page.evaluate(() => window.zop.state()), State.menu);
   assert.deepEqual(page.errors, []);
   await page.close();
