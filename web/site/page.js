@@ -195,32 +195,90 @@
     showNextDialog();
   }
 
-  function drawPicture(target, picture) {
-    const c = target.getContext('2d');
-    c.clearRect(0, 0, target.width, target.height);
-    if (picture) c.putImageData(new ImageData(picture.rgba, picture.w, picture.h), 0, 0);
+  // A picture at its own size in its part's corner, or shrunk to fit when it is larger.
+  function pictureElement(part, picture) {
+    const c = document.createElement('canvas');
+    c.setAttribute('aria-hidden', 'true');
+    if (!picture) return c;
+    c.width = picture.w;
+    c.height = picture.h;
+    c.getContext('2d').putImageData(new ImageData(picture.rgba, picture.w, picture.h), 0, 0);
+    const scale = Math.min(1, part.w / picture.w, part.h / picture.h);
+    const w = Math.max(1, Math.floor(picture.w * scale)), h = Math.max(1, Math.floor(picture.h * scale));
+    Object.assign(c.style, {width: `${w}px`, height: `${h}px`});
+    if (scale < 1) {
+      c.style.left = `${part.x + (part.w - w) / 2}px`;
+      c.style.top = `${part.y + (part.h - h) / 2}px`;
+    }
+    return c;
   }
 
-  function about(texts, logo, portrait) {
+  function labelElement(part) {
+    const e = document.createElement(part.href ? 'a' : 'p');
+    e.className = part.wrap ? 'label wrap' : 'label';
+    e.textContent = part.text;
+    Object.assign(e.style, {color: part.colour, fontSize: `${part.size}px`,
+                            fontWeight: part.bold ? 'bold' : 'normal'});
+    if (part.wrap) Object.assign(e.style, {width: `${part.w}px`, height: `${part.h}px`});
+    if (part.href) {
+      e.href = part.href;
+      if (!part.href.startsWith('mailto:')) {
+        e.target = '_blank';
+        e.rel = 'noopener noreferrer';
+      }
+      e.style.setProperty('--hot', part.hot);
+      e.addEventListener('mouseenter', () => e.classList.add('hot'));
+    }
+    return e;
+  }
+
+  function about(layout, logo, portrait) {
     dialogs.push(() => {
-      const set = (selector, text) => { aboutBox.querySelector(selector).textContent = text; };
-      aboutBox.setAttribute('aria-label', texts.caption);
-      set('h1', texts.title);
-      set('.version', texts.version);
-      set('.web', texts.web);
-      aboutBox.querySelector('.web').href = texts.web;
-      set('.author-caption', texts.authorCaption);
-      set('.author-name', texts.author);
-      set('.mail-caption', texts.mailCaption);
-      set('.mail', texts.mail);
-      aboutBox.querySelector('.mail').href = texts.mailLink;
-      set('.messenger-caption', texts.messengerCaption);
-      set('.messenger', texts.messenger);
-      set('.buttons button', texts.ok);
-      drawPicture(aboutBox.querySelector('.logo'), logo);
-      drawPicture(aboutBox.querySelector('.portrait'), portrait);
+      const face = aboutBox.querySelector('.about-face');
+      face.replaceChildren();
+      Object.assign(face.style, {width: `${layout.width}px`, height: `${layout.height}px`});
+      aboutBox.setAttribute('aria-label', layout.caption);
+      for (const part of layout.parts) {
+        let e;
+        if (part.kind === 'picture') {
+          e = pictureElement(part, part.name === 'logo' ? logo : portrait);
+        } else if (part.kind === 'label') {
+          e = labelElement(part);
+        } else if (part.kind === 'button') {
+          e = document.createElement('button');
+          e.value = 'ok';
+          e.textContent = part.text;
+          e.style.fontSize = `${part.size}px`;
+        } else {
+          e = document.createElement('div');
+          e.className = part.kind;
+          // A link stays lit until the pointer comes back over a panel.
+          if (part.kind === 'panel') {
+            e.addEventListener('mouseover', (ev) => {
+              if (ev.target === e) face.querySelectorAll('a.hot').forEach((a) => a.classList.remove('hot'));
+            });
+          }
+        }
+        if (!e.style.left) e.style.left = `${part.x}px`;
+        if (!e.style.top) e.style.top = `${part.y}px`;
+        if (part.kind === 'label' && part.align === 'right' && !part.wrap) {
+          e.style.left = '';
+          e.style.right = `${layout.width - part.x - part.w}px`;
+        }
+        if (part.kind === 'panel' || part.kind === 'bevel' || part.kind === 'button') {
+          Object.assign(e.style, {width: `${part.w}px`, height: `${part.h}px`});
+        }
+        face.append(e);
+      }
       aboutBox.showModal();
-      aboutBox.querySelector('.buttons button').focus();
+      // A wrapped label takes the largest size, down to the box's text size, that fits it.
+      const textSize = layout.parts.find((p) => p.kind === 'button').size;
+      for (const e of face.querySelectorAll('.label.wrap')) {
+        for (let size = parseInt(e.style.fontSize, 10); size > textSize && e.scrollHeight > e.clientHeight; --size) {
+          e.style.fontSize = `${size - 1}px`;
+        }
+      }
+      face.querySelector('button').focus();
     });
     showNextDialog();
   }

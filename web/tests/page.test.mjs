@@ -45,7 +45,7 @@ test('the about box is a dialog of the page that the keyboard closes', async () 
   await press(page, 'enter');
   await page.waitForSelector('#zop-about[open]');
   assert.equal(await page.evaluate(() => document.activeElement.closest('dialog')?.id), 'zop-about');
-  const link = await page.$eval('#zop-about a.web', (a) => ({href: a.href, target: a.target}));
+  const link = await page.$eval('#zop-about a[href^="http"]', (a) => ({href: a.href, target: a.target}));
   assert.equal(link.target, '_blank');
   assert.match(link.href, /^https?:/);
   // The game waits while the box is open.
