@@ -69,8 +69,12 @@
   }
 
   // The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
+  function takesInput() {
+    return !closed && !dialogOpen();
+  }
+
   function active() {
-    return !closed && !held && !document.hidden && document.hasFocus() && !dialogOpen();
+    return takesInput() && !held && !document.hidden && document.hasFocus();
   }
 
   let pointerX = 0, pointerY = 0;
@@ -431,7 +435,7 @@
   }
 
   const page = {
-    present, active, pointerInField, textExtent, textAlpha, audioOpen, audioAdd, audioPlay,
+    present, active, takesInput, pointerInField, textExtent, textAlpha, audioOpen, audioAdd, audioPlay,
     message, about, openUrl, toggleFullscreen, closed: closedPage, seed, attach,
     fitCanvas: () => fitCanvas(),
   };

@@ -4,7 +4,8 @@
 // The page's side of the web backend (page_library.js). Texts are UTF-8.
 extern "C" {
 void zop_page_present(const uint8_t* rgba, int width, int height);
-int zop_page_active();  // the tab is visible and focused, and no dialog is open
+int zop_page_active();       // the tab is visible and focused, and no dialog is open
+int zop_page_takes_input();  // no dialog is open and the game has not closed
 void zop_page_pointer(int fieldW, int fieldH, int* x, int* y);
 void zop_page_fit_canvas(int fieldW, int fieldH);
 int zop_page_text_extent(const char* utf8, int pixelHeight, int* height);

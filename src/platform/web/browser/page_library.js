@@ -11,6 +11,10 @@ mergeInto(LibraryManager.library, {
     return Module.zopPage.active() ? 1 : 0;
   },
 
+  zop_page_takes_input: function () {
+    return Module.zopPage.takesInput() ? 1 : 0;
+  },
+
   zop_page_pointer: function (fieldW, fieldH, x, y) {
     const p = Module.zopPage.pointerInField(fieldW, fieldH);
     HEAP32[x >> 2] = p.x;

@@ -46,8 +46,8 @@ void TWebHost::Start() {
 
 void TWebHost::KeyDown(const std::string& key, const std::string& code, bool ctrl, bool alt,
                        bool meta, bool& consumed) {
-    // Keys belong to an open dialog, or to the page while the game is paused.
-    if (!zop_page_active()) return;
+    // Keys belong to an open dialog while there is one.
+    if (!zop_page_takes_input()) return;
     const TWebKeyPress press = MapWebKey(key, code, {ctrl, alt, meta});
     consumed = WebKeyIsGames(press);
     if (press.Fullscreen) {
@@ -60,7 +60,7 @@ void TWebHost::KeyDown(const std::string& key, const std::string& code, bool ctr
 }
 
 void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
-    if (!zop_page_active() || cssW <= 0 || cssH <= 0) return;
+    if (!zop_page_takes_input() || cssW <= 0 || cssH <= 0) return;
     const int x = int(cssX * FFieldW / cssW), y = int(cssY * FFieldH / cssH);
     if (x < 0 || y < 0 || x >= FFieldW || y >= FFieldH) return;
     if (Events.MouseDown) Events.MouseDown(x, y);
