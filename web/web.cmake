@@ -14,12 +14,11 @@ endif()
 
 configure_file(src/app/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
 
-# The core: everything the desktop core holds but the SDL backend, the worker thread (the
-# browser builds the graphics on the main thread) and the PNG writer (no use in a page).
+# The core, as the desktop build makes it, but the PNG writer (no use in a page).
 file(GLOB_RECURSE ZOP_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX
-    ".*/src/(app/main|platform/sdl/.*|platform/png_writer|resources/graphics_thread)\\.cpp$")
-list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/web/.*")
+list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless|web)/.*")
+list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/app/(main|program_media)\\.cpp$")
+list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/png_writer\\.cpp$")
 add_library(zop_core STATIC ${ZOP_CORE_SOURCES})
 target_include_directories(zop_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated
     ${ZOP_WEB_JPEG}/include)
@@ -29,8 +28,10 @@ target_link_libraries(zop_core PUBLIC ${ZOP_WEB_JPEG}/lib/libjpeg.a)
 file(GLOB ZOP_WEB_SOURCES CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/web/browser/*.cpp)
 set(ZOP_PAGE_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/browser/page_library.js)
-add_executable(zop ${ZOP_WEB_SOURCES} ${ZOP_NATIVE_BUILD}/tools/assetgen/generated/embedded_media.cpp)
+add_executable(zop ${ZOP_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/src/app/program_media.cpp
+    ${ZOP_NATIVE_BUILD}/tools/assetgen/generated/embedded_media.cpp)
 target_compile_options(zop PRIVATE -Wall -Wextra)
+target_compile_definitions(zop PRIVATE ZOP_HAVE_ASSETS=1)
 target_link_libraries(zop PRIVATE zop_core)
 
 # The data files the game reads from its folder, packed beside the module.

@@ -5,9 +5,10 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/format.h"
-#include "platform/message_box.h"
 #include "resources/bytes.h"
 #include "scenario/text_file.h"
 
@@ -29,7 +30,7 @@ bool BuildScenario(const std::vector<std::string>& listLines, std::string& scena
     std::string offsets, texts;
     int32_t count = 0;
     for (const std::string& levelFile : listLines) {
-        if (!ListedFileExists(levelFile)) continue;
+        if (!FileExists(levelFile)) continue;
         if (count == kMaxLevels) return false;
         std::vector<std::string> lines;
         if (!ReadTextLines(levelFile, lines)) return false;
@@ -57,12 +58,13 @@ int32_t HeaderField(const std::string& header, size_t offset) {
 
 }  // namespace
 
-void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName) {
+void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
+                     TDialogs& dialogs) {
     std::vector<std::string> listLines;
     std::string scenario;
     bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
               WriteStringToFile(scenarioFileName, scenario);
-    if (!ok) ShowMessage(FormatText(Text(1), {Utf8ToCp1251(listFileName)}));
+    if (!ok) dialogs.ShowMessage(FormatText(Text(1), {Utf8ToCp1251(listFileName)}));
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {

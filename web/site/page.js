@@ -183,17 +183,28 @@
     dialogs.shift()();
   }
 
+  // The game's dialog shown in each box, answered when the box closes (0: the page's own).
+  const answers = new Map();
+
   for (const box of [messageBox, aboutBox]) {
     box.addEventListener('close', () => {
+      const id = answers.get(box) || 0;
+      answers.delete(box);
       canvas.focus();
+      if (id && module && !closed) module._zop_dialog_closed(app, id);
       showNextDialog();
     });
   }
 
-  function message(text) {
+  function showModal(box, id) {
+    if (id) answers.set(box, id);
+    box.showModal();
+  }
+
+  function message(text, id = 0) {
     dialogs.push(() => {
       document.getElementById('zop-message-text').textContent = text;
-      messageBox.showModal();
+      showModal(messageBox, id);
       messageBox.querySelector('button').focus();
     });
     showNextDialog();
@@ -236,7 +247,7 @@
     return e;
   }
 
-  function about(layout, logo, portrait) {
+  function about(layout, logo, portrait, id) {
     dialogs.push(() => {
       const face = aboutBox.querySelector('.about-face');
       face.replaceChildren();
@@ -274,7 +285,7 @@
         }
         face.append(e);
       }
-      aboutBox.showModal();
+      showModal(aboutBox, id);
       // A wrapped label takes the largest size, down to the box's text size, that fits it.
       const textSize = layout.parts.find((p) => p.kind === 'button').size;
       for (const e of face.querySelectorAll('.label.wrap')) {
@@ -298,17 +309,7 @@
 
   let storeReady = false;
   let syncing = false, syncAgain = false;
-  const known = new Map();   // file name -> "mtime size" last seen in the game's folder
   let savedCount = 0;
-
-  function stamp(path) {
-    const s = module.FS.stat(path);
-    return `${s.mtime.getTime()} ${s.size}`;
-  }
-
-  function gameFiles() {
-    return module.FS.readdir(GAME_DIR).filter((n) => KEPT.test(n));
-  }
 
   function restoreStore(mod) {
     const FS = mod.FS;
@@ -329,9 +330,6 @@
     });
   }
 
-  function rememberGameFiles() {
-    for (const name of gameFiles()) known.set(name, stamp(`${GAME_DIR}/${name}`));
-  }
 
   function sync() {
     if (syncing) {
@@ -354,19 +352,11 @@
     });
   }
 
-  // Copies every new or changed records table, certificate and scenario to the store.
-  function storeChanges() {
-    if (!storeReady || !module) return;
-    let changed = false;
-    for (const name of gameFiles()) {
-      const path = `${GAME_DIR}/${name}`;
-      const now = stamp(path);
-      if (known.get(name) === now) continue;
-      known.set(name, now);
-      module.FS.writeFile(`${STORE_DIR}/${name}`, module.FS.readFile(path));
-      changed = true;
-    }
-    if (changed) sync();
+  // Copies a records table, certificate or scenario the game (or the player) wrote to the store.
+  function fileChanged(name) {
+    if (!storeReady || !KEPT.test(name) || name.includes('/')) return;
+    module.FS.writeFile(`${STORE_DIR}/${name}`, module.FS.readFile(`${GAME_DIR}/${name}`));
+    sync();
   }
 
   // ---- Dropped files ------------------------------------------------------------------------
@@ -383,7 +373,8 @@
       // One byte past the limit is enough to tell that a file is too long.
       const bytes = new Uint8Array(await file.slice(0, CERTIFICATE_LIMIT + 1).arrayBuffer());
       module.FS.writeFile('/tmp/dropped.win', bytes);
-      module.ccall('zop_show_certificate', null, ['string', 'string'], ['/tmp/dropped.win', file.name]);
+      module.ccall('zop_show_certificate', null, ['number', 'string', 'string'],
+                   [app, '/tmp/dropped.win', file.name]);
     } else if (lower.endsWith('.lev')) {
       const name = scenarioName(file.name);
       if (!name) {
@@ -392,7 +383,7 @@
         message(`Файл «${file.name}» слишком велик для сценария.`);
       } else {
         module.FS.writeFile(`${GAME_DIR}/${name}`, new Uint8Array(await file.arrayBuffer()));
-        storeChanges();
+        fileChanged(name);
         message(`Сценарий «${name}» добавлен: выберите его в меню, пункт «Сценарий:».`);
       }
     } else {
@@ -428,15 +419,13 @@
 
   function attach(address) {
     app = address;
-    rememberGameFiles();
-    setInterval(storeChanges, 250);
     status.textContent = '';
     canvas.focus();
   }
 
   const page = {
     present, active, takesInput, pointerInField, textExtent, textAlpha, audioOpen, audioAdd, audioPlay,
-    message, about, openUrl, toggleFullscreen, closed: closedPage, seed, attach,
+    message, about, openUrl, toggleFullscreen, closed: closedPage, seed, attach, fileChanged,
     fitCanvas: () => fitCanvas(),
   };
 

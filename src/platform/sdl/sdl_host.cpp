@@ -6,9 +6,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/form1.h"
 #include "platform/encoding.h"
 #include "platform/keys.h"
-#include "platform/message_box.h"
+#include "platform/sdl/about_box.h"
+#include "platform/wave_list.h"
 
 namespace {
 
@@ -66,7 +68,6 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
 TSdlHost::TSdlHost() = default;
 
 TSdlHost::~TSdlHost() {
-    SetMessageHandler(nullptr);
     for (auto& [id, pad] : FPads) SDL_GameControllerClose(pad.Controller);
     FPads.clear();
     if (FTexture) SDL_DestroyTexture(FTexture);
@@ -97,7 +98,6 @@ bool TSdlHost::Create(const char* title, int width, int height) {
     if (!CreateRenderer(width, height)) return false;
     SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
     SDL_StartTextInput();
-    InstallSdlMessageBoxes(FWindow);
     if (pads)
         for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
     return true;
@@ -232,16 +232,16 @@ void TSdlHost::ProcessMessages() {
     while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
-void TSdlHost::Run(TDXTimer& timer) {
+void TSdlHost::Run(TForm1& form) {
     while (!FClosing) {
-        int64_t wait = timer.MillisecondsToNext(SDL_GetTicks64());
+        int64_t wait = form.MillisecondsToNext(SDL_GetTicks64());
         if (wait < 0 || wait > 25) wait = 25;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, int(wait))) {
             HandleEvent(e);
             ProcessMessages();
         }
-        if (!FClosing) timer.Poll(SDL_GetTicks64(), Active());
+        if (!FClosing) form.Poll(SDL_GetTicks64(), Active());
     }
 }
 
@@ -271,11 +271,21 @@ bool TSdlHost::MousePos(int& x, int& y) {
     return true;
 }
 
-void TSdlHost::ShowAboutBox() {
-    if (AboutBox) AboutBox(*this);
+void TSdlHost::ShowAboutBox(const TDIB& logo, const TDIB& portrait, std::function<void()> closed) {
+    ::ShowAboutBox(FWindow, logo.Empty() ? nullptr : &logo, portrait.Empty() ? nullptr : &portrait);
+    closed();
 }
 
 void TSdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+std::unique_ptr<TTextRenderer> TSdlHost::CreateTextRenderer(int pixelHeight) {
+    return CreateTtfTextRenderer(pixelHeight);
+}
+
+std::unique_ptr<TAudioBackend> TSdlHost::OpenAudio() { return OpenMixerBackend(); }
+
+// SDL keeps error texts and other data per thread; threads it did not create must free them.
+void TSdlHost::ReleaseThreadResources() { SDL_TLSCleanup(); }
 
 void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
     SDL_UpdateTexture(FTexture, nullptr, backBuffer.Pixels().data(),
@@ -290,15 +300,13 @@ void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
     SDL_RenderPresent(FRenderer);
 }
 
-void InstallSdlMessageBoxes(SDL_Window* parent) {
-    SetMessageHandler([parent](const std::string& cp1251Text) {
-        std::string text = Cp1251ToUtf8(cp1251Text);
-        SDL_MessageBoxButtonData button{
-            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-            "OK"};
-        SDL_MessageBoxData data{
-            SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1, &button, nullptr};
-        int pressed = 0;
-        SDL_ShowMessageBox(&data, &pressed);
-    });
+void TSdlHost::ShowMessage(const std::string& cp1251Text, std::function<void()> closed) {
+    std::string text = Cp1251ToUtf8(cp1251Text);
+    SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"};
+    SDL_MessageBoxData data{
+        SDL_MESSAGEBOX_INFORMATION, FWindow, "Zop", text.c_str(), 1, &button, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&data, &pressed);
+    closed();
 }

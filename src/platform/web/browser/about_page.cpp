@@ -57,11 +57,10 @@ std::string Link(const TAboutRect& r, const std::string& cp1251, const std::stri
                  ",\"href\":" + Json(href) + ",\"hot\":" + Colour(kLinkHotColor));
 }
 
-std::vector<uint8_t> Rgba(const TDIB* picture) {
+std::vector<uint8_t> Rgba(const TDIB& picture) {
     std::vector<uint8_t> out;
-    if (!picture) return out;
-    out.reserve(picture->Pixels().size() * 4);
-    for (TColor p : picture->Pixels()) {
+    out.reserve(picture.Pixels().size() * 4);
+    for (TColor p : picture.Pixels()) {
         out.push_back(RedOf(p));
         out.push_back(GreenOf(p));
         out.push_back(BlueOf(p));
@@ -99,9 +98,10 @@ std::string Layout() {
 
 }  // namespace
 
-void ShowAboutPage(const TDIB* logo, const TDIB* portrait) {
-    const std::vector<uint8_t> logoRgba = Rgba(logo), portraitRgba = Rgba(portrait);
-    zop_page_about(Layout().c_str(), logo ? logoRgba.data() : nullptr, logo ? logo->Width() : 0,
-                   logo ? logo->Height() : 0, portrait ? portraitRgba.data() : nullptr,
-                   portrait ? portrait->Width() : 0, portrait ? portrait->Height() : 0);
+void ShowAboutPage(const TDIB& logo, const TDIB& portrait, int id) {
+    const TDIB& shownLogo = logo.Empty() ? MakeAboutLogo() : logo;
+    const TDIB& shownPortrait = portrait.Empty() ? MakePortraitPlaceholder() : portrait;
+    const std::vector<uint8_t> logoRgba = Rgba(shownLogo), portraitRgba = Rgba(shownPortrait);
+    zop_page_about(Layout().c_str(), logoRgba.data(), shownLogo.Width(), shownLogo.Height(),
+                   portraitRgba.data(), shownPortrait.Width(), shownPortrait.Height(), id);
 }

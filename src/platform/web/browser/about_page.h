@@ -2,6 +2,6 @@
 
 class TDIB;
 
-// The about box as a dialog of the page: the same texts, pictures and links as the desktop's.
-// Either picture may be missing; the page then leaves its place empty.
-void ShowAboutPage(const TDIB* logo, const TDIB* portrait);
+// The about box as a dialog of the page, laid out as the desktop's; the page answers
+// zop_dialog_closed(id) when the player closes it. An empty picture gets the layout's stand-in.
+void ShowAboutPage(const TDIB& logo, const TDIB& portrait, int id);

@@ -13,11 +13,12 @@ void zop_page_text_alpha(const char* utf8, int pixelHeight, uint8_t* alpha, int 
 int zop_page_audio_open();
 int zop_page_audio_add(const float* samples, int count, int rate);
 void zop_page_audio_play(int index);
-void zop_page_message(const char* utf8);
-void zop_page_about(const char* textsJson, const uint8_t* logo, int logoW, int logoH,
-                    const uint8_t* portrait, int portraitW, int portraitH);
+void zop_page_message(const char* utf8, int id);  // the page answers zop_dialog_closed(id)
+void zop_page_about(const char* layoutJson, const uint8_t* logo, int logoW, int logoH,
+                    const uint8_t* portrait, int portraitW, int portraitH, int id);
 void zop_page_open_url(const char* utf8);
 void zop_page_toggle_fullscreen();
 void zop_page_closed();
+void zop_page_file_changed(const char* name);  // the game wrote this file
 uint32_t zop_page_seed();  // a fixed random seed asked for by the page's address, or 0
 }

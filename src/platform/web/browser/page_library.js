@@ -50,15 +50,15 @@ mergeInto(LibraryManager.library, {
     Module.zopPage.audioPlay(index);
   },
 
-  zop_page_message: function (utf8) {
-    Module.zopPage.message(UTF8ToString(utf8));
+  zop_page_message: function (utf8, id) {
+    Module.zopPage.message(UTF8ToString(utf8), id);
   },
 
-  zop_page_about: function (texts, logo, logoW, logoH, portrait, portraitW, portraitH) {
+  zop_page_about: function (layout, logo, logoW, logoH, portrait, portraitW, portraitH, id) {
     const picture = (ptr, w, h) =>
       ptr ? {w, h, rgba: new Uint8ClampedArray(HEAPU8.slice(ptr, ptr + w * h * 4).buffer)} : null;
-    Module.zopPage.about(JSON.parse(UTF8ToString(texts)), picture(logo, logoW, logoH),
-                         picture(portrait, portraitW, portraitH));
+    Module.zopPage.about(JSON.parse(UTF8ToString(layout)), picture(logo, logoW, logoH),
+                         picture(portrait, portraitW, portraitH), id);
   },
 
   zop_page_open_url: function (utf8) {
@@ -71,6 +71,10 @@ mergeInto(LibraryManager.library, {
 
   zop_page_closed: function () {
     Module.zopPage.closed();
+  },
+
+  zop_page_file_changed: function (name) {
+    Module.zopPage.fileChanged(UTF8ToString(name));
   },
 
   zop_page_seed: function () {

@@ -4,6 +4,7 @@
 
 #include "platform/wave_list.h"
 #include "platform/web/browser/page.h"
+#include "platform/web/browser/web_host.h"
 #include "platform/web/wav_samples.h"
 
 namespace {
@@ -33,7 +34,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TAudioBackend> OpenMixerBackend() {
+std::unique_ptr<TAudioBackend> OpenPageAudio() {
     if (!zop_page_audio_open()) return nullptr;
     return std::make_unique<TWebAudioBackend>();
 }

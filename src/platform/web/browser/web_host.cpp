@@ -3,8 +3,10 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include "app/form1.h"
 #include "platform/encoding.h"
-#include "platform/message_box.h"
+#include "platform/wave_list.h"
+#include "platform/web/browser/about_page.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/web_keys.h"
 
@@ -29,13 +31,14 @@ EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user) {
 
 }  // namespace
 
+void TWebFiles::Changed(const std::string& name) { zop_page_file_changed(name.c_str()); }
+
 TWebHost::TWebHost(int fieldW, int fieldH)
     : FFieldW(fieldW), FFieldH(fieldH), FRgba(size_t(fieldW) * fieldH) {}
 
 TWebHost::~TWebHost() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
-    SetMessageHandler(nullptr);
 }
 
 void TWebHost::Start() {
@@ -46,7 +49,7 @@ void TWebHost::Start() {
 
 void TWebHost::KeyDown(const std::string& key, const std::string& code, bool ctrl, bool alt,
                        bool meta, bool& consumed) {
-    // Keys belong to an open dialog while there is one.
+    // Keys belong to the page's own dialogs while one is open.
     if (!zop_page_takes_input()) return;
     const TWebKeyPress press = MapWebKey(key, code, {ctrl, alt, meta});
     consumed = WebKeyIsGames(press);
@@ -66,17 +69,33 @@ void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
     if (Events.MouseDown) Events.MouseDown(x, y);
 }
 
-int TWebHost::Frame(double nowMs, const std::function<void()>& tick) {
-    const int due = FPacer.TicksDue(nowMs, zop_page_active() != 0);
-    int ran = 0;
-    for (; ran < due && !FClosing; ++ran) {
-        const double start = emscripten_get_now();
-        tick();
-        ++FTicks;
-        if (FDurations.size() < kDurationsKept)
-            FDurations.push_back(float(emscripten_get_now() - start));
+void TWebHost::RunTick(TForm1& form) {
+    const double start = emscripten_get_now();
+    form.DXTimerTimer();
+    ++FTicks;
+    if (FDurations.size() < kDurationsKept)
+        FDurations.push_back(float(emscripten_get_now() - start));
+}
+
+void TWebHost::Frame(TForm1& form, double nowMs) {
+    const bool active = zop_page_active() != 0;
+    // The build and the dialogs keep the window's own schedule.
+    if (form.Loading() || form.Dialogs.Open() || !form.DXTimer.Enabled()) {
+        form.Poll(uint64_t(nowMs), active);
+        FPacer.TicksDue(nowMs, false);  // the ticks start afresh afterwards
+        return;
     }
-    return ran;
+    // The window's timer runs one tick a call, and a page is called once an animation frame:
+    // below 40 frames a second a frame must run two ticks to keep 40 a second.
+    const int due = FPacer.TicksDue(nowMs, active);
+    for (int i = 0; i < due && !FClosing && !form.Dialogs.Open(); ++i) RunTick(form);
+}
+
+void TWebHost::Step(TForm1& form) {
+    if (form.Loading() || !form.DXTimer.Enabled())
+        form.Poll(uint64_t(emscripten_get_now()), true);
+    else if (!form.Dialogs.Open())
+        RunTick(form);
 }
 
 bool TWebHost::MousePos(int& x, int& y) {
@@ -84,11 +103,36 @@ bool TWebHost::MousePos(int& x, int& y) {
     return true;
 }
 
-void TWebHost::ShowAboutBox() {
-    if (AboutBox) AboutBox();
+int TWebHost::Opened(std::function<void()> closed) {
+    const int id = FNextDialog++;
+    FDialogs[id] = std::move(closed);
+    return id;
+}
+
+void TWebHost::DialogClosed(int id) {
+    auto it = FDialogs.find(id);
+    if (it == FDialogs.end()) return;
+    std::function<void()> closed = std::move(it->second);
+    FDialogs.erase(it);
+    if (closed) closed();
+}
+
+void TWebHost::ShowMessage(const std::string& cp1251Text, std::function<void()> closed) {
+    const int id = Opened(std::move(closed));
+    zop_page_message(Cp1251ToUtf8(cp1251Text).c_str(), id);
+}
+
+void TWebHost::ShowAboutBox(const TDIB& logo, const TDIB& portrait, std::function<void()> closed) {
+    ShowAboutPage(logo, portrait, Opened(std::move(closed)));
 }
 
 void TWebHost::OpenUrl(const std::string& url) { zop_page_open_url(url.c_str()); }
+
+std::unique_ptr<TTextRenderer> TWebHost::CreateTextRenderer(int pixelHeight) {
+    return CreatePageText(pixelHeight);
+}
+
+std::unique_ptr<TAudioBackend> TWebHost::OpenAudio() { return OpenPageAudio(); }
 
 void TWebHost::Present(const TDirectDrawSurface& backBuffer) {
     const int w = backBuffer.Width(), h = backBuffer.Height();
@@ -102,9 +146,4 @@ void TWebHost::Present(const TDirectDrawSurface& backBuffer) {
         to[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
     }
     zop_page_present(reinterpret_cast<const uint8_t*>(to), w, h);
-}
-
-void InstallPageMessageBoxes() {
-    SetMessageHandler(
-        [](const std::string& cp1251Text) { zop_page_message(Cp1251ToUtf8(cp1251Text).c_str()); });
 }

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/dxdraw.h"
+#include "platform/files.h"
+#include "platform/host.h"
 #include "platform/web/frame_pacer.h"
-#include "platform/window_host.h"
+
+class TForm1;
 
 // Where the page sends the game's input events.
 struct TWebEvents {
@@ -15,9 +19,17 @@ struct TWebEvents {
     std::function<void(int x, int y)> MouseDown;
 };
 
-// The window of the browser build: the page's canvas shows the back buffer, the page's keys and
-// clicks become the game's events, and every animation frame runs the ticks that are due.
-class TWebHost : public TWindowHost, public TPresenter {
+// The game's folder in the page's memory; every file the game writes is handed to the page,
+// which keeps it in the browser's storage.
+class TWebFiles : public TFiles {
+protected:
+    void Changed(const std::string& name) override;
+};
+
+// The host of the browser build: the page's canvas shows the back buffer, the page's keys and
+// clicks become the game's events, dialogs are the page's own, and every animation frame runs
+// the ticks that are due.
+class TWebHost : public THost {
 public:
     TWebHost(int fieldW, int fieldH);
     ~TWebHost() override;
@@ -25,23 +37,16 @@ public:
     TWebHost& operator=(const TWebHost&) = delete;
 
     TWebEvents Events;
-    std::function<void()> AboutBox;  // shows the about box (set by the program entry)
 
-    // Listens to the page's keys, clicks and size changes.
+    // Listens to the page's keys and clicks.
     void Start();
-    // One animation frame at nowMs: runs `tick` once for each tick due while the page is active.
-    int Frame(double nowMs, const std::function<void()>& tick);
+    // One animation frame at nowMs: the graphics build, or the ticks that are due.
+    void Frame(TForm1& form, double nowMs);
+    // Runs one tick at once (tests hold the page's clock and step it).
+    void Step(TForm1& form);
     bool Closing() const { return FClosing; }
-
-    void Close() override { FClosing = true; }
-    bool MousePos(int& x, int& y) override;
-    void ProcessMessages() override {}  // the browser delivers events between frames
-    void ShowAboutBox() override;
-    void OpenUrl(const std::string& url) override;
-    void Present(const TDirectDrawSurface& backBuffer) override;
-
-    int FieldWidth() const { return FFieldW; }
-    int FieldHeight() const { return FFieldH; }
+    // The page has closed dialog number `id`.
+    void DialogClosed(int id);
 
     // The main thread's time spent in each recent tick, drawing and upload included (ms).
     const std::vector<float>& TickDurations() const { return FDurations; }
@@ -52,14 +57,37 @@ public:
                  bool& consumed);
     void MouseDown(double cssX, double cssY, double cssW, double cssH);
 
+    // ---- THost
+    void Present(const TDirectDrawSurface& backBuffer) override;
+    void Close() override { FClosing = true; }
+    bool MousePos(int& x, int& y) override;
+    void ShowMessage(const std::string& cp1251Text, std::function<void()> closed) override;
+    void ShowAboutBox(const TDIB& logo, const TDIB& portrait,
+                      std::function<void()> closed) override;
+    void OpenUrl(const std::string& url) override;
+    std::unique_ptr<TTextRenderer> CreateTextRenderer(int pixelHeight) override;
+    std::unique_ptr<TAudioBackend> OpenAudio() override;
+    TFiles& Files() override { return FFiles; }
+    // A page has threads only with cross-origin isolation, which a plain static host does not
+    // give: the game builds its graphics a step per tick.
+    bool HasWorkerThreads() const override { return false; }
+    void ReleaseThreadResources() override {}
+
 private:
+    void RunTick(TForm1& form);
+    int Opened(std::function<void()> closed);
+
     int FFieldW, FFieldH;
     TFramePacer FPacer;
+    TWebFiles FFiles;
     std::vector<uint32_t> FRgba;
     std::vector<float> FDurations;
+    std::map<int, std::function<void()>> FDialogs;  // open dialogs by number
+    int FNextDialog = 1;
     uint64_t FTicks = 0;
     bool FClosing = false;
 };
 
-// Shows every message of the game as a dialog in the page.
-void InstallPageMessageBoxes();
+// The page's text renderer and sound device.
+std::unique_ptr<TTextRenderer> CreatePageText(int pixelHeight);
+std::unique_ptr<TAudioBackend> OpenPageAudio();

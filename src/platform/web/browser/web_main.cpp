@@ -1,6 +1,6 @@
-// Program entry of the browser build: the page's window, the main window's components and the
-// game, driven by the page's animation frames. There is no command line; the page offers the
-// desktop's modes by dropping files on it.
+// Program entry of the browser build: the page's host, the main window and the game, driven by
+// the page's animation frames. There is no command line; the page offers the desktop's modes by
+// dropping files on it.
 #include <emscripten/emscripten.h>
 #include <unistd.h>
 
@@ -9,19 +9,15 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/program_media.h"
 #include "common/text_table.h"
-#include "platform/bmp.h"
 #include "platform/encoding.h"
 #include "platform/format.h"
-#include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/scaling.h"
-#include "platform/web/browser/about_page.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"
 #include "resources/bytes.h"
-#include "resources/embedded_media.h"
-#include "resources/picture_decoders.h"
 #include "screens/certificate.h"
 
 namespace {
@@ -30,19 +26,13 @@ namespace {
 struct TWebApp {
     TWebHost Host{TDXDraw::kWidth, TDXDraw::kHeight};
     TForm1 Form{Host, {}};
-    TDIB Logo, Portrait;
-    bool HaveLogo = false, HavePortrait = false;
     bool Ended = false;
 };
-
-void RunTick(TWebApp& app) {
-    if (app.Form.DXTimer.Enabled() && app.Form.DXTimer.OnTimer) app.Form.DXTimer.OnTimer();
-}
 
 void RunFrame(void* user) {
     TWebApp& app = *static_cast<TWebApp*>(user);
     if (app.Ended) return;
-    app.Host.Frame(emscripten_get_now(), [&app] { RunTick(app); });
+    app.Host.Frame(app.Form, emscripten_get_now());
     if (app.Host.Closing()) {
         app.Ended = true;
         app.Form.FormDestroy();
@@ -53,19 +43,10 @@ void RunFrame(void* user) {
 
 void Wire(TWebApp& app) {
     TForm1& form = app.Form;
-    form.DXDraw.SetPresenter(&app.Host);
     app.Host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
     app.Host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
     app.Host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
-    LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
-    const TAboutPictures about = EmbeddedAboutPictures();
-    app.HaveLogo = DecodeBmp(about.LogoBmp, app.Logo);
-    app.HavePortrait = DecodeJpeg(about.PortraitJpeg, app.Portrait);
-    app.Host.AboutBox = [&app] {
-        ShowAboutPage(app.HaveLogo ? &app.Logo : nullptr,
-                      app.HavePortrait ? &app.Portrait : nullptr);
-    };
-    InstallPageMessageBoxes();
+    LoadProgramMedia(form);
 }
 
 }  // namespace
@@ -73,11 +54,16 @@ void Wire(TWebApp& app) {
 extern "C" {
 
 // A certificate dropped on the page, as the desktop's `win` mode shows one (the game goes on).
-EMSCRIPTEN_KEEPALIVE void zop_show_certificate(const char* path, const char* shownName) {
+EMSCRIPTEN_KEEPALIVE void zop_show_certificate(TWebApp* app, const char* path,
+                                               const char* shownName) {
+    TDialogs& dialogs = app->Form.Dialogs;
     std::string data;
-    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49)))
-        ShowMessage(FormatText(Text(50), {Utf8ToCp1251(shownName)}));
+    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49), dialogs))
+        dialogs.ShowMessage(FormatText(Text(50), {Utf8ToCp1251(shownName)}));
 }
+
+// The player closed the page's dialog number `id`.
+EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
 
 // The field's place in an output of outW x outH device pixels: x, y, w, h into `view`.
 EMSCRIPTEN_KEEPALIVE void zop_fit_field(int outW, int outH, int* view) {
@@ -88,14 +74,14 @@ EMSCRIPTEN_KEEPALIVE void zop_fit_field(int outW, int outH, int* view) {
     view[3] = v.H;
 }
 
-// What the page's tests and benchmark read.
+// What the page's tests and benchmark read and do.
 EMSCRIPTEN_KEEPALIVE double zop_tick_count(TWebApp* app) { return double(app->Host.TickCount()); }
 EMSCRIPTEN_KEEPALIVE int zop_game_state(TWebApp* app) {
     return app->Form.Game ? int(app->Form.Game->State) : -1;
 }
-// Runs n ticks at once, whatever the page's state (tests hold the clock and step it).
+// Runs n steps of the window at once, whatever the page's state (tests hold the clock).
 EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
-    for (int i = 0; i < n && !app->Host.Closing(); ++i) RunTick(*app);
+    for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
 }
 EMSCRIPTEN_KEEPALIVE const char* zop_scenario_name(TWebApp* app) {
     return app->Form.Game ? app->Form.Game->ScenarioName.c_str() : "";

@@ -4,6 +4,7 @@
 #include "platform/dxdraw.h"
 #include "platform/encoding.h"
 #include "platform/web/browser/page.h"
+#include "platform/web/browser/web_host.h"
 
 namespace {
 
@@ -43,6 +44,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TTextRenderer> CreateDefaultTextRenderer(int pixelHeight) {
+std::unique_ptr<TTextRenderer> CreatePageText(int pixelHeight) {
     return std::make_unique<TPageTextRenderer>(pixelHeight);
 }

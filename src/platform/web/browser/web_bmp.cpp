@@ -1,18 +1,6 @@
-// What the core still takes from the platform at link time, in the browser's form. Pages have
-// no threads without cross-origin isolation, so the graphics are built on the main thread.
-#include "game/game.h"
+// Stopgap until the game reads BMP by itself: the uncompressed 8-bit palette and 24-bit
+// pictures the game's own data holds.
 #include "platform/bmp.h"
-#include "platform/thread_cleanup.h"
-#include "resources/graphics_thread.h"
-
-void ReleaseThreadResources() {}
-
-void TInitializeGraphThread::Execute() {
-    Game.BuildGraphics();
-    Game.GraphicsBusy.store(false, std::memory_order_release);
-}
-
-void StartGraphicsThread(TGame& game) { TInitializeGraphThread(game).Execute(); }
 
 namespace {
 
@@ -23,7 +11,6 @@ uint32_t U32(const std::string& b, size_t at) {
 
 }  // namespace
 
-// The uncompressed 8-bit palette and 24-bit pictures the game's own data holds.
 bool DecodeBmp(const std::string& b, TDIB& out) {
     if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
     const uint32_t offset = U32(b, 10), header = U32(b, 14);
@@ -40,7 +27,7 @@ bool DecodeBmp(const std::string& b, TDIB& out) {
     uint32_t colours = bits == 8 ? U32(b, 46) : 0;
     if (bits == 8 && colours == 0) colours = 256;
     if (colours > 256 || palette + 4 * size_t(colours) > offset) return false;
-    out.SetSize(w, rows, bits);
+    TDIB dib(w, rows, bits);
     for (int y = 0; y < rows; ++y) {
         const size_t row = offset + stride * size_t(h < 0 ? y : rows - 1 - y);
         for (int x = 0; x < w; ++x) {
@@ -50,8 +37,9 @@ bool DecodeBmp(const std::string& b, TDIB& out) {
                 if (index >= colours) return false;
                 p = palette + 4 * size_t(index);
             }
-            out.SetPixel(x, y, RGB(uint8_t(b[p + 2]), uint8_t(b[p + 1]), uint8_t(b[p])));
+            dib.SetPixel(x, y, RGB(uint8_t(b[p + 2]), uint8_t(b[p + 1]), uint8_t(b[p])));
         }
     }
+    out = std::move(dib);
     return true;
 }
