@@ -77,18 +77,16 @@
     return takesInput() && !held && !document.hidden && document.hasFocus();
   }
 
-  let pointerX = 0, pointerY = 0;
-  window.addEventListener('mousemove', (e) => {
-    pointerX = e.clientX;
-    pointerY = e.clientY;
-  });
+  // Where the pointer was last seen over the page; unknown until it first moves.
+  let pointer = null;
+  window.addEventListener('mousemove', (e) => { pointer = {x: e.clientX, y: e.clientY}; });
 
   function pointerInField(fieldW, fieldH) {
     const r = canvas.getBoundingClientRect();
-    if (r.width <= 0 || r.height <= 0) return {x: 0, y: 0};
+    if (!pointer || r.width <= 0 || r.height <= 0) return null;
     return {
-      x: Math.floor((pointerX - r.left) * fieldW / r.width),
-      y: Math.floor((pointerY - r.top) * fieldH / r.height),
+      x: Math.floor((pointer.x - r.left) * fieldW / r.width),
+      y: Math.floor((pointer.y - r.top) * fieldH / r.height),
     };
   }
 
@@ -320,6 +318,7 @@
     FS.syncfs(true, (error) => {
       if (error) {
         console.warn(`Records cannot be kept in this browser: ${error}`);
+        message('Рекорды и сертификаты не сохранятся: хранилище этого браузера недоступно.');
       } else {
         for (const name of FS.readdir(STORE_DIR)) {
           if (KEPT.test(name)) FS.writeFile(`${GAME_DIR}/${name}`, FS.readFile(`${STORE_DIR}/${name}`));

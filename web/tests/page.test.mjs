@@ -87,3 +87,21 @@ test('sound starts with the first key, and F11 switches fullscreen', async () =>
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('a browser without storage says so, and the game still plays', async () => {
+  const page = await session.browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  // IndexedDB refuses to open, as in some private windows.
+  await page.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };
+  });
+  await page.goto(session.url);
+  await page.waitForSelector('#zop-message[open]');
+  assert.match(await page.$eval('#zop-message-text', (p) => p.textContent), /не сохранятся/);
+  await press(page, 'enter');
+  await page.waitForFunction(() => window.zop && window.zop.state() === 2);
+  assert.equal(await page.evaluate(() => window.zop.storeReady()), false);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -6,7 +6,7 @@ extern "C" {
 void zop_page_present(const uint8_t* rgba, int width, int height);
 int zop_page_active();       // the tab is visible and focused, and no dialog is open
 int zop_page_takes_input();  // no dialog is open and the game has not closed
-void zop_page_pointer(int fieldW, int fieldH, int* x, int* y);
+int zop_page_pointer(int fieldW, int fieldH, int* x, int* y);  // 0 while unknown
 void zop_page_fit_canvas(int fieldW, int fieldH);
 int zop_page_text_extent(const char* utf8, int pixelHeight, int* height);
 void zop_page_text_alpha(const char* utf8, int pixelHeight, uint8_t* alpha, int width, int height);

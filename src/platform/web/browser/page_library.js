@@ -15,10 +15,13 @@ mergeInto(LibraryManager.library, {
     return Module.zopPage.takesInput() ? 1 : 0;
   },
 
+  // The pointer in field pixels (it may lie outside the field); 0 while it is unknown.
   zop_page_pointer: function (fieldW, fieldH, x, y) {
     const p = Module.zopPage.pointerInField(fieldW, fieldH);
+    if (!p) return 0;
     HEAP32[x >> 2] = p.x;
     HEAP32[y >> 2] = p.y;
+    return 1;
   },
 
   zop_page_fit_canvas: function (fieldW, fieldH) {

@@ -98,10 +98,7 @@ void TWebHost::Step(TForm1& form) {
         RunTick(form);
 }
 
-bool TWebHost::MousePos(int& x, int& y) {
-    zop_page_pointer(FFieldW, FFieldH, &x, &y);
-    return true;
-}
+bool TWebHost::MousePos(int& x, int& y) { return zop_page_pointer(FFieldW, FFieldH, &x, &y) != 0; }
 
 int TWebHost::Opened(std::function<void()> closed) {
     const int id = FNextDialog++;
