@@ -150,4 +150,23 @@ TEST(HostLoop, FortyTicksInASecondOfTheClock) {
     EXPECT_LE(ticks, 40);
 }
 
+// A page's animation frames pace the ticks themselves: each RunTick is one tick.
+TEST(HostLoop, AHostThatPacesTheTicksItselfRunsThemOneByOne) {
+    TLoopFixture w;
+    w.Form.DXDrawInitialize();
+    int polls = 0;
+    while (w.Form.Loading() && polls < 100) polls += w.Form.RunTick();
+    EXPECT_EQ(w.G().State, gsMenu);
+    EXPECT_GT(polls, 1);  // a step of the build on every tick
+    w.G().PendingPoints = 10;
+    EXPECT_TRUE(w.Form.RunTick());
+    EXPECT_EQ(w.G().Points, 10);
+    w.G().ShowMessage("wait");
+    w.Host.Answer = daWhenTold;
+    w.G().ShowMessage("wait longer");
+    EXPECT_FALSE(w.Form.RunTick());  // a dialog is open
+    w.Host.AnswerDialogs();
+    EXPECT_TRUE(w.Form.RunTick());
+}
+
 }  // namespace
