@@ -86,6 +86,17 @@ bool TForm1::Poll(uint64_t nowMs, bool active) {
     return DXTimer.Poll(nowMs, active);
 }
 
+bool TForm1::RunTick() {
+    if (!Game || Dialogs.Open()) return false;
+    if (Loading()) {
+        PollLoading();
+        return true;
+    }
+    if (!DXTimer.Enabled()) return false;
+    DXTimerTimer();
+    return true;
+}
+
 int64_t TForm1::MillisecondsToNext(uint64_t nowMs) const {
     const int64_t loading = FLoading.MillisecondsToNext(nowMs);
     const int64_t timer = DXTimer.MillisecondsToNext(nowMs);

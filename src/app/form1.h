@@ -45,6 +45,10 @@ public:
     bool Poll(uint64_t nowMs, bool active);
     // How long the loop may wait before the next Poll is due; -1 when nothing is scheduled.
     int64_t MillisecondsToNext(uint64_t nowMs) const;
+    // One tick now, for a host that paces the ticks itself instead of calling Poll: a poll of
+    // the graphics build while it runs, else the frame timer's tick if the timer is on; nothing
+    // while a dialog is open. True if a tick ran.
+    bool RunTick();
     // The graphics are being built behind the loading screen.
     bool Loading() const { return FLoading.Enabled(); }
 

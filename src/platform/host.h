@@ -16,9 +16,10 @@ class TFiles;
 // The host owns the loop and drives the game through its main window, TForm1 (app/form1.h):
 //   FormCreate(), then show the window, then DXDrawInitialize();
 //   on every pass of the loop Poll(milliseconds, window active), which runs a tick when one is
-//   due (MillisecondsToNext says how long the loop may sleep), and the input handlers
-//   FormKeyDown(virtual key), FormKeyPress(cp1251 character), DXDrawMouseDown(field x, y)
-//   as events come;
+//   due (MillisecondsToNext says how long the loop may sleep); a host that paces the ticks
+//   itself (a page's animation frames) calls RunTick() once for each tick due instead;
+//   the input handlers FormKeyDown(virtual key), FormKeyPress(cp1251 character) and
+//   DXDrawMouseDown(field x, y) as events come;
 //   FormDestroy() once the loop has ended.
 // Every call into the game returns; nothing in the game waits for the player. A dialog that the
 // game opens may be answered before the call that opens it returns or on any later pass; the

@@ -45,21 +45,43 @@ public:
 
     void TextOut(TDirectDrawSurface& target, int x, int y, const std::string& text,
                  TColor color) override {
-        Layout(text, [&](const FT_Bitmap& bitmap, int left, int top) {
+        const TLine line = Place(text);
+        // The glyphs' coverage first, then one blend of the whole line. Where glyphs overlap
+        // their coverage bytes are or-ed, as the desktop's font combines them.
+        std::vector<uint8_t> cover(size_t(line.Width) * size_t(line.Height), 0);
+        for (const TPlaced& glyph : line.Glyphs) {
+            if (!Render(glyph.Index)) continue;
+            const FT_Bitmap& bitmap = FFace->glyph->bitmap;
             for (unsigned j = 0; j < bitmap.rows; ++j)
                 for (unsigned i = 0; i < bitmap.width; ++i) {
-                    const int a = bitmap.buffer[j * bitmap.pitch + i];
-                    if (a != 0) Blend(target, x + left + int(i), y + top + int(j), color, a);
+                    const int cx = glyph.Left + int(i), cy = glyph.Top + int(j);
+                    if (cx < 0 || cy < 0 || cx >= line.Width || cy >= line.Height) continue;
+                    uint8_t& c = cover[size_t(cy) * size_t(line.Width) + size_t(cx)];
+                    c |= bitmap.buffer[j * bitmap.pitch + i];
                 }
-        });
+        }
+        for (int j = 0; j < line.Height; ++j)
+            for (int i = 0; i < line.Width; ++i)
+                if (const int a = cover[size_t(j) * size_t(line.Width) + size_t(i)])
+                    Blend(target, x + i, y + j, color, a);
     }
 
     void TextExtent(const std::string& text, int& width, int& height) override {
-        width = Layout(text, nullptr);
-        height = FHeight;
+        const TLine line = Place(text);
+        width = line.Width;
+        height = line.Height;
     }
 
 private:
+    struct TPlaced {
+        FT_UInt Index;
+        int Left, Top;  // the glyph picture's corner
+    };
+    struct TLine {
+        std::vector<TPlaced> Glyphs;
+        int Width = 0, Height = 0;
+    };
+
     static void Blend(TDirectDrawSurface& target, int x, int y, TColor color, int a) {
         const TColor d = target.GetPixel(x, y);
         auto mix = [a](int s, int t) { return uint8_t((s * a + t * (255 - a)) / 255); };
@@ -68,30 +90,40 @@ private:
                             mix(BlueOf(color), BlueOf(d))));
     }
 
-    // Places every glyph of the text (rendered, when draw is given) and returns the width.
-    template <typename TDraw>
-    int Layout(const std::string& text, TDraw draw) {
+    bool Render(FT_UInt index) {
+        return FT_Load_Glyph(FFace, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) == 0 &&
+               FT_Render_Glyph(FFace->glyph, FT_RENDER_MODE_NORMAL) == 0;
+    }
+
+    // Places the glyphs on the pen's advances, without kerning, below the line's ascent. The
+    // line is the font's height, and grows to take in glyphs that reach past it: one reaching
+    // left of the pen's start or above the ascent moves the whole text right or down.
+    TLine Place(const std::string& text) {
+        constexpr uint32_t kSoftHyphen = 0xAD;  // shown only where a word breaks: never here
+        TLine line;
         FT_Pos pen = 0;
-        int right = 0;
-        FT_UInt previous = 0;
+        int left = 0, right = 0, top = 0, bottom = FHeight;
         for (uint32_t cp : CodePoints(Cp1251ToUtf8(text))) {
+            if (cp == kSoftHyphen) continue;
             const FT_UInt index = FT_Get_Char_Index(FFace, cp);
-            if (FT_HAS_KERNING(FFace) && previous && index) {
-                FT_Vector kerning;
-                if (FT_Get_Kerning(FFace, previous, index, FT_KERNING_DEFAULT, &kerning) == 0)
-                    pen += kerning.x;
-            }
-            previous = index;
-            if (FT_Load_Glyph(FFace, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) continue;
-            FT_GlyphSlot slot = FFace->glyph;
-            if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) continue;
-            const int left = int(pen >> 6) + slot->bitmap_left;
-            if constexpr (!std::is_same_v<TDraw, std::nullptr_t>)
-                draw(slot->bitmap, left, FAscent - slot->bitmap_top);
+            if (!Render(index)) continue;
+            const FT_GlyphSlot slot = FFace->glyph;
+            const TPlaced glyph{index, int(pen >> 6) + slot->bitmap_left,
+                                FAscent - slot->bitmap_top};
+            line.Glyphs.push_back(glyph);
             pen += slot->advance.x;
-            right = std::max({right, int(pen >> 6), left + int(slot->bitmap.width)});
+            left = std::min(left, glyph.Left);
+            right = std::max({right, int(pen >> 6), glyph.Left + int(slot->bitmap.width)});
+            top = std::min(top, glyph.Top);
+            bottom = std::max(bottom, glyph.Top + int(slot->bitmap.rows));
         }
-        return right;
+        for (TPlaced& glyph : line.Glyphs) {
+            glyph.Left -= left;
+            glyph.Top -= top;
+        }
+        line.Width = right - left;
+        line.Height = bottom - top;
+        return line;
     }
 
     FT_Library FLibrary;
