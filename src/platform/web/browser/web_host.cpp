@@ -69,34 +69,25 @@ void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
     if (Events.MouseDown) Events.MouseDown(x, y);
 }
 
-void TWebHost::RunTick(TForm1& form) {
+bool TWebHost::RunTick(TForm1& form) {
     const double start = emscripten_get_now();
-    form.DXTimerTimer();
+    if (!form.RunTick()) return false;
     ++FTicks;
     if (FDurations.size() < kDurationsKept)
         FDurations.push_back(float(emscripten_get_now() - start));
+    return true;
 }
 
 void TWebHost::Frame(TForm1& form, double nowMs) {
-    const bool active = zop_page_active() != 0;
-    // The build and the dialogs keep the window's own schedule.
-    if (form.Loading() || form.Dialogs.Open() || !form.DXTimer.Enabled()) {
-        form.Poll(uint64_t(nowMs), active);
-        FPacer.TicksDue(nowMs, false);  // the ticks start afresh afterwards
-        return;
-    }
-    // The window's timer runs one tick a call, and a page is called once an animation frame:
-    // below 40 frames a second a frame must run two ticks to keep 40 a second.
-    const int due = FPacer.TicksDue(nowMs, active);
-    for (int i = 0; i < due && !FClosing && !form.Dialogs.Open(); ++i) RunTick(form);
+    // The graphics build goes on in a hidden tab, as on the desktop; play pauses there. An
+    // open dialog is a pause, not a debt.
+    const bool run = !form.Dialogs.Open() && (form.Loading() || zop_page_active() != 0);
+    const int due = FPacer.TicksDue(nowMs, run);
+    for (int i = 0; i < due && !FClosing; ++i)
+        if (!RunTick(form)) break;
 }
 
-void TWebHost::Step(TForm1& form) {
-    if (form.Loading() || !form.DXTimer.Enabled())
-        form.Poll(uint64_t(emscripten_get_now()), true);
-    else if (!form.Dialogs.Open())
-        RunTick(form);
-}
+void TWebHost::Step(TForm1& form) { RunTick(form); }
 
 bool TWebHost::MousePos(int& x, int& y) { return zop_page_pointer(FFieldW, FFieldH, &x, &y) != 0; }
 

@@ -40,7 +40,8 @@ public:
 
     // Listens to the page's keys and clicks.
     void Start();
-    // One animation frame at nowMs: the graphics build, or the ticks that are due.
+    // One animation frame at nowMs: the ticks that are due (a step of the graphics build, or
+    // the game's tick), 40 a second.
     void Frame(TForm1& form, double nowMs);
     // Runs one tick at once (tests hold the page's clock and step it).
     void Step(TForm1& form);
@@ -74,7 +75,7 @@ public:
     void ReleaseThreadResources() override {}
 
 private:
-    void RunTick(TForm1& form);
+    bool RunTick(TForm1& form);
     int Opened(std::function<void()> closed);
 
     int FFieldW, FFieldH;
