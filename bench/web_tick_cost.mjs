@@ -6,6 +6,7 @@
 // on the same level for the figures beside.
 import {execFileSync} from 'node:child_process';
 import {existsSync, readdirSync} from 'node:fs';
+import {relative} from 'node:path';
 import {request} from 'node:http';
 import {dirname, resolve} from 'node:path';
 import {openGame, press, pressKey, SITE, startSession, State, ticks, waitForState}
@@ -40,7 +41,9 @@ function compressedSize(url) {
 async function downloadSize(session) {
   let total = 0;
   const files = [];
-  for (const name of readdirSync(SITE)) {
+  const names = readdirSync(SITE, {recursive: true, withFileTypes: true})
+    .filter((e) => e.isFile()).map((e) => relative(SITE, `${e.parentPath ?? e.path}/${e.name}`));
+  for (const name of names.sort()) {
     const {bytes, status} = await compressedSize(session.url + name);
     if (status !== 200) throw new Error(`${name}: status ${status}`);
     files.push(`${name} ${(bytes / 1024).toFixed(0)} KiB`);

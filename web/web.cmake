@@ -55,10 +55,10 @@ set_target_properties(zop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZOP_SITE_DIR} SU
     LINK_DEPENDS ${ZOP_PAGE_LIBRARY})
 
 # The page around the module.
-file(GLOB ZOP_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)
+file(GLOB_RECURSE ZOP_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)
 set(ZOP_WEB_ICON ${ZOP_NATIVE_BUILD}/packaging/zop-64.png)
 add_custom_target(zop_site ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZOP_PAGE_FILES} ${ZOP_SITE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web/site ${ZOP_SITE_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZOP_WEB_ICON} ${ZOP_SITE_DIR}/icon.png
     DEPENDS ${ZOP_PAGE_FILES} ${ZOP_WEB_ICON} zop
     COMMENT "Copying the page")
