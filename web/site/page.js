@@ -79,6 +79,7 @@ function testHooks(m) {
     suspendAudio: sound.suspend,
     soundsPlayed: sound.played,
     step: (n) => m._zop_step(game.app, n),
+    seed: (n) => m._zop_seed(n >>> 0),
     release: () => { game.held = false; },
     tickDurations: () => {
       const max = 1 << 16;

@@ -83,6 +83,7 @@ EMSCRIPTEN_KEEPALIVE int zop_game_state(TWebApp* app) {
 EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
     for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
 }
+EMSCRIPTEN_KEEPALIVE void zop_seed(uint32_t seed) { RandomSeed(seed); }
 EMSCRIPTEN_KEEPALIVE const char* zop_scenario_name(TWebApp* app) {
     return app->Form.Game ? app->Form.Game->ScenarioName.c_str() : "";
 }
