@@ -2,7 +2,8 @@
 // and has the focus, and its dialogs take the keyboard.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {openGame, press, pressKey, startSession, State, ticks, waitForTicks} from './browser.mjs';
+import {openGame, press, pressKey, startSession, State, ticks, waitForState, waitForTicks}
+  from './browser.mjs';
 
 let session;
 before(async () => { session = await startSession(); });
@@ -103,5 +104,30 @@ test('a browser without storage says so, and the game still plays', async () => 
   await page.waitForFunction(() => window.zop && window.zop.state() === 2);
   assert.equal(await page.evaluate(() => window.zop.storeReady()), false);
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('clicks land on field pixels at twice the size: a menu item, then the records screen', async () => {
+  const page = await openGame(session);
+  await page.setViewport({width: 1600, height: 1200});
+  await page.waitForFunction(() => document.getElementById('zop-canvas').getBoundingClientRect().width === 1500);
+  const box = await page.$eval('#zop-canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return {x: r.left, y: r.top, scale: r.width / c.width};
+  });
+  const click = async (fx, fy) => {
+    await page.mouse.move(box.x + fx * box.scale, box.y + fy * box.scale);
+    await page.mouse.down();
+    await page.mouse.up();
+  };
+  // "Рекорды", the fifth item of the menu's column.
+  await click(250, 332);
+  await waitForState(page, State.records);
+  await click(10, 10);
+  await waitForState(page, State.menu);
+  // A click beside the canvas is not on the field.
+  await page.mouse.click(box.x - 20, box.y + 332 * box.scale);
+  await waitForTicks(page, (await ticks(page)) + 5);
+  assert.equal(await page.evaluate(() => window.zop.state()), State.menu);
   await page.close();
 });
