@@ -131,3 +131,15 @@ test('clicks land on field pixels at twice the size: a menu item, then the recor
   assert.equal(await page.evaluate(() => window.zop.state()), State.menu);
   await page.close();
 });
+
+test('"Выход" ends the game and the page says so', async () => {
+  const page = await openGame(session);
+  for (let i = 0; i < 6; ++i) await press(page, 'down');
+  await press(page, 'enter');
+  await page.waitForFunction(() => /закрыта/.test(document.getElementById('zop-status').textContent));
+  const stopped = await ticks(page);
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await ticks(page), stopped);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

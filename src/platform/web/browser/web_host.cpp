@@ -79,8 +79,8 @@ bool TWebHost::RunTick(TForm1& form) {
 }
 
 void TWebHost::Frame(TForm1& form, double nowMs) {
-    // The graphics build goes on in a hidden tab, as on the desktop; play pauses there. An
-    // open dialog is a pause, not a debt.
+    // The graphics build goes on while the page has no focus, as on the desktop; play pauses
+    // then (a hidden tab gets no animation frames at all). An open dialog is a pause, not a debt.
     const bool run = !form.Dialogs.Open() && (form.Loading() || zop_page_active() != 0);
     const int due = FPacer.TicksDue(nowMs, run);
     for (int i = 0; i < due && !FClosing; ++i)
