@@ -80,6 +80,13 @@ function testHooks(m) {
     soundsPlayed: sound.played,
     step: (n) => m._zop_step(game.app, n),
     seed: (n) => m._zop_seed(n >>> 0),
+    menuItem: (n) => {
+      const box = m._malloc(16);
+      const visible = m._zop_menu_item(game.app, n, box);
+      const [x, y, w, h] = m.HEAP32.subarray(box >> 2, (box >> 2) + 4);
+      m._free(box);
+      return visible ? {x, y, w, h} : null;
+    },
     release: () => { game.held = false; },
     tickDurations: () => {
       const max = 1 << 16;

@@ -1,6 +1,7 @@
-// Reads the 8-bit RGB and RGBA PNG files the project writes (no interlacing), as RGB bytes.
-import {readFileSync} from 'node:fs';
-import {inflateSync} from 'node:zlib';
+// Reads the 8-bit RGB and RGBA PNG files the project writes (no interlacing) as RGB bytes, and
+// writes RGB bytes as PNG.
+import {readFileSync, writeFileSync} from 'node:fs';
+import {deflateSync, inflateSync} from 'node:zlib';
 
 function paeth(a, b, c) {
   const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
@@ -46,4 +47,38 @@ export function readPng(path) {
   const rgb = Buffer.alloc(width * height * 3);
   for (let i = 0; i < width * height; ++i) out.copy(rgb, 3 * i, 4 * i, 4 * i + 3);
   return {width, height, rgb};
+}
+
+const CRC_TABLE = Array.from({length: 256}, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const b of bytes) c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, body) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(body.length, 0);
+  head.write(type, 4, 'latin1');
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])), 0);
+  return Buffer.concat([head, body, crc]);
+}
+
+// Writes RGB bytes as an 8-bit RGB PNG file (for looking at a frame that differs).
+export function writePng(path, {width, height, rgb}) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;
+  header[9] = 2;
+  const raw = Buffer.alloc((width * 3 + 1) * height);
+  for (let y = 0; y < height; ++y) rgb.copy(raw, y * (width * 3 + 1) + 1, y * width * 3, (y + 1) * width * 3);
+  writeFileSync(path, Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header), chunk('IDAT', deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]));
 }

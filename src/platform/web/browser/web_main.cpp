@@ -84,6 +84,16 @@ EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
     for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
 }
 EMSCRIPTEN_KEEPALIVE void zop_seed(uint32_t seed) { RandomSeed(seed); }
+// Menu item n's box in field pixels: x, y, width, height into `box`; false when it is hidden.
+EMSCRIPTEN_KEEPALIVE int zop_menu_item(TWebApp* app, int n, int* box) {
+    if (!app->Form.Game || n < 1 || n > kMenuSlots) return 0;
+    const TMenuRec& item = app->Form.Game->MenuItems[n];
+    box[0] = item.X;
+    box[1] = item.Y;
+    box[2] = item.Width;
+    box[3] = item.Height;
+    return item.Visible ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE const char* zop_scenario_name(TWebApp* app) {
     return app->Form.Game ? app->Form.Game->ScenarioName.c_str() : "";
 }
