@@ -179,6 +179,7 @@ public:
     void DrawDisc(TDIB& bitmap, int size, TColor a, TColor b) const;
     void BuildDiscFrames();
     void BuildMagnetFrames();
+    void BuildMagnetFrames(int size);  // one size's frames: the build's costliest step
 
     // ---- Scenario and level description (scenario/) ----
     std::string LevelName;

@@ -103,9 +103,11 @@ bool TGraphicsBuild::RunStep(int step) {
             }
             return true;
         case 7:
-            g.BuildMagnetFrames();
-            return true;
         case 8:
+        case 9:
+            g.BuildMagnetFrames(step - 7);  // a size a step: the sparks cost a random draw a pixel
+            return true;
+        case 10:
             if (g.Images) {
                 std::lock_guard<std::mutex> guard(g.Images->Lock);
                 g.Images->Restore();
