@@ -83,12 +83,12 @@ export async function waitForTicks(page, count, timeout = 20000) {
 }
 
 // A real key press as the browser delivers it, with the key's character (any alphabet).
-export async function pressKey(page, key, {code = key, text, keyCode = 0} = {}) {
+export async function pressKey(page, key, {code = key, text, keyCode = 0, autoRepeat = false} = {}) {
   const cdp = page.cdp || (page.cdp = await page.createCDPSession());
   const typed = text ?? ([...key].length === 1 ? key : undefined);
   await cdp.send('Input.dispatchKeyEvent', {
     type: typed ? 'keyDown' : 'rawKeyDown', key, code, text: typed, unmodifiedText: typed,
-    windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode,
+    windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, autoRepeat,
   });
   await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode});
 }

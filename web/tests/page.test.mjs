@@ -54,6 +54,11 @@ test('the about box is a dialog of the page that the keyboard closes', async () 
   await sleep(300);
   assert.equal(await ticks(page), openAt);
 
+  // The key that opened it, held down, does not close it.
+  await pressKey(page, 'Enter', {code: 'Enter', keyCode: 13, text: '\r', autoRepeat: true});
+  await sleep(100);
+  assert.equal(await page.evaluate(() => document.getElementById('zop-about').open), true);
+
   await press(page, 'enter');
   await page.waitForSelector('#zop-about:not([open])');
   await waitForTicks(page, openAt + 5);

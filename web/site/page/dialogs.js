@@ -14,6 +14,11 @@ export function createDialogs(canvas, game) {
   }
 
   for (const box of [messageBox, aboutBox]) {
+    // A held key repeats; only a fresh press acts in a dialog, so the key that opened it (and
+    // is still held) cannot close it again at once.
+    box.addEventListener('keydown', (e) => {
+      if (e.repeat) e.preventDefault();
+    }, {capture: true});
     box.addEventListener('close', () => {
       const id = answers.get(box) || 0;
       answers.delete(box);
