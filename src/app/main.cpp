@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     if (!host.Create("Zop", TDXDraw::kWidth, TDXDraw::kHeight)) return 1;
 
     TForm1 form(host, args);
-    host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
-    host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
+    host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };
+    host.Events.KeyPress = [&form](uint8_t ch, bool repeat) { form.FormKeyPress(ch, repeat); };
     host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
     LoadProgramMedia(form);
 

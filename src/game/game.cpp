@@ -32,11 +32,15 @@ void TGame::PlaySound(int index) {
     if (Sounds) Sounds->Play(index);
 }
 
+// Without the window's dialogs a message is the standard-error line only.
 void TGame::ShowMessage(const std::string& cp1251Text) {
-    if (Dialogs)
-        Dialogs->ShowMessage(cp1251Text);
-    else
-        WriteMessageLine(cp1251Text);
+    TDialogs own(nullptr);
+    (Dialogs ? *Dialogs : own).ShowMessage(cp1251Text);
+}
+
+void TGame::ShowFileMessage(const std::string& cp1251Format, const std::string& fileName) {
+    TDialogs own(nullptr);
+    (Dialogs ? *Dialogs : own).ShowFileMessage(cp1251Format, fileName);
 }
 
 TFiles* TGame::Files() const { return Host ? &Host->Files() : nullptr; }

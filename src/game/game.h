@@ -128,6 +128,8 @@ public:
     void PlaySound(int index);
     // A message box through the main window's dialogs (standard error only without them).
     void ShowMessage(const std::string& cp1251Text);
+    // The same for a text-table message about a file (see TDialogs::ShowFileMessage).
+    void ShowFileMessage(const std::string& cp1251Format, const std::string& fileName);
     // Where the player's files are listed and written; nullptr without a host.
     TFiles* Files() const;
     // Points counted into the score by difficulty: whole, halved, or x1.5 (halves to even).

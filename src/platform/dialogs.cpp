@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/encoding.h"
+#include "platform/format.h"
 #include "platform/host.h"
 
 namespace {
@@ -31,6 +32,15 @@ TDialogs::~TDialogs() = default;
 
 void TDialogs::ShowMessage(const std::string& cp1251Text) {
     WriteMessageLine(cp1251Text);
+    Queue(cp1251Text);
+}
+
+void TDialogs::ShowFileMessage(const std::string& cp1251Format, const std::string& fileName) {
+    WriteUtf8MessageLine(FormatText(Cp1251ToUtf8(cp1251Format), {fileName}));
+    Queue(FormatText(cp1251Format, {Utf8ToCp1251(fileName)}));
+}
+
+void TDialogs::Queue(const std::string& cp1251Text) {
     FQueue->Waiting.push_back(TDialog{false, cp1251Text});
     ShowNext();
 }
@@ -82,7 +92,10 @@ void TDialogs::ShowNext() {
 }
 
 void WriteMessageLine(const std::string& cp1251Text) {
-    const std::string utf8 = Cp1251ToUtf8(cp1251Text);
+    WriteUtf8MessageLine(Cp1251ToUtf8(cp1251Text));
+}
+
+void WriteUtf8MessageLine(const std::string& utf8) {
     std::string line;
     for (size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];

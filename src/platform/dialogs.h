@@ -21,6 +21,10 @@ public:
     // A message box with a cp1251 text. The text is also written as one line to standard
     // error, so that a terminal user and a script see it.
     void ShowMessage(const std::string& cp1251Text);
+    // A text-table message whose %s is a file name as the system gave it (UTF-8, or any bytes):
+    // the box gets it through cp1251, where a character it cannot hold shows as '?'; the
+    // standard-error line keeps the name exactly as given, so it still identifies the file.
+    void ShowFileMessage(const std::string& cp1251Format, const std::string& fileName);
     void ShowAboutBox();
     // A dialog is open or waiting for its turn.
     bool Open() const;
@@ -33,6 +37,7 @@ public:
 
 private:
     struct TQueue;
+    void Queue(const std::string& cp1251Text);
     void ShowNext();
 
     THost* FHost;
@@ -41,3 +46,4 @@ private:
 
 // One line on standard error: the message in UTF-8 with its line breaks turned into spaces.
 void WriteMessageLine(const std::string& cp1251Text);
+void WriteUtf8MessageLine(const std::string& utf8Text);

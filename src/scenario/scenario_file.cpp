@@ -6,9 +6,7 @@
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
-#include "platform/format.h"
 #include "resources/bytes.h"
 #include "scenario/text_file.h"
 
@@ -64,7 +62,7 @@ void CompileScenario(const std::string& listFileName, const std::string& scenari
     std::string scenario;
     bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
               WriteStringToFile(scenarioFileName, scenario);
-    if (!ok) dialogs.ShowMessage(FormatText(Text(1), {Utf8ToCp1251(listFileName)}));
+    if (!ok) dialogs.ShowFileMessage(Text(1), listFileName);
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {

@@ -5,9 +5,7 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
-#include "platform/format.h"
 #include "platform/random.h"
 #include "resources/bytes.h"
 
@@ -44,8 +42,6 @@ constexpr uint32_t kMissesFactor = 32452843;
 // Where the seal keeps the four check-value bytes (low byte first): byte 2 of word 1, byte 0
 // of word 3, byte 3 of word 5 and byte 1 of word 8 of the nine 32-bit words of the record.
 constexpr size_t kSealPlaces[4] = {1 * 4 + 2, 3 * 4 + 0, 5 * 4 + 3, 8 * 4 + 1};
-
-std::string DisplayName(const std::string& fileName) { return Utf8ToCp1251(fileName); }
 
 }  // namespace
 
@@ -127,11 +123,11 @@ bool TGame::LoadRecords(const std::string& fileName) {
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
         Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
     if (got < kRecordsFileSize) {
-        ShowMessage(FormatText(Text(34), {DisplayName(fileName)}));
+        ShowFileMessage(Text(34), fileName);
         return false;
     }
     if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) != RecordsCheckValue(Records)) {
-        ShowMessage(FormatText(Text(35), {DisplayName(fileName)}));
+        ShowFileMessage(Text(35), fileName);
         ClearRecords();
         return false;
     }
@@ -144,7 +140,7 @@ bool TGame::SaveRecords(const std::string& fileName) {
     for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(Records[i]);
     bytes += MakeSeal(RecordsCheckValue(Records));
     if (!Files() || !Files()->Replace(fileName, bytes)) {
-        ShowMessage(FormatText(Text(33), {DisplayName(fileName)}));
+        ShowFileMessage(Text(33), fileName);
         return false;
     }
     return true;

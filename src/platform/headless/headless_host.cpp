@@ -107,18 +107,18 @@ int THeadlessHost::RunTicks(int ticks) {
     return run;
 }
 
-void THeadlessHost::PressKey(uint16_t virtualKey) {
-    KeyDown(virtualKey);
+void THeadlessHost::PressKey(uint16_t virtualKey, bool repeat) {
+    KeyDown(virtualKey, repeat);
     const int ch = TypedCharacter(virtualKey);
-    if (ch >= 0) TypeChar(uint8_t(ch));
+    if (ch >= 0) TypeChar(uint8_t(ch), repeat);
 }
 
-void THeadlessHost::KeyDown(uint16_t virtualKey) {
-    if (FForm) FForm->FormKeyDown(virtualKey);
+void THeadlessHost::KeyDown(uint16_t virtualKey, bool repeat) {
+    if (FForm) FForm->FormKeyDown(virtualKey, repeat);
 }
 
-void THeadlessHost::TypeChar(uint8_t cp1251Char) {
-    if (FForm) FForm->FormKeyPress(cp1251Char);
+void THeadlessHost::TypeChar(uint8_t cp1251Char, bool repeat) {
+    if (FForm) FForm->FormKeyPress(cp1251Char, repeat);
 }
 
 void THeadlessHost::Click(int x, int y) {
@@ -131,6 +131,9 @@ void THeadlessHost::Deliver(const THeadlessInput& input) {
     switch (input.Kind) {
         case THeadlessInput::ikPressKey:
             PressKey(uint16_t(input.A));
+            break;
+        case THeadlessInput::ikHeldKey:
+            PressKey(uint16_t(input.A), true);
             break;
         case THeadlessInput::ikKeyDown:
             KeyDown(uint16_t(input.A));

@@ -21,7 +21,7 @@ enum TDialogAnswer : uint8_t {
 
 // One input event given in advance, delivered by the first Step whose clock has reached AtMs.
 struct THeadlessInput {
-    enum TKind : uint8_t { ikPressKey, ikKeyDown, ikTypeChar, ikClick };
+    enum TKind : uint8_t { ikPressKey, ikHeldKey, ikKeyDown, ikTypeChar, ikClick };
     uint64_t AtMs = 0;
     TKind Kind = ikPressKey;
     int A = 0;  // the virtual key, the character, or x
@@ -50,10 +50,11 @@ public:
     bool Active = true;  // the window has the focus
 
     // Input as the desktop window delivers it, at once. PressKey is a key on the keyboard: its
-    // key-down and, for Enter, Backspace and Esc, the character it types.
-    void PressKey(uint16_t virtualKey);
-    void KeyDown(uint16_t virtualKey);
-    void TypeChar(uint8_t cp1251Char);
+    // key-down and, for Enter, Backspace and Esc, the character it types; repeat marks the
+    // keyboard's auto-repeat of a held key.
+    void PressKey(uint16_t virtualKey, bool repeat = false);
+    void KeyDown(uint16_t virtualKey, bool repeat = false);
+    void TypeChar(uint8_t cp1251Char, bool repeat = false);
     void Click(int x, int y);  // field pixels
     std::deque<THeadlessInput> Script;
     int MouseX = 0, MouseY = 0;  // where the pointer is

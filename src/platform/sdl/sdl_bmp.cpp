@@ -30,6 +30,10 @@ bool SizeIsSane(const std::string& b) {
 }  // namespace
 
 bool DecodeBmp(const std::string& bytes, TDIB& out) {
+    // The loader keeps error texts per thread; a worker thread of any host must not keep them.
+    struct TThreadData {
+        ~TThreadData() { SDL_TLSCleanup(); }
+    } cleanUp;
     if (bytes.size() < 26 || bytes.size() > size_t(INT32_MAX) || !SizeIsSane(bytes)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/dxdraw.h"
@@ -15,8 +16,9 @@ class TForm1;
 
 // Where the SDL window sends the game's input events.
 struct TWindowEvents {
-    std::function<void(uint16_t virtualKey)> KeyDown;
-    std::function<void(uint8_t cp1251Char)> KeyPress;
+    // repeat is set for the keyboard's auto-repeat of a held key.
+    std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
+    std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
     std::function<void(int x, int y)> MouseDown;
 };
 
@@ -46,8 +48,9 @@ public:
     void Close() override { FClosing = true; }
     bool MousePos(int& x, int& y) override;
     void Present(const TDirectDrawSurface& backBuffer) override;
-    // Both dialogs are modal: they return once the player has closed them.
+    // A message box is modal: it returns once the player has closed it.
     void ShowMessage(const std::string& cp1251Text, std::function<void()> closed) override;
+    // The about box opens once the key that chose it is let go, then is modal.
     void ShowAboutBox(const TDIB& logo, const TDIB& portrait,
                       std::function<void()> closed) override;
     void OpenUrl(const std::string& url) override;
@@ -56,6 +59,9 @@ public:
     TFiles& Files() override { return FFiles; }
     bool HasWorkerThreads() const override { return true; }
     void ReleaseThreadResources() override;
+
+    // The window the about box is shown in, modal (tests put a stand-in here).
+    std::function<void(const TDIB* logo, const TDIB* portrait)> AboutBoxWindow;
 
     struct SDL_Window* Window() const {
         return FWindow;
@@ -70,6 +76,8 @@ private:
     bool CreateRenderer(int width, int height);
     void HandleEvent(const union SDL_Event& e);
     void HandleKeyDown(const struct SDL_KeyboardEvent& key);
+    void HandleKeyUp(const struct SDL_KeyboardEvent& key);
+    void OpenAboutBox();
     void HandleMouseDown(int x, int y);
     void OpenPad(int deviceIndex);
     void ClosePad(int32_t instanceId);
@@ -86,6 +94,15 @@ private:
     std::map<int32_t, TPad> FPads;  // open controllers by joystick instance id
     bool FClosing = false;
     bool FFocused = false;
+    // Return, Enter and Space keys held down in the game's window, and an about box that
+    // waits for them to be let go.
+    std::set<int32_t> FActivationKeysDown;
+    struct TAboutRequest {
+        const TDIB* Logo = nullptr;
+        const TDIB* Portrait = nullptr;
+        std::function<void()> Closed;
+    };
+    std::unique_ptr<TAboutRequest> FAboutPending;
     TFiles FFiles;  // the disk
 };
 
