@@ -148,3 +148,18 @@ test('"Выход" ends the game and the page says so', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('a held Enter opens the records screen once and does not leave it', async () => {
+  const page = await openGame(session);
+  for (let i = 0; i < 4; ++i) await press(page, 'down');  // "Рекорды"
+  await pressKey(page, 'Enter', {code: 'Enter', keyCode: 13, text: '\r'});
+  await waitForState(page, State.records);
+  for (let i = 0; i < 5; ++i) {
+    await pressKey(page, 'Enter', {code: 'Enter', keyCode: 13, text: '\r', autoRepeat: true});
+  }
+  await waitForTicks(page, (await ticks(page)) + 3);
+  assert.equal(await page.evaluate(() => window.zop.state()), State.records);
+  await press(page, 'enter');
+  await waitForState(page, State.menu);
+  await page.close();
+});

@@ -17,8 +17,9 @@ constexpr size_t kDurationsKept = 1 << 16;
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
     bool consumed = false;
-    static_cast<TWebHost*>(user)->KeyDown(e->key, e->code, e->ctrlKey, e->altKey, e->metaKey,
-                                          consumed);
+    static_cast<TWebHost*>(user)->KeyDown(e->key, e->code,
+                                          {bool(e->ctrlKey), bool(e->altKey), bool(e->metaKey)},
+                                          e->repeat, consumed);
     return consumed;
 }
 
@@ -47,19 +48,19 @@ void TWebHost::Start() {
     zop_page_fit_canvas(FFieldW, FFieldH);
 }
 
-void TWebHost::KeyDown(const std::string& key, const std::string& code, bool ctrl, bool alt,
-                       bool meta, bool& consumed) {
+void TWebHost::KeyDown(const std::string& key, const std::string& code, TWebModifiers mods,
+                       bool repeat, bool& consumed) {
     // Keys belong to the page's own dialogs while one is open.
     if (!zop_page_takes_input()) return;
-    const TWebKeyPress press = MapWebKey(key, code, {ctrl, alt, meta});
+    const TWebKeyPress press = MapWebKey(key, code, mods);
     consumed = WebKeyIsGames(press);
     if (press.Fullscreen) {
-        zop_page_toggle_fullscreen();
+        if (!repeat) zop_page_toggle_fullscreen();  // holding the key switches once
         return;
     }
-    if (Events.KeyDown) Events.KeyDown(press.VirtualKey);
+    if (Events.KeyDown) Events.KeyDown(press.VirtualKey, repeat);
     if (Events.KeyPress)
-        for (char c : press.Characters) Events.KeyPress(uint8_t(c));
+        for (char c : press.Characters) Events.KeyPress(uint8_t(c), repeat);
 }
 
 void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {

@@ -9,13 +9,15 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/web/frame_pacer.h"
+#include "platform/web/web_keys.h"
 
 class TForm1;
 
 // Where the page sends the game's input events.
 struct TWebEvents {
-    std::function<void(uint16_t virtualKey)> KeyDown;
-    std::function<void(uint8_t cp1251Char)> KeyPress;
+    // repeat: the keyboard's auto-repeat of a held key.
+    std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
+    std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
     std::function<void(int x, int y)> MouseDown;
 };
 
@@ -54,7 +56,7 @@ public:
     void ClearTickDurations() { FDurations.clear(); }
     uint64_t TickCount() const { return FTicks; }
 
-    void KeyDown(const std::string& key, const std::string& code, bool ctrl, bool alt, bool meta,
+    void KeyDown(const std::string& key, const std::string& code, TWebModifiers mods, bool repeat,
                  bool& consumed);
     void MouseDown(double cssX, double cssY, double cssW, double cssH);
 

@@ -43,8 +43,8 @@ void RunFrame(void* user) {
 
 void Wire(TWebApp& app) {
     TForm1& form = app.Form;
-    app.Host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
-    app.Host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
+    app.Host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };
+    app.Host.Events.KeyPress = [&form](uint8_t ch, bool repeat) { form.FormKeyPress(ch, repeat); };
     app.Host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
     LoadProgramMedia(form);
 }
