@@ -84,8 +84,12 @@ void TWebHost::Frame(TForm1& form, double nowMs) {
     // then (a hidden tab gets no animation frames at all). An open dialog is a pause, not a debt.
     const bool run = !form.Dialogs.Open() && (form.Loading() || zop_page_active() != 0);
     const int due = FPacer.TicksDue(nowMs, run);
-    for (int i = 0; i < due && !FClosing; ++i)
+    for (int i = 0; i < due && !FClosing; ++i) {
+        const bool loading = form.Loading();
         if (!RunTick(form)) break;
+        // Play's first tick waits for a frame in which the page is active.
+        if (loading && !form.Loading()) break;
+    }
 }
 
 void TWebHost::Step(TForm1& form) { RunTick(form); }
