@@ -4,7 +4,6 @@
 #include "app/placeholder_media.h"
 
 #ifdef ZOP_HAVE_ASSETS
-#include "platform/bmp.h"
 #include "resources/embedded_media.h"
 #include "resources/picture_decoders.h"
 #endif
