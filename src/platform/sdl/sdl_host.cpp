@@ -10,7 +10,9 @@
 #include "platform/encoding.h"
 #include "platform/keys.h"
 #include "platform/sdl/about_box.h"
+#include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/sdl_termination.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/video_choice.h"
 
 namespace {
@@ -114,6 +116,7 @@ bool TSdlHost::Create(const char* title, int width, int height) {
         std::fprintf(stderr, "Zop: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    GiveGameIcon(FWindow);
     if (!CreateRenderer(width, height)) return false;
     SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
     SDL_StartTextInput();
@@ -346,18 +349,8 @@ void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
     SDL_RenderPresent(FRenderer);
 }
 
+// The game's own box, modal; a termination request ends it at once.
 void TSdlHost::ShowMessage(const std::string& cp1251Text, std::function<void()> closed) {
-    // Ending: the line on standard error is enough.
-    if (!TerminationRequested()) {
-        std::string text = Cp1251ToUtf8(cp1251Text);
-        SDL_MessageBoxButtonData button{
-            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-            "OK"};
-        SDL_MessageBoxData data{
-            SDL_MESSAGEBOX_INFORMATION, FWindow, "Zop", text.c_str(), 1, &button, nullptr};
-        int pressed = 0;
-        TMessageBoxChild box;
-        SDL_ShowMessageBox(&data, &pressed);
-    }
+    ShowGameMessageBox(FWindow, Cp1251ToUtf8(cp1251Text));
     closed();
 }
