@@ -57,7 +57,7 @@ TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModi
         press.Characters = "\r";
     }
     // Typed text: a printable character without a shortcut modifier, in the game's code page
-    // (a character it cannot show is dropped, as on the desktop).
+    // (one it lacks becomes '?', as on the desktop).
     if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToCp1251(key);
     return press;
 }
