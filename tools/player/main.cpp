@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "person_main.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/window_host.h"
@@ -90,6 +91,7 @@ TOptions ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (IsPersonMode(argc, argv)) return RunPersonMode(argc, argv);
     TOptions options = ParseOptions(argc, argv);
     SetMessageHandler([](const std::string&) {});  // messages still go to standard error
     THeadlessHost host;
