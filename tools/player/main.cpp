@@ -73,8 +73,8 @@ struct TOptions {
     uint32_t Seed = 1;
     long SoakFrames = 0;
     bool Trace = false;
-    std::vector<TDifficulty> Required{dfNormal, dfChildren};
-    std::vector<TDifficulty> Tried{dfSuper};
+    std::vector<TDifficulty> Required{dfNormal, dfChildren, dfSuper};
+    std::vector<TDifficulty> Tried;
 };
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         }
         for (TDifficulty d : options.Tried) PrintReport(player.PlayGame(scenario, d, 400000));
     }
-    std::printf(allWon ? "every scenario won on normal and children's difficulty\n"
+    std::printf(allWon ? "every scenario won on every difficulty\n"
                        : "some scenario was not won\n");
     return allWon ? 0 : 1;
 }

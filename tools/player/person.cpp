@@ -18,7 +18,9 @@ constexpr int kImpatient = 200;            // frames before flying anywhere to l
 constexpr float kMagnetBerth = 0.9f;       // of a magnet's pull reach that the person keeps clear
 constexpr float kGuessedEdgePull = 0.03f;  // before a flight has shown how strongly edges pull
 constexpr float kMissPenalty = 60;         // frames a target missed before seems further away
-constexpr int kStalled = 80;               // frames of a flight with no shot in view before firing
+constexpr float kNearEnough = 1.6f;        // of the aim radius, for a target already gone for
+constexpr int kStalled = 80;               // frames of a flight with no shot in view, then fire
+constexpr int kOutMargin = 4;              // frames beyond the reaction time: too late to press
 constexpr float kMagnetReach[3] = {100, 76, 50};
 
 bool AtStart(float x, float y) { return std::abs(x - kStartX) <= 3 && std::abs(y - kStartY) <= 3; }
@@ -160,6 +162,7 @@ void TPerson::FollowSight(int frame, const TPercept& p) {
             ResultAt = frame + 2;
             StartEpisode();
             if (!later.empty()) {  // pressed meanwhile: that set it off again
+                Flight.Pushed = Pushed;
                 for (const auto& press : later) Flight.Pressed(press.first, press.second);
                 Mode = kFlying;
             }
@@ -171,6 +174,7 @@ void TPerson::FollowSight(int frame, const TPercept& p) {
     } else if (Mode == kWaiting && !atStart && frame > LastPress && LastPress >= 0 &&
                !Flight.Launched()) {
         // Flying although the person thought it waited: the last press set it off.
+        Flight.Pushed = Pushed;
         Flight.Pressed(LastPress, kLaunch);
         Flight.Seen(frame, SightX, SightY);
         Mode = kFlying;
@@ -191,7 +195,7 @@ void TPerson::LearnKeys() {
         bool& mirror = xAxis ? MirrorX : MirrorY;
         int& doubt = xAxis ? DoubtX : DoubtY;
         if (change * meant <= -0.5f) {
-            doubt = 2;
+            ++doubt;
         } else if (meant > 0 && std::abs(change) < 0.35f && before <= floor + 0.35f) {
             ++doubt;
         } else if (change * meant >= 0.5f) {
@@ -271,6 +275,7 @@ void TPerson::Press(TIntent intent) {
     Form.FormKeyDown(key);
     PressLog.push_back({Now, key});
     LastPress = Now;
+    if (!Flight.Launched()) Flight.Pushed = Pushed;
     Flight.Pressed(Now, intent);
     Mode = kFlying;
 }
@@ -338,13 +343,20 @@ void TPerson::SteerFlight() {
         return;
     }
     TPlanRequest r = Request(false);
+    // About to go out of the field: a press now would only set the next flight off.
+    const bool goingOut = FramesToGo(r) <= Reaction + kOutMargin;
     TPlan plan = BestShot(r);
+    if (!plan.Found && r.Aimed >= 0) {
+        // The target it was going for no longer looks a sure hit: near enough will do.
+        r.Targets[size_t(r.Aimed)].AimRadius *= kNearEnough;
+        plan = BestShot(r);
+    }
     if (!plan.Found) {
         // Nothing to hit on this flight: let it go, keep it from standing still, and in the end
         // fire to have it back at the start.
         if (++NoShot > kStalled) {
             Fire(-1);
-        } else if (std::min(r.Sight.Vx, r.Sight.Vy) < 0.8f) {
+        } else if (!goingOut && std::min(r.Sight.Vx, r.Sight.Vy) < 0.8f) {
             Press(r.Sight.Vx < r.Sight.Vy ? kFasterX : kFasterY);
         }
         return;
@@ -356,7 +368,7 @@ void TPerson::SteerFlight() {
         if (onward.Found && onward.Score <= plan.Score + 6) plan = onward;
     }
     if (!plan.Presses.empty()) {
-        if (plan.Presses.front().first <= Now) Follow(plan);
+        if (plan.Presses.front().first <= Now && !goingOut) Follow(plan);
         return;
     }
     // Set the hand to fire when the moment is near; it fires a little early or late.

@@ -18,7 +18,7 @@ struct TPersonTraits {
     int PressGap = 8;                       // at least 200 ms between presses: 5 a second
     float AimError = 2.0f;                  // pixels, spread of the point aimed at
     float TimingError = 1.0f;               // frames, spread of the moment of the shot
-    float EyeError = 0.7f;                  // pixels, spread of every place the eye reads
+    float EyeError = 0.7f;                  // pixels, spread of where the eye puts a target
 };
 
 struct TPress {

@@ -160,21 +160,21 @@ TMentalSight TFlight::Judge(int known, int now, float floor, const TPush& prior)
 
 void TFlight::NewEffects(int known, const std::function<void(TIntent, float, float)>& report) {
     const std::vector<TStep> steps = Steps(known, 1);
-    TPush push;
+    TPush push = Pushed;
     Push(known, 1, push);
-    const float ax = push.Ax, ay = push.Ay;
-    auto mean = [&](int from, int to, bool xAxis, float& v, float& t) {
+    // The mean movement over some frames, less what the push or the edges gave it.
+    auto mean = [&](int from, int to, bool xAxis, float& v) {
         int n = 0;
-        v = t = 0;
-        for (const TStep& s : steps)
-            if (s.Frame >= from && s.Frame <= to) {
-                v += xAxis ? s.Dx : s.Dy;
-                t += float(s.Frame);
-                ++n;
-            }
-        if (n == 0) return false;
-        v /= float(n);
-        t /= float(n);
+        v = 0;
+        for (const TStep& s : steps) {
+            if (s.Frame < from || s.Frame > to) continue;
+            const float pushed = push.Edges
+                                     ? push.Edge * (xAxis ? s.Cx : s.Cy)
+                                     : (xAxis ? push.Ax : push.Ay) * float(s.Frame - LaunchedAt());
+            v += (xAxis ? s.Dx : s.Dy) - pushed;
+            ++n;
+        }
+        if (n > 0) v /= float(n);
         return n >= 2;
     };
     while (Reported < Presses.size()) {
@@ -183,12 +183,10 @@ void TFlight::NewEffects(int known, const std::function<void(TIntent, float, flo
         ++Reported;
         if (intent == kLaunch) continue;
         const bool xAxis = intent == kFasterX || intent == kSlowerX;
-        float before = 1, beforeAt = float(frame), after = 0, afterAt = 0;
+        float before = 1, after = 0;
         // Right after the launch the sight flies at its starting speed.
-        if (frame > LaunchedAt() && !mean(frame - kEffectSteps, frame - 1, xAxis, before, beforeAt))
-            continue;
-        if (!mean(frame, frame + kEffectSteps - 1, xAxis, after, afterAt)) continue;
-        const float push = xAxis ? ax : ay;
-        report(intent, before, after - before - push * (afterAt - beforeAt));
+        if (frame > LaunchedAt() && !mean(frame - kEffectSteps, frame - 1, xAxis, before)) continue;
+        if (!mean(frame, frame + kEffectSteps - 1, xAxis, after)) continue;
+        report(intent, before, after - before);
     }
 }

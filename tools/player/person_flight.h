@@ -32,8 +32,9 @@ public:
     bool Push(int known, float floor, TPush& push) const;
 
     // For each press whose effect has now been seen and not yet reported: the press, the speed
-    // on its axis before it and the change the person saw.
+    // on its axis before it and the change the person saw, beyond what the push gave.
     void NewEffects(int known, const std::function<void(TIntent, float, float)>& report);
+    TPush Pushed;  // the push known before this flight
 
 private:
     struct TStep {

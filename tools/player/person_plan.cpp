@@ -39,6 +39,12 @@ const std::vector<TSequence>& LaunchSequences(bool zeroFloor) {
     if (!all.empty()) return all;
     for (int x = 0; x <= kMostPresses; ++x)
         for (int y = 0; y <= kMostPresses; ++y) AddOrders(all, kFasterX, x, kFasterY, y);
+    // Against a push that speeds the sight up: speeding one way, slowing the other later.
+    for (int n = 0; n <= kMostPresses; ++n)
+        for (int k = 1; k <= 3; ++k) {
+            AddOrders(all, kFasterX, n, kSlowerY, k);
+            AddOrders(all, kFasterY, n, kSlowerX, k);
+        }
     if (zeroFloor)
         for (int n = 1; n <= kMostPresses; ++n) {
             AddOrders(all, kSlowerX, 1, kFasterY, n);
@@ -175,6 +181,12 @@ TPlan ShotAsItFlies(const TPlanRequest& r) {
     TPlan best;
     if (!r.Waiting) Consider(r, {}, best);
     return best;
+}
+
+int FramesToGo(const TPlanRequest& r) {
+    int last = 0;
+    Fly(r, {}, [&](int k, const TMentalSight&) { last = k; });
+    return last + 1;
 }
 
 void TExplored::LookAround(float x, float y, float radius) {

@@ -63,6 +63,9 @@ struct TPlan {
 TPlan BestShot(const TPlanRequest& request);
 // The best shot of a flying sight without any more presses.
 TPlan ShotAsItFlies(const TPlanRequest& request);
+// Frames until the flying sight, as it flies, leaves the field or meets a magnet (at most the
+// horizon).
+int FramesToGo(const TPlanRequest& request);
 
 // Cells of the field the person has had in view, 30 pixels square.
 struct TExplored {

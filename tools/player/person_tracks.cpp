@@ -224,7 +224,9 @@ void TTracker::Update(int frame, const std::vector<TSeenTarget>& seen,
         float bestDistance = 1e9f;
         for (size_t k = 0; k < All.size(); ++k) {
             const TTrack& t = All[k];
-            if (t.Dead || trackTaken[k] || t.Picture != seen[i].Picture || frame - t.LastSeen > 3)
+            // Right after a shot at it, its picture flying apart is no jump.
+            if (t.Dead || trackTaken[k] || t.Picture != seen[i].Picture || frame - t.LastSeen > 3 ||
+                (t.FiredAt >= 0 && frame - t.FiredAt <= kHitWindow))
                 continue;
             const float d = std::hypot(t.X - float(seen[i].X), t.Y - float(seen[i].Y));
             if (t.Moving()) {

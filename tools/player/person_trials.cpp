@@ -140,26 +140,30 @@ std::string PersonTable(const std::vector<TLevelSummary>& levels, int seeds,
     // What the table says about the rise, on the first difficulty shown.
     if (difficulties.empty() || levels.empty()) return out;
     const TDifficulty d = difficulties.front();
-    int taughtBelow = 0, steps = 0, fallsOutside = 0, largest = 0;
+    int lowestTaught = 100, steps = 0, largest = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const int rate = Percent(levels[i].Wins[d], levels[i].Trials[d]);
-        if (i < kFirstTaught && rate < kTaughtWinPercent) ++taughtBelow;
+        if (levels[i].Level <= kFirstTaught) lowestTaught = std::min(lowestTaught, rate);
         steps += levels[i].StepUp;
-        if (i == 0) continue;
-        const int fall = Percent(levels[i - 1].Wins[d], levels[i - 1].Trials[d]) - rate;
-        if (!levels[i].StepUp) {
-            largest = std::max(largest, fall);
-            fallsOutside += fall > kLargestFall;
-        }
+        if (i > 0 && !levels[i].StepUp)
+            largest =
+                std::max(largest, Percent(levels[i - 1].Wins[d], levels[i - 1].Trials[d]) - rate);
     }
+    std::snprintf(line, sizeof line, "\nOn %s difficulty:\n\n", DifficultyLabel(d));
+    add(line);
     std::snprintf(line, sizeof line,
-                  "\nOn %s difficulty: %s of the first %d levels is won in fewer than %d %% of "
-                  "the seeds; the largest fall of the win rate from one level to the next, "
-                  "outside the %d marked step%s up, is %d points (%d fall%s larger than %d).\n",
-                  DifficultyLabel(d),
-                  taughtBelow == 0 ? "none" : std::to_string(taughtBelow).c_str(), kFirstTaught,
-                  kTaughtWinPercent, steps, steps == 1 ? "" : "s", std::max(largest, 0),
-                  fallsOutside, fallsOutside == 1 ? " is" : "s are", kLargestFall);
+                  "- the first %d levels are each won in at least %d %% of the seeds: %s (the "
+                  "lowest is %d %%);\n",
+                  kFirstTaught, kTaughtWinPercent, lowestTaught >= kTaughtWinPercent ? "yes" : "no",
+                  lowestTaught);
+    add(line);
+    std::snprintf(line, sizeof line,
+                  "- the largest fall of the win rate from one level to the next, not counting "
+                  "the levels marked ▲, is %d points (at most %d allowed);\n",
+                  largest, kLargestFall);
+    add(line);
+    std::snprintf(line, sizeof line, "- %d of %zu levels are marked ▲ (at most one in ten).\n",
+                  steps, levels.size());
     add(line);
     return out;
 }

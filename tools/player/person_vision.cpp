@@ -15,6 +15,7 @@ constexpr float kTargetShare = 0.55f;  // crumbling targets show only part of th
 constexpr float kSightShare = 0.9f;
 constexpr float kMagnetShare = 0.8f;
 constexpr int kDiscRadii[3] = {19, 13, 7};
+constexpr int kStatusRowHeight = 90;
 
 // Pixels below a disc's middle, by ring: the outer coloured ring and the light middle ring. The
 // upper half is left out: the sight or another target is likelier to cover it there.
@@ -54,6 +55,12 @@ bool RedFamily(TColor c) { return RedOf(c) == 255 && GreenOf(c) == BlueOf(c); }
 // Coloured disc ink like the ink in its middle (a glint turns red into pink).
 bool LikeInk(TColor c, TColor middle) { return c == middle || (RedFamily(c) && RedFamily(middle)); }
 bool Light(TColor c) { return RedOf(c) == GreenOf(c) && GreenOf(c) == BlueOf(c) && RedOf(c) >= 60; }
+
+// The effect icons stand in a row at the bottom right; a magnet on the field may show the
+// same picture.
+bool InStatusRow(const TDirectDrawSurface& frame, const TSpriteHit& h) {
+    return h.Top >= frame.Height() - kStatusRowHeight && 2 * h.Left >= frame.Width();
+}
 
 std::vector<TColor> ColoursOf(const TSurfaceCollection& pictures) {
     std::unordered_set<TColor> colours;
@@ -134,7 +141,7 @@ TPercept TVision::Look(const TDirectDrawSurface& frame) const {
         if (s.Kind == kSight && h.Share >= kSightShare) {
             seen.Sights.push_back(
                 {h.Left + s.Width / 2, h.Top + s.Height / 2, s.Index == kSightOnTargetPicture});
-        } else if (s.Kind == kIcon && h.Share >= kSightShare) {
+        } else if (s.Kind == kIcon && h.Share >= kSightShare && InStatusRow(frame, h)) {
             (s.Index == kMagnetIcon ? seen.MagnetIcon : seen.MirrorIcon) = true;
         } else if (s.Kind == kMagnet && h.Share >= kMagnetShare) {
             seen.Magnets.push_back({h.Left + s.Width / 2, h.Top + s.Height / 2, s.Index});
