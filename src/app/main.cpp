@@ -8,7 +8,6 @@
 #include "platform/sdl/sdl_host.h"
 
 #ifdef ZOP_HAVE_ASSETS
-#include "platform/bmp.h"
 #include "resources/embedded_media.h"
 #include "resources/picture_decoders.h"
 #endif
@@ -20,8 +19,8 @@ int main(int argc, char** argv) {
 
     TForm1 form(host, args);
     form.DXDraw.SetPresenter(&host);
-    host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
-    host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
+    host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };
+    host.Events.KeyPress = [&form](uint8_t ch, bool repeat) { form.FormKeyPress(ch, repeat); };
     host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
 
 #ifdef ZOP_HAVE_ASSETS
