@@ -1,8 +1,11 @@
 #include "person_main.h"
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +138,83 @@ bool ReadTrial(const std::string& line, TTrial& t, std::string& name) {
     return true;
 }
 
+struct TWorker {
+    pid_t Pid = -1;
+    int Fd = -1;
+    std::string Pending;  // read but not yet a whole line
+};
+
+// Workers in processes of their own: the game keeps one generator and one text table.
+bool StartWorkers(const TPersonOptions& o, std::vector<TWorker>& workers) {
+    for (int w = 0; w < o.Jobs; ++w) {
+        int fd[2];
+        if (pipe(fd) != 0) return false;
+        const pid_t pid = fork();
+        if (pid < 0) {
+            close(fd[0]);
+            close(fd[1]);
+            return false;
+        }
+        if (pid == 0) {
+            close(fd[0]);
+            FILE* out = fdopen(fd[1], "w");
+            std::_Exit(!out || PlayShare(o, w, out) != 0 || std::fclose(out) != 0 ? 1 : 0);
+        }
+        close(fd[1]);
+        workers.push_back({pid, fd[0], {}});
+    }
+    return true;
+}
+
+// Reads every worker's lines as they come, so that none waits on a full pipe.
+std::vector<TTrial> Collect(std::vector<TWorker>& workers, std::vector<std::string>& names) {
+    std::vector<TTrial> trials;
+    size_t open = workers.size();
+    while (open > 0) {
+        std::vector<pollfd> watched;
+        for (const TWorker& w : workers)
+            if (w.Fd >= 0) watched.push_back({w.Fd, POLLIN, 0});
+        if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) break;
+        for (TWorker& w : workers) {
+            if (w.Fd < 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(w.Fd, buffer, sizeof buffer);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) {
+                close(w.Fd);
+                w.Fd = -1;
+                --open;
+                continue;
+            }
+            w.Pending.append(buffer, size_t(n));
+            for (size_t end; (end = w.Pending.find('\n')) != std::string::npos;) {
+                const std::string line = w.Pending.substr(0, end);
+                w.Pending.erase(0, end + 1);
+                TTrial t;
+                std::string name;
+                if (!ReadTrial(line, t, name)) continue;
+                if (names.size() < size_t(t.Level)) names.resize(size_t(t.Level));
+                names[size_t(t.Level - 1)] = name;
+                std::printf("level %3d  seed %3d  %-8s  %-4s  %5d frames  %2d misses  %2d shots\n",
+                            t.Level, t.Seed, t.Difficulty == dfChildren ? "children" : "normal",
+                            t.Won ? "won" : "lost", t.Frames, t.Misses, t.Shots);
+                trials.push_back(t);
+            }
+        }
+    }
+    return trials;
+}
+
+bool WaitForWorkers(const std::vector<TWorker>& workers) {
+    bool fine = true;
+    for (const TWorker& w : workers) {
+        int status = 0;
+        fine = waitpid(w.Pid, &status, 0) == w.Pid && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0 && fine;
+    }
+    return fine;
+}
+
 }  // namespace
 
 bool IsPersonMode(int argc, char** argv) {
@@ -145,11 +225,12 @@ bool IsPersonMode(int argc, char** argv) {
 
 const char* PersonUsage() {
     return "zop-player --person [--seeds N] [--levels A[-B]] [--difficulty normal|children|both]\n"
-           "           [--jobs N] [--scenario FILE] [--table FILE [--sources DIR]] [--trace]\n"
-           "           [--require-wins]\n"
+           "           [--jobs N] [--scenario FILE] [--table FILE] [--sources DIR]\n"
+           "           [--command TEXT] [--trace] [--require-wins]\n"
            "  plays each level on its own as a person would, once for each seed, and reports\n"
-           "  how often it was won, the misses and the time; --table writes them as Markdown,\n"
-           "  with the step-up marks of the level files in DIR\n";
+           "  how often it was won, the misses and the time. --table writes them as Markdown,\n"
+           "  with the step-up marks of the level files in DIR and TEXT as the command that made\n"
+           "  it; --require-wins fails unless every play was won\n";
 }
 
 int RunPersonMode(int argc, char** argv) {
@@ -158,55 +239,24 @@ int RunPersonMode(int argc, char** argv) {
         std::fputs(PersonUsage(), stderr);
         return 2;
     }
-    // Workers in processes of their own: the game keeps one generator and one text table.
-    std::vector<FILE*> pipes;
-    std::vector<pid_t> workers;
-    for (int w = 0; w < o.Jobs; ++w) {
-        int fd[2];
-        if (pipe(fd) != 0) return 1;
-        const pid_t pid = fork();
-        if (pid < 0) return 1;
-        if (pid == 0) {
-            close(fd[0]);
-            FILE* out = fdopen(fd[1], "w");
-            std::_Exit(PlayShare(o, w, out) != 0 || std::fclose(out) != 0 ? 1 : 0);
-        }
-        close(fd[1]);
-        pipes.push_back(fdopen(fd[0], "r"));
-        workers.push_back(pid);
+    std::vector<bool> marks;
+    if (!o.Sources.empty() && (marks = StepUpMarks(o.Sources)).empty()) {
+        std::fprintf(stderr, "zop-player: no levels listed in %s/list.txt\n", o.Sources.c_str());
+        return 2;
     }
-    std::vector<TTrial> trials;
+    std::vector<TWorker> workers;
+    const bool started = StartWorkers(o, workers);
     std::vector<std::string> names;
-    bool allWon = true;
-    for (FILE* in : pipes) {
-        char buffer[1024];
-        while (std::fgets(buffer, sizeof buffer, in)) {
-            std::string line(buffer), name;
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            TTrial t;
-            if (!ReadTrial(line, t, name)) continue;
-            if (names.size() < size_t(t.Level)) names.resize(size_t(t.Level));
-            names[size_t(t.Level - 1)] = name;
-            std::printf("level %3d  seed %3d  %-8s  %-4s  %5d frames  %2d misses  %2d shots\n",
-                        t.Level, t.Seed, t.Difficulty == dfChildren ? "children" : "normal",
-                        t.Won ? "won" : "lost", t.Frames, t.Misses, t.Shots);
-            allWon = allWon && t.Won;
-            trials.push_back(t);
-        }
-        std::fclose(in);
-    }
-    bool failed = false;
-    for (pid_t pid : workers) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    }
-    if (failed || trials.empty()) {
+    const std::vector<TTrial> trials = Collect(workers, names);
+    if (!WaitForWorkers(workers) || !started) {
         std::fprintf(stderr, "zop-player: a worker failed\n");
         return 1;
     }
-    const std::vector<bool> marks =
-        o.Sources.empty() ? std::vector<bool>() : StepUpMarks(o.Sources);
+    if (trials.empty()) {
+        std::fprintf(stderr, "zop-player: %s has none of the levels asked for\n",
+                     o.Scenario.c_str());
+        return 1;
+    }
     const std::string table =
         PersonTable(Summarise(trials, names, marks), o.Seeds, o.Difficulties, o.Command);
     if (o.Table.empty()) {
@@ -219,5 +269,7 @@ int RunPersonMode(int argc, char** argv) {
             return 1;
         }
     }
+    const bool allWon =
+        std::all_of(trials.begin(), trials.end(), [](const TTrial& t) { return t.Won; });
     return o.RequireWins && !allWon ? 1 : 0;
 }
