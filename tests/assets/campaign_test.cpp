@@ -9,10 +9,10 @@
 #include "asset_files.h"
 #include "common/media_table.h"
 #include "platform/encoding.h"
+#include "platform/headless/headless_host.h"
 #include "platform/keys.h"
 #include "platform/random.h"
 #include "resources/embedded_media.h"
-#include "support/headless_game.h"
 
 namespace {
 
@@ -22,21 +22,23 @@ constexpr int kMostMedalsShown = 6;  // seven turn into a cartridge
 constexpr int kNameMargin = 5;       // between the name and the field's right edge
 constexpr int kClearance = 6;        // kept free between the medals and the name
 
-// The real program in the built game folder, on a headless drawing surface, graphics built.
+// The real program in the built game folder on the headless backend, its graphics built.
 class TShippedGame {
 public:
     TShippedGame() : Form(Host, {}), Previous(std::filesystem::current_path()) {
         std::filesystem::current_path(GameDir());
+        Host.KeepFrames = false;
+        Host.Attach(&Form);
         LoadEmbeddedMedia(Form.DXMainGraphics, Form.DXWaveList);
         Form.FormCreate();
         RandomSeed(1);
         Form.DXDrawInitialize();
+        for (int step = 0; step < 1000 && Form.Loading(); ++step) Host.Step();
     }
     ~TShippedGame() { std::filesystem::current_path(Previous); }
     TGame& G() { return *Form.Game; }
 
-    TMessageRecorder Messages;
-    TFakeHost Host;
+    THeadlessHost Host;
     TForm1 Form;
 
 private:

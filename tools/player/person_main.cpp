@@ -18,9 +18,8 @@
 #include "person.h"
 #include "person_trials.h"
 #include "platform/encoding.h"
-#include "platform/message_box.h"
+#include "platform/headless/headless_host.h"
 #include "platform/random.h"
-#include "platform/window_host.h"
 #include "resources/embedded_media.h"
 
 namespace {
@@ -84,27 +83,19 @@ bool Parse(int argc, char** argv, TPersonOptions& o) {
     return o.Seeds >= 1;
 }
 
-class TQuietHost : public TWindowHost {
-public:
-    void Close() override {}
-    bool MousePos(int& x, int& y) override {
-        x = y = -100;
-        return true;
-    }
-    void ProcessMessages() override {}
-    void ShowAboutBox() override {}
-    void OpenUrl(const std::string&) override {}
-};
-
 // One worker: plays every jobs-th trial, from number `first` on, and writes a line for each.
 int PlayShare(const TPersonOptions& o, int first, FILE* out) {
-    SetMessageHandler([](const std::string&) {});
-    TQuietHost host;
+    THeadlessHost host;  // message boxes are answered at once; they still go to standard error
+    host.MouseX = host.MouseY = -100;
+    host.KeepFrames = false;  // the person looks at the back buffer itself
+    host.KeepSounds = false;
     TForm1 form(host, {});
+    host.Attach(&form);
     LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
     form.FormCreate();
     RandomSeed(1);
     form.DXDrawInitialize();
+    for (int step = 0; step < 1000 && form.Loading(); ++step) host.Step();
     if (!form.Game || form.Game->State != gsMenu || !form.Game->NewGame(o.Scenario)) {
         std::fprintf(stderr, "zop-player: %s cannot be played here\n", o.Scenario.c_str());
         return 1;

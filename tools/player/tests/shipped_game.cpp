@@ -8,10 +8,14 @@
 TShippedGame::TShippedGame() : Form(Host, {}), Previous(std::filesystem::current_path()) {
     const char* dir = std::getenv("ZOP_GAME_DIR");
     if (dir) std::filesystem::current_path(dir);
+    Host.KeepFrames = false;
+    Host.MouseX = Host.MouseY = -100;
+    Host.Attach(&Form);
     LoadEmbeddedMedia(Form.DXMainGraphics, Form.DXWaveList);
     Form.FormCreate();
     RandomSeed(1);
     Form.DXDrawInitialize();
+    for (int step = 0; step < 1000 && Form.Loading(); ++step) Host.Step();
 }
 
 TShippedGame::~TShippedGame() { std::filesystem::current_path(Previous); }

@@ -2,10 +2,10 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "support/headless_game.h"
+#include "platform/headless/headless_host.h"
 
-// The real program in the built game folder ($ZOP_GAME_DIR) on a headless drawing surface,
-// with its own pictures and sounds and its graphics built: frames as a player would see them.
+// The real program in the built game folder ($ZOP_GAME_DIR) on the headless backend, with its
+// own pictures and sounds and its graphics built: frames as a player would see them.
 class TShippedGame {
 public:
     TShippedGame();
@@ -15,8 +15,7 @@ public:
     bool StartLevel(int n, TDifficulty difficulty = dfNormal);
     void Frames(int n);
 
-    TMessageRecorder Messages;
-    TFakeHost Host;
+    THeadlessHost Host;
     TForm1 Form;
 
 private:
