@@ -21,7 +21,7 @@ TMessageRecorder::TMessageRecorder() {
 TMessageRecorder::~TMessageRecorder() { SetMessageHandler(nullptr); }
 
 THeadlessGame::THeadlessGame(uint32_t seed) {
-    SetupTextTable();
+    SetupTextTable("ru");
     RandomSeed(seed);
     MakePlaceholderPictures(Images);
     MakePlaceholderSounds(Sounds);

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BadLevel, testing::ValuesIn(kLevelCases),
 
 class LevelCheckFiles : public testing::Test {
 protected:
-    void SetUp() override { SetupTextTable(); }
+    void SetUp() override { SetupTextTable("ru"); }
     TTempDir Dir;
     TMessageRecorder Recorder;
 };
