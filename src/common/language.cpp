@@ -30,9 +30,10 @@ std::string Decide(std::string_view name) {
     if (IsCLocale(name)) return kSourceLanguage;
     const std::string_view withCountry = name.substr(0, name.find_first_of(".@"));
     const std::string language = Lower(withCountry.substr(0, withCountry.find('_')));
-    if (language == "ru" || language == "uk" || language == "be") return kSourceLanguage;
     if (FindCatalogue(withCountry)) return std::string(withCountry);
     if (FindCatalogue(language)) return language;
+    // Readers of these languages read Russian more easily than English.
+    if (language == "ru" || language == "uk" || language == "be") return kSourceLanguage;
     return std::string();
 }
 

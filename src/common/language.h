@@ -7,8 +7,8 @@
 // ZOP_LANG, when set, names it; otherwise the locale does, the way gettext reads it: the first
 // of LC_ALL, LC_MESSAGES and LANG that is set, and LANGUAGE before it unless that locale is C
 // or POSIX. Each may be a colon-separated list of names such as "en_GB.UTF-8"; the first name
-// that decides wins: Russian (the source) for ru, uk, be, C and POSIX, a compiled catalogue's
-// language for its own name, and English when no name decides.
+// that decides wins: a compiled catalogue's language for its own name, Russian (the source) for
+// ru, uk, be, C and POSIX, and English when no name decides.
 
 constexpr const char* kSourceLanguage = "ru";
 constexpr const char* kFallbackLanguage = "en";

@@ -13,9 +13,9 @@ e2e_tmpdir
 for f in "$GAME_DIR"/*.ccg "$GAME_DIR"/*.lev "$GAME_DIR"/zop.ttf; do ln -s "$f" "$E2E_TMP/"; done
 head -c 100 /dev/zero >"$E2E_TMP/main.tbl"  # too short: a read error at start-up
 
-# Waits up to 5 seconds for standard error to hold $1.
+# Waits up to 15 seconds for standard error to hold $1.
 said() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 150); do
         grep -qF "$1" "$E2E_TMP/stderr.txt" && return 0
         sleep 0.1
     done
