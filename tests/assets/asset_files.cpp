@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "platform/bmp.h"
 #include "resources/font.h"
 #include "resources/graph_collection.h"
 #include "resources/picture_decoders.h"

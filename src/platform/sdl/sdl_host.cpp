@@ -9,7 +9,9 @@
 #include "platform/encoding.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/sdl_termination.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/video_choice.h"
 
 namespace {
@@ -110,6 +112,7 @@ bool TSdlHost::Create(const char* title, int width, int height) {
         std::fprintf(stderr, "Zop: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    GiveGameIcon(FWindow);
     if (!CreateRenderer(width, height)) return false;
     SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
     SDL_StartTextInput();
@@ -336,15 +339,6 @@ void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
 
 void InstallSdlMessageBoxes(SDL_Window* parent) {
     SetMessageHandler([parent](const std::string& cp1251Text) {
-        std::string text = Cp1251ToUtf8(cp1251Text);
-        SDL_MessageBoxButtonData button{
-            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-            "OK"};
-        SDL_MessageBoxData data{
-            SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1, &button, nullptr};
-        int pressed = 0;
-        if (TerminationRequested()) return;  // ending: the line on standard error is enough
-        TMessageBoxChild box;
-        SDL_ShowMessageBox(&data, &pressed);
+        ShowGameMessageBox(parent, Cp1251ToUtf8(cp1251Text));
     });
 }
