@@ -6,6 +6,7 @@
 
 #include "asset_files.h"
 #include "common/media_table.h"
+#include "platform/headless/headless_host.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
@@ -115,12 +116,12 @@ TEST(SoundList, EverySoundIsMonoPcmInItsTabledFormat) {
     }
 }
 
-TEST(SoundList, TheMixerAcceptsEverySound) {
+TEST(SoundList, TheHeadlessDeviceTakesEverySoundAsPlayablePcm) {
     TMedia media;
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the sounds' format matters here, not a device
-    std::unique_ptr<TAudioBackend> mixer = OpenMixerBackend();
-    if (!mixer) GTEST_SKIP() << "no audio device";
-    EXPECT_TRUE(mixer->Load(media.Sounds.Items));
+    THeadlessHost host;
+    std::unique_ptr<TAudioBackend> device = host.OpenAudio();
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->Load(media.Sounds.Items));
 }
 
 TEST(AboutPictures, LogoAndPortraitHaveTheirSizes) {

@@ -52,7 +52,6 @@ class FilesAcrossLanguages : public ::testing::TestWithParam<std::tuple<std::str
 TEST_P(FilesAcrossLanguages, ReadTheSame) {
     const auto& [writer, reader] = GetParam();
     TTempDir dir;
-    TMessageRecorder messages;
     WinAndEnterName(writer);
     ASSERT_TRUE(std::filesystem::exists("main.tbl"));
     ASSERT_TRUE(std::filesystem::exists("1.win"));
@@ -60,7 +59,8 @@ TEST_P(FilesAcrossLanguages, ReadTheSame) {
     THeadlessGame g;
     SetupTextTable(reader);
     g->SetScenario(Text(10));
-    EXPECT_TRUE(messages.Messages.empty()) << Cp1251ToUtf8(messages.Messages.front());
+    const std::vector<std::string>& messages = g.Host.Messages;
+    EXPECT_TRUE(messages.empty()) << Cp1251ToUtf8(messages.front());
     const TScoreRec& r = g->Records[1];
     EXPECT_EQ(r.Used, 1);
     EXPECT_EQ(r.Name, Cp("Ёжик      "));
@@ -72,9 +72,9 @@ TEST_P(FilesAcrossLanguages, ReadTheSame) {
 
     std::string data;
     ASSERT_TRUE(ReadFileToString("1.win", data, 100));
-    ASSERT_TRUE(ShowCertificate(data, Text(49)));
-    ASSERT_EQ(messages.Messages.size(), 1u);
-    const std::string& shown = messages.Messages[0];
+    ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string& shown = messages[0];
     EXPECT_EQ(shown.substr(0, Phrase(phCertificateScenario).size() + 8),
               Phrase(phCertificateScenario) + "main.lev");
     EXPECT_NE(shown.find(Phrase(phCertificatePlayer) + Cp("Ёжик      ")), std::string::npos);

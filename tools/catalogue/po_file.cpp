@@ -1,6 +1,7 @@
 #include "po_file.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,78 +20,54 @@ int HexValue(char c) {
     return -1;
 }
 
+// The byte a one-letter escape stands for, or -1.
+int LetterEscape(char c) {
+    static const char kLetters[] = "nrtabfv\\\"";
+    static const char kBytes[] = "\n\r\t\a\b\f\v\\\"";
+    const char* at = c ? std::strchr(kLetters, c) : nullptr;
+    return at ? kBytes[at - kLetters] : -1;
+}
+
+// Reads the escape whose first character after the backslash is text[i], leaving i on its
+// last character: a letter, up to three octal digits or \x and up to two hexadecimal digits.
+bool ReadEscape(std::string_view text, size_t& i, std::string& out, std::string& why) {
+    const char c = text[i];
+    if (const int byte = LetterEscape(c); byte >= 0) {
+        out += char(byte);
+        return true;
+    }
+    const bool hex = c == 'x';
+    if (!hex && !IsOctal(c)) return why = std::string("unknown escape \\") + c, false;
+    int value = hex ? 0 : c - '0', digits = hex ? 0 : 1;
+    const int base = hex ? 16 : 8, most = hex ? 2 : 3;
+    while (digits < most && i + 1 < text.size()) {
+        const char next = text[i + 1];
+        const int d = hex ? HexValue(next) : IsOctal(next) ? next - '0' : -1;
+        if (d < 0) break;
+        value = value * base + d;
+        ++digits;
+        ++i;
+    }
+    if (digits == 0) return why = "\\x needs a hexadecimal digit", false;
+    out += char(value & 0xFF);
+    return true;
+}
+
 // The bytes of one quoted string that makes up the whole of text; false on a syntax error.
 bool Unquote(std::string_view text, std::string& out, std::string& why) {
     text = Trim(text);
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
-        why = "a quoted string was expected";
-        return false;
-    }
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        return why = "a quoted string was expected", false;
     text = text.substr(1, text.size() - 2);
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"') {
-            why = "a quote inside a string must be written \\\"";
-            return false;
-        }
+        const char c = text[i];
+        if (c == '"') return why = "a quote inside a string must be written \\\"", false;
         if (c != '\\') {
             out += c;
-            continue;
-        }
-        if (++i == text.size()) {
-            why = "the string ends in a lone backslash";
+        } else if (++i == text.size()) {
+            return why = "the string ends in a lone backslash", false;
+        } else if (!ReadEscape(text, i, out, why)) {
             return false;
-        }
-        c = text[i];
-        switch (c) {
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'a':
-                out += '\a';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'v':
-                out += '\v';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '"':
-                out += '"';
-                break;
-            case 'x': {
-                int value = 0, digits = 0;
-                while (i + 1 < text.size() && digits < 2 && HexValue(text[i + 1]) >= 0)
-                    value = value * 16 + HexValue(text[++i]), ++digits;
-                if (digits == 0) {
-                    why = "\\x needs a hexadecimal digit";
-                    return false;
-                }
-                out += char(value);
-                break;
-            }
-            default:
-                if (!IsOctal(c)) {
-                    why = std::string("unknown escape \\") + c;
-                    return false;
-                }
-                int value = c - '0';
-                for (int digits = 1; digits < 3 && i + 1 < text.size() && IsOctal(text[i + 1]);
-                     ++digits)
-                    value = value * 8 + (text[++i] - '0');
-                out += char(value & 0xFF);
         }
     }
     return true;

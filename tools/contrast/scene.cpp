@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/message_box.h"
 #include "resources/embedded_media.h"
 
 TScene::TScene() : FForm(FHost, {}) {
-    SetMessageHandler([](const std::string&) {});  // messages still go to standard error
+    FHost.MouseX = FHost.MouseY = -100;  // the pointer away from the field
+    FHost.KeepFrames = false;
+    FHost.KeepSounds = false;
+    FHost.Attach(&FForm);
     LoadEmbeddedMedia(FForm.DXMainGraphics, FForm.DXWaveList);
     FForm.FormCreate();
     FForm.DXDrawInitialize();
+    for (int step = 0; step < 1000 && FForm.Loading(); ++step) FHost.Step();
     if (!FForm.Game || FForm.Game->State != gsMenu)
         throw std::runtime_error("the game did not reach its menu: run this in a game folder");
 }

@@ -4,20 +4,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/window_host.h"
-
-// A window stand-in for a game drawn without one.
-class TNoWindow : public TWindowHost {
-public:
-    void Close() override {}
-    bool MousePos(int& x, int& y) override {
-        x = y = -100;
-        return true;
-    }
-    void ProcessMessages() override {}
-    void ShowAboutBox() override {}
-    void OpenUrl(const std::string&) override {}
-};
+#include "platform/headless/headless_host.h"
 
 // The game of the current folder on a headless drawing surface, with the program's own
 // pictures and its graphics built: what every measurement and picture of this tool draws with.
@@ -37,7 +24,7 @@ public:
     void StartBackgroundLevel(int index, uint8_t brightness, bool night, int type);
 
 private:
-    TNoWindow FHost;
+    THeadlessHost FHost;  // no window: message boxes are answered at once
     TForm1 FForm;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/dxdraw.h"
 #include "platform/encoding.h"
 #include "platform/sdl/about_box.h"
+#include "platform/sdl/sdl_host.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -47,7 +48,7 @@ int AuthorFits(const std::string& t) {
 
 int LoadingBarRoom(const std::string& t) {
     int width = 0, height = 0;
-    CreateDefaultTextRenderer()->TextExtent(t, width, height);
+    CreateTtfTextRenderer(kDefaultFontHeight)->TextExtent(t, width, height);
     return -(kTitlePictureWidth - width - 10);  // the bar's room, as a negative "used" width
 }
 
