@@ -55,8 +55,9 @@ constexpr TTableText kTableTexts[] = {
     {35, "Файл таблицы рекордов %s испорчен!", "message box; %s is the records file's name"},
     {36, "https://zop-game.org", nullptr},
     {37, "team@zop-game.org", nullptr},
-    {38, "Версия %d.%d.%d.%d", "about box, bold, in 67 pixels; the four numbers of the version"},
-    {39, "Автор программы:", "about box, above the author's name, in 97 pixels"},
+    {38, "Версия %d.%d.%d.%d",
+     "about box, bold, right of the logo in 129 pixels; the version's four numbers"},
+    {39, "Автор программы:", "about box, above the author's name, in 180 pixels"},
     {40, "Команда разработчиков Zop", "about box: the author's name, on up to two lines"},
     {41, "Рекорды", kMenuItem},
     {48, "Сценарий не содержит уровней!", kMessage},
@@ -78,7 +79,8 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Мишени ", kCertificateLine},
     {nullptr, "Медали ", kCertificateLine},
     {nullptr, "Команда Zop", "about box: its window caption, the maker's name"},
-    {nullptr, "Тир Zop", "about box: the product title, 19 pixels high, in 129 pixels"},
+    {nullptr, "Тир Zop",
+     "about box: the product title, 19 pixels high, right of the logo in 129 pixels"},
     {nullptr, "нет", "about box: the author's messenger number (there is none)"},
 };
 
