@@ -116,15 +116,32 @@ head -c 12 main.tbl | grep -aq 'Tester' ||
     fail "main.tbl does not hold the name Tester"
 [ -f 1.win ] || fail "no certificate 1.win"
 
-# The win mode shows the certificate in a message box, which is also written to stderr.
-e2e_start_game "$WORK" win 1.win
-e2e_wait_line "$WORK/stderr.txt" 'Медали' || fail "the win mode showed no certificate"
-e2e_wait_message >/dev/null || fail "no message box in the win mode"
-e2e_capture root "$E2E_TMP/screen.png" && shot 7_certificate
-e2e_dismiss_until_exit "$E2E_GAME_PID" || fail "the win mode did not end after the message"
+# The win mode shows the certificate in a message box, which is also written to stderr:
+# show_certificate LOG LAST-LABEL SHOT [VARIABLE=VALUE...] shows it with those settings and
+# keeps its standard error in $WORK/LOG.
+show_certificate() {
+    local log=$1 last=$2 name=$3
+    shift 3
+    [ $# -eq 0 ] || export "$@"
+    e2e_start_game "$WORK" win 1.win
+    e2e_wait_line "$WORK/stderr.txt" "$last" || fail "the win mode showed no certificate"
+    e2e_wait_message >/dev/null || fail "no message box in the win mode"
+    e2e_capture root "$E2E_TMP/screen.png" && shot "$name"
+    e2e_dismiss_until_exit "$E2E_GAME_PID" || fail "the win mode did not end after the message"
+    cp "$WORK/stderr.txt" "$WORK/$log"
+}
 
+show_certificate win.log 'Медали' 7_certificate
 for label in 'Уровень main.lev' 'Игрок Tester' 'Контрольная сумма уровня' 'Очки' \
     'Уровень 1' 'Мишени 1' 'Медали'; do
-    grep -q "$label" "$WORK/stderr.txt" || fail "the certificate lacks \"$label\": $(cat "$WORK/stderr.txt")"
+    grep -q "$label" "$WORK/win.log" || fail "the certificate lacks \"$label\": $(cat "$WORK/win.log")"
 done
-echo "passed: played one game, wrote main.tbl and 1.win, showed the certificate"
+
+# The same certificate read by the game in English.
+show_certificate win_en.log 'Medals' 8_certificate_english ZOP_LANG=en
+for label in 'Scenario main.lev' 'Player Tester' 'Level checksum' 'Points' 'Level 1' \
+    'Targets 1' 'Medals'; do
+    grep -q "$label" "$WORK/win_en.log" ||
+        fail "the English certificate lacks \"$label\": $(cat "$WORK/win_en.log")"
+done
+echo "passed: played one game, wrote main.tbl and 1.win, showed the certificate in Russian and English"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "person_main.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/random.h"
@@ -56,16 +57,17 @@ struct TOptions {
     long SoakFrames = 0;
     bool Trace = false;
     bool Help = false;
-    std::vector<TDifficulty> Required{dfNormal, dfChildren};
-    std::vector<TDifficulty> Tried{dfSuper};
+    std::vector<TDifficulty> Required{dfNormal, dfChildren, dfSuper};
+    std::vector<TDifficulty> Tried;
 };
 
 const char* const kUsage =
     "usage: zop-player [--seed N] [--trace]\n"
     "       zop-player [--seed N] --soak FRAMES\n"
+    "       zop-player --person [OPTIONS]   (play as a person would; its options: see README)\n"
     "Run in a game folder. Plays every level of every scenario (*.lev) there on every\n"
     "difficulty and reports frames and shots per level; it fails when a scenario is not won\n"
-    "on normal or children's difficulty. Records tables and certificates are written there.\n"
+    "on some difficulty. Records tables and certificates are written there.\n"
     "  --seed N       seed of the random generator (default 1)\n"
     "  --trace        print every aim and shot\n"
     "  --soak FRAMES  play games until FRAMES frames have passed and report resident memory\n"
@@ -112,6 +114,7 @@ bool ParseOptions(int argc, char** argv, TOptions& o, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (IsPersonMode(argc, argv)) return RunPersonMode(argc, argv);
     TOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -185,7 +188,7 @@ int main(int argc, char** argv) {
         }
         for (TDifficulty d : options.Tried) PrintReport(player.PlayGame(scenario, d, 400000));
     }
-    std::printf(allWon ? "every scenario won on normal and children's difficulty\n"
+    std::printf(allWon ? "every scenario won on every difficulty\n"
                        : "some scenario was not won\n");
     return allWon ? 0 : 1;
 }
