@@ -8,6 +8,7 @@ GAME_DIR=$(readlink -f "$2")
 source "$(dirname "$0")/lib.sh"
 unset ZOP_LANG LANGUAGE LC_ALL LC_MESSAGES
 
+e2e_require import compare xwininfo
 e2e_start_x
 e2e_tmpdir
 for f in "$GAME_DIR"/*.ccg "$GAME_DIR"/*.lev "$GAME_DIR"/zop.ttf; do ln -s "$f" "$E2E_TMP/"; done
@@ -34,10 +35,9 @@ menu_in() {
     said "main.tbl" || e2e_fail "$name: no records message"
     MESSAGE=$(grep -m 1 . "$E2E_TMP/stderr.txt")
     e2e_dismiss_message 10 || e2e_fail "$name: no message box"
-    WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "$name: no window"
+    WIN=$(e2e_wait_window '^Zop$') || e2e_fail "$name: no window"
     e2e_focus "$WIN"
-    e2e_wait_menu "$WIN" 20 || e2e_fail "$name: the menu did not appear"
-    sleep 0.5
+    e2e_wait_menu "$WIN" || e2e_fail "$name: the menu did not appear"
     import -window "$WIN" -crop 400x260+175+190 "$E2E_TMP/menu_$name.png" ||
         e2e_fail "$name: no screenshot"
     e2e_screenshot "english_menu_$name"
@@ -57,7 +57,7 @@ differing=$(compare -metric AE "$E2E_TMP/menu_english.png" "$E2E_TMP/menu_c.png"
 # The win mode's message in English.
 rm -f "$E2E_TMP/main.tbl"
 ZOP_LANG=en e2e_start_game "$E2E_TMP" win missing.win
-e2e_wait_window '^Zop$' 15 >/dev/null || e2e_fail "no window in the win mode"
+e2e_wait_window '^Zop$' >/dev/null || e2e_fail "no window in the win mode"
 said "The file missing.win contains an error" ||
     e2e_fail "the win mode's message is not English: $(cat "$E2E_TMP/stderr.txt")"
 e2e_dismiss_message 10 || e2e_fail "no message box in the win mode"
