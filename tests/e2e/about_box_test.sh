@@ -56,13 +56,17 @@ wait_boxes 10 0 || e2e_fail "a fresh Enter did not close the box"
 # windows may be lost, so the box may end up open or closed.
 xdotool key --delay 10 $(printf 'Return %.0s' $(seq 1 200))
 alive "while the box was opened and closed quickly"
-# Wait (up to 10 s) until the game has worked through the keys: the box stays as it is.
+# Wait (up to 60 s) until the game has worked through the keys: no box opens or closes for two
+# seconds. (Nothing outside the game shows when its input is used up; on a busy machine the
+# game may pause for a moment while keys are still waiting, so the quiet time is generous.)
 last=x
-for _ in $(seq 1 50); do
-    now=$(about_boxes | wc -l)
-    [ "$now" = "$last" ] && break
+quiet_since=$SECONDS
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ] && [ $((SECONDS - quiet_since)) -lt 3 ]; do
+    now=$(about_boxes | tr '\n' ' ')
+    [ "$now" = "$last" ] || quiet_since=$SECONDS
     last=$now
-    sleep 0.2
+    sleep 0.1
 done
 if [ "$(about_boxes | wc -l)" -gt 0 ]; then
     xdotool key Return
