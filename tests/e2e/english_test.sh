@@ -28,6 +28,7 @@ said() {
 menu_in() {
     local name=$1
     shift
+    rm -f "$E2E_TMP/stderr.txt"  # so that the wait below reads this run's messages only
     (cd "$E2E_TMP" && exec env "$@" "$ZOP" 2>"$E2E_TMP/stderr.txt" >/dev/null) &
     E2E_GAME_PID=$!
     E2E_PIDS+=("$E2E_GAME_PID")
@@ -56,6 +57,7 @@ differing=$(compare -metric AE "$E2E_TMP/menu_english.png" "$E2E_TMP/menu_c.png"
 
 # The win mode's message in English.
 rm -f "$E2E_TMP/main.tbl"
+rm -f "$E2E_TMP/stderr.txt"
 ZOP_LANG=en e2e_start_game "$E2E_TMP" win missing.win
 e2e_wait_window '^Zop$' >/dev/null || e2e_fail "no window in the win mode"
 said "The file missing.win contains an error" ||
