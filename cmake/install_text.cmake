@@ -6,7 +6,8 @@
 #   zop_text_dest      its folder, relative to the prefix
 #   zop_text_program   the program, the data folder: relative to the prefix
 #   zop_text_data
-#   zop_text_roff      true for a manual page: the paths are escaped for roff
+#   zop_text_roff      true for a manual page: the paths are escaped for roff (and quoted
+#                      where the page gives them to a macro)
 #   zop_text_gzip      true to compress
 get_filename_component(zop_text_name "${zop_text_source}" NAME)
 set(zop_program_path "${CMAKE_INSTALL_PREFIX}/${zop_text_program}")
@@ -15,6 +16,7 @@ if(zop_text_roff)
     foreach(var zop_program_path zop_data_path)
         string(REPLACE "\\" "\\e" ${var} "${${var}}")
         string(REPLACE "-" "\\-" ${var} "${${var}}")
+        string(REPLACE "\"" "\\(dq" ${var} "${${var}}")
     endforeach()
 endif()
 
