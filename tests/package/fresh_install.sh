@@ -13,29 +13,35 @@ root=$(readlink -f -- "$1")
 deb=$(readlink -f -- "$2")
 [ "$(id -u)" -eq 0 ] || { echo "$0: run as root" >&2; exit 2; }
 [ -d "$root/etc" ] && [ -f "$deb" ] || { echo "usage: $0 ROOT PACKAGE.deb" >&2; exit 2; }
+# The player is an ordinary user of that system: its root folder must let them in.
+[ $((8#$(stat -c %a "$root") & 8#005)) -eq 5 ] || { echo "$0: $root is closed to other users" >&2; exit 2; }
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Commands on the fresh system, with its own plain environment.
-system_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-on_system() {
-    if [ "$root" = / ]; then
-        env -i PATH="$system_path" LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-    else
-        chroot "$root" env -i PATH="$system_path" LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-    fi
-}
+# Commands on the fresh system, with its own plain environment. Every command of the prefix
+# executes the next, so a command started in the background has the id $! names.
+system=(env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8
+    DEBIAN_FRONTEND=noninteractive)
+[ "$root" = / ] || system=(chroot "$root" "${system[@]}")
+on_system() { "${system[@]}" "$@"; }
 
 mounted=()
 pids=()
 work=""
 made_player=""
 cleanup() {
-    local i
+    local i pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+        for _ in $(seq 1 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
     [ -z "$made_player" ] || on_system userdel -r "$made_player" >/dev/null 2>&1 || true
     [ -z "$work" ] || rm -rf -- "${root%/}$work"
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
@@ -78,11 +84,7 @@ player_home=$(on_system getent passwd "$player" | cut -d: -f6)
 player_folder="$player_home/.local/share/zop"
 player_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 display=""
-as_player() {
-    on_system runuser -u "$player" -- env -i -C "$player_home" HOME="$player_home" \
-        USER="$player" LOGNAME="$player" SHELL=/bin/bash PATH="$player_path" \
-        DISPLAY=":$display" SDL_AUDIODRIVER=dummy "$@"
-}
+as_player=()  # the prefix that runs a command as the player, once the display is known
 on_display() { on_system env DISPLAY=":$display" "$@"; }
 
 # Everything on the system named zop (as a word: zop.6.gz, org.zop_game.zop, not x-lzop.xml),
@@ -109,10 +111,13 @@ missing=$(on_system ldd /usr/libexec/zop/zop /usr/games/zop-levelcheck | grep 'n
 echo "-- a virtual X server"
 fifo=$(mktemp -u /tmp/zop-fresh-xvfb.XXXXXX)
 mkfifo "$fifo"
-on_system Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+"${system[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 pids+=($!)
 read -r -t 20 display <"$fifo" || fail "Xvfb did not start"
 rm -f "$fifo"
+as_player=("${system[@]}" runuser -u "$player" -- env -i -C "$player_home" HOME="$player_home"
+    USER="$player" LOGNAME="$player" SHELL=/bin/bash PATH="$player_path" DISPLAY=":$display"
+    SDL_AUDIODRIVER=dummy)
 
 # The id of the first visible window named exactly "Zop" (waits up to $1 seconds).
 wait_zop_window() {
@@ -139,10 +144,11 @@ wait_exit() {
 }
 
 echo "-- zop win missing.win"
-as_player zop win missing.win >"$root$work/win.out" 2>"$root$work/win.err" &
+"${as_player[@]}" zop win missing.win >"$root$work/win.out" 2>"$root$work/win.err" &
 win_pid=$!
 pids+=("$win_pid")
 id=$(wait_zop_window 30) || { cat "$root$work/win.err" >&2; fail "no message window"; }
+message_pid=$(on_display xdotool getwindowpid "$id" 2>/dev/null) && pids+=("$message_pid")
 grep -q 'missing\.win' "$root$work/win.err" || fail "the message does not name the file"
 on_display xdotool windowfocus --sync "$id" 2>/dev/null || true
 on_display xdotool key --window "$id" Return
@@ -189,7 +195,7 @@ for arg in "${command[@]}"; do
     [[ "$arg" != *%[a-zA-Z]* ]] || fail "unexpected field code in Exec=$exec_value"
 done
 echo "Exec: ${command[*]}"
-as_player "${command[@]}" >"$root$work/game.out" 2>"$root$work/game.err" &
+"${as_player[@]}" "${command[@]}" >"$root$work/game.out" 2>"$root$work/game.err" &
 game_pid=$!
 pids+=("$game_pid")
 id=$(wait_zop_window 60) || { cat "$root$work/game.err" >&2; fail "the game's window did not show"; }
