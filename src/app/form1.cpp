@@ -1,8 +1,6 @@
 #include "app/form1.h"
 
 #include "common/text_table.h"
-#include "platform/encoding.h"
-#include "platform/format.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/window_host.h"
@@ -37,7 +35,7 @@ void TForm1::FormCreate() {
 void TForm1::RunWinMode() {
     std::string data;
     bool shown = ReadFileToString(Args[1], data, 100) && ShowCertificate(data, Text(49));
-    if (!shown) ShowMessage(FormatText(Text(50), {Utf8ToCp1251(Args[1])}));
+    if (!shown) ShowFileMessage(Text(50), Args[1]);
     Host.Close();
 }
 
@@ -68,9 +66,13 @@ void TForm1::DXTimerTimer() {
     Game->Tick();
 }
 
-void TForm1::FormKeyDown(uint16_t key) {
+void TForm1::FormKeyDown(uint16_t key, bool repeat) {
     if (!Game) return;
     TGame& g = *Game;
+    // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
+    // close the about box, or run through the end screens, again and again.
+    if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
+        return;
     switch (g.State) {
         case gsMenu:
             if (key == VK_SPACE || key == VK_RETURN)
@@ -109,9 +111,11 @@ void TForm1::FormKeyDown(uint16_t key) {
     }
 }
 
-void TForm1::FormKeyPress(uint8_t ch) {
+void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
     if (!Game) return;
     TGame& g = *Game;
+    // Enter and Esc confirm or leave; typing and Backspace may repeat.
+    if (repeat && (ch == 13 || ch == 27)) return;
     if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
         g.ResultKey(' ', true);
     else if (g.State == gsNameEntry)

@@ -30,8 +30,10 @@ public:
     void FormCreate();
     void DXDrawInitialize();
     void DXTimerTimer();
-    void FormKeyDown(uint16_t key);
-    void FormKeyPress(uint8_t ch);
+    // repeat: the keyboard's auto-repeat of a held key. Keys that activate a menu item or
+    // leave a screen act on their first press only; arrow keys and typing may repeat.
+    void FormKeyDown(uint16_t key, bool repeat = false);
+    void FormKeyPress(uint8_t ch, bool repeat = false);
     void DXDrawMouseDown(int x, int y);
     void FormDestroy();
 

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
 
     TForm1 form(host, args);
     form.DXDraw.SetPresenter(&host);
-    host.Events.KeyDown = [&form](uint16_t key) { form.FormKeyDown(key); };
-    host.Events.KeyPress = [&form](uint8_t ch) { form.FormKeyPress(ch); };
+    host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };
+    host.Events.KeyPress = [&form](uint8_t ch, bool repeat) { form.FormKeyPress(ch, repeat); };
     host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
 
 #ifdef ZOP_HAVE_ASSETS

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kGlintFirst = -19, kGlintCycle = 40;
 constexpr int32_t kFadingCycle = 70;
 constexpr int32_t kDissolvingCycle = 39;
 constexpr int32_t kColourCycle = 48;
@@ -54,7 +53,11 @@ struct TTargetLayers {
     }
 };
 
-void DrawFading(const TTargetLayers& l, int32_t p) {
+// Shown up to phase 25 (a negative starting phase included), fading out to 34, hidden to 60,
+// fading in from 61 to 70. A starting phase above 70 is shown as 70, the first frame of the
+// fade-in: the target stays visible, as the hit test counts it.
+void DrawFading(const TTargetLayers& l, int32_t phase) {
+    const int32_t p = std::min(phase, kFadingCycle);
     if (p <= 25) {
         l.DrawPicture();
         l.DrawDisc(0);
@@ -67,6 +70,13 @@ void DrawFading(const TTargetLayers& l, int32_t p) {
     }
 }
 
+// The glint's frame c/2 + p while that lies inside the set, else the resting frame 0: a phase
+// outside -19..20 rests.
+int GlintFrame(int discCount, int32_t phase) {
+    const int64_t k = int64_t(discCount / 2) + phase;
+    return k > 0 && k < discCount ? int(k) : 0;
+}
+
 void DrawLayersByType(const TTargetLayers& l, uint8_t type, int32_t phase) {
     switch (type) {
         case ttPlain:
@@ -74,17 +84,15 @@ void DrawLayersByType(const TTargetLayers& l, uint8_t type, int32_t phase) {
             l.DrawPicture();
             l.DrawDisc(0);
             break;
-        case ttGlint: {
-            const int32_t p = IntoCycle(phase, kGlintFirst, kGlintCycle);
-            const int c = l.DiscCount(), k = c / 2 + p;
+        case ttGlint:
             l.DrawPicture();
-            l.DrawDisc(k > 0 && k < c ? k : 0);
+            l.DrawDisc(GlintFrame(l.DiscCount(), phase));
             break;
-        }
         case ttFading:
-            DrawFading(l, WrapIndex(phase, kFadingCycle));
+            DrawFading(l, phase);
             break;
         case ttDissolving: {
+            // Phases 0..39 crumble and build up; others are brought into that cycle first.
             const int32_t p = WrapIndex(phase, kDissolvingCycle);
             const int32_t k = p < 20 ? p : 39 - p;
             l.DrawOwn(k);
@@ -92,8 +100,10 @@ void DrawLayersByType(const TTargetLayers& l, uint8_t type, int32_t phase) {
             break;
         }
         case ttColourCycle:
+            // A phase past the set shows no disc; a negative one is taken from within the cycle.
             l.DrawPicture();
-            l.DrawDisc(WrapIndex(phase, kColourCycle));
+            if (phase < l.DiscCount())
+                l.DrawDisc(phase >= 0 ? phase : WrapIndex(phase, kColourCycle));
             break;
         case ttExploding:
             // A phase below 0 is shown as the explosion's first frame.

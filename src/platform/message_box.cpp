@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/encoding.h"
+#include "platform/format.h"
 
 namespace {
 TMessageHandler& Handler() {
@@ -32,6 +33,11 @@ void WriteToStderr(const std::string& utf8) {
 void ShowMessage(const std::string& cp1251Text) {
     WriteToStderr(Cp1251ToUtf8(cp1251Text));
     if (Handler()) Handler()(cp1251Text);
+}
+
+void ShowFileMessage(const std::string& cp1251Format, const std::string& fileName) {
+    WriteToStderr(FormatText(Cp1251ToUtf8(cp1251Format), {fileName}));
+    if (Handler()) Handler()(FormatText(cp1251Format, {Utf8ToCp1251(fileName)}));
 }
 
 void SetMessageHandler(TMessageHandler handler) { Handler() = std::move(handler); }

@@ -5,8 +5,6 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/encoding.h"
-#include "platform/format.h"
 #include "platform/message_box.h"
 #include "resources/bytes.h"
 #include "scenario/text_file.h"
@@ -62,7 +60,7 @@ void CompileScenario(const std::string& listFileName, const std::string& scenari
     std::string scenario;
     bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
               WriteStringToFile(scenarioFileName, scenario);
-    if (!ok) ShowMessage(FormatText(Text(1), {Utf8ToCp1251(listFileName)}));
+    if (!ok) ShowFileMessage(Text(1), listFileName);
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {

@@ -138,8 +138,8 @@ bool ParseCertificate(const std::string& data, const std::string& key, TCertific
     c.ScenarioName = TakeFront(rest, length > 0 ? size_t(length) : 0);
     c.PlayerName = TakeFront(rest, kNameBytes);
     const std::string block = ScrambleSub(rest, key);
-    int32_t v[6];
-    for (size_t k = 0; k < 6; ++k)
+    int32_t v[kBlockBytes / 4];  // six numbers
+    for (size_t k = 0; k < kBlockBytes / 4; ++k)
         v[k] = BytesToInt(block.substr(std::min(4 * k, block.size()), 4));
     c.Points = v[0];
     c.LevelNumber = v[1];
@@ -169,7 +169,7 @@ bool ShowCertificate(const std::string& data, const std::string& key) {
 
 bool TGame::WriteCertificate() {
     TCertificate c;
-    c.ScenarioName = ScenarioName;
+    c.ScenarioName = Utf8ToCp1251(ScenarioName);  // the file's texts are all cp1251
     c.PlayerName = LastResult.Name;
     c.Points = Points;
     c.LevelNumber = LevelNumber;

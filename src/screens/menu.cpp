@@ -238,8 +238,7 @@ void TGame::ActivateMenuItem() {
         if (MenuItems[i].Selected) n = i;
     switch (n) {
         case msNewGame:
-            if (!NewGame(ScenarioName))
-                ShowMessage(FormatText(Text(11), {Utf8ToCp1251(ScenarioName)}));
+            if (!NewGame(ScenarioName)) ShowFileMessage(Text(11), ScenarioName);
             break;
         case msScenario:
             NextScenario();

@@ -11,8 +11,6 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/encoding.h"
-#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "resources/bytes.h"
@@ -55,8 +53,6 @@ bool FileExists(const std::string& fileName) {
     std::error_code error;
     return std::filesystem::exists(fileName, error);
 }
-
-std::string DisplayName(const std::string& fileName) { return Utf8ToCp1251(fileName); }
 
 // Writes all bytes to an open descriptor; false on any short or failed write.
 bool WriteAll(int fd, const std::string& bytes) {
@@ -174,11 +170,11 @@ bool TGame::LoadRecords(const std::string& fileName) {
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
         Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
     if (got < kRecordsFileSize) {
-        ShowMessage(FormatText(Text(34), {DisplayName(fileName)}));
+        ShowFileMessage(Text(34), fileName);
         return false;
     }
     if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) != RecordsCheckValue(Records)) {
-        ShowMessage(FormatText(Text(35), {DisplayName(fileName)}));
+        ShowFileMessage(Text(35), fileName);
         ClearRecords();
         return false;
     }
@@ -191,7 +187,7 @@ bool TGame::SaveRecords(const std::string& fileName) {
     for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(Records[i]);
     bytes += MakeSeal(RecordsCheckValue(Records));
     if (!ReplaceFile(fileName, bytes)) {
-        ShowMessage(FormatText(Text(33), {DisplayName(fileName)}));
+        ShowFileMessage(Text(33), fileName);
         return false;
     }
     return true;

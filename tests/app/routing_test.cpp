@@ -69,6 +69,59 @@ TEST(Routing, RecordsScreenReturnsToTheMenuOnSpaceEnterEscOrAClick) {
     EXPECT_EQ(w.G().State, gsRecords);
 }
 
+// A held key: its first press acts as usual, its auto-repeats act only where repeating makes
+// sense (steering in play, moving through the menu, typing a name).
+struct THeldKey {
+    TGameState State;
+    uint16_t Key;  // 0: a character instead
+    uint8_t Char;
+    bool RepeatActs;
+};
+
+class HeldKey : public testing::TestWithParam<THeldKey> {};
+
+// What the game shows of a key having acted: its state, menu selection, speed or name.
+std::string Snapshot(TGame& g) {
+    int selected = -1;
+    for (int i = 1; i <= kMenuSlots; ++i)
+        if (g.MenuItems[i].Selected) selected = i;
+    return std::to_string(g.State) + "/" + std::to_string(selected) + "/" +
+           std::to_string(g.SightSpeedX) + "/" + g.LastResult.Name;
+}
+
+TEST_P(HeldKey, RepeatsOnlyWhereRepeatingMakesSense) {
+    const THeldKey c = GetParam();
+    TTempDir dir;  // Enter in the name entry saves the records table
+    TWindowFixture w;
+    w.G().LastResult.Name = "ab        ";
+    w.G().BuildMenu();
+    w.G().SelectMenuItem(6);  // "О программе"
+    w.G().State = c.State;
+    w.G().SightFlying = 1;
+    const std::string before = Snapshot(w.G());
+    if (c.Key)
+        w.Form.FormKeyDown(c.Key, true);
+    else
+        w.Form.FormKeyPress(c.Char, true);
+    EXPECT_EQ(Snapshot(w.G()) != before || w.Host.AboutBoxes > 0, c.RepeatActs);
+    EXPECT_EQ(w.Host.AboutBoxes, 0);
+    // The same key pressed anew acts (the about box opens from the menu).
+    if (c.Key)
+        w.Form.FormKeyDown(c.Key, false);
+    else
+        w.Form.FormKeyPress(c.Char, false);
+    EXPECT_TRUE(Snapshot(w.G()) != before || w.Host.AboutBoxes > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldKey,
+    testing::Values(THeldKey{gsMenu, VK_RETURN, 0, false}, THeldKey{gsMenu, VK_SPACE, 0, false},
+                    THeldKey{gsMenu, VK_DOWN, 0, true}, THeldKey{gsMenu, VK_UP, 0, true},
+                    THeldKey{gsPlaying, VK_RIGHT, 0, true}, THeldKey{gsVictory, VK_SPACE, 0, false},
+                    THeldKey{gsGameOver, 0, 13, false}, THeldKey{gsRecords, VK_RETURN, 0, false},
+                    THeldKey{gsRecords, VK_ESCAPE, 0, false}, THeldKey{gsNameEntry, 0, 8, true},
+                    THeldKey{gsNameEntry, 0, 13, false}));
+
 TEST(Routing, KeysDoNothingWhileLoadingOrInTransition) {
     for (TGameState s : {gsNone, gsLoading, gsLevelCleared, gsQuit}) {
         TWindowFixture w;

@@ -94,3 +94,14 @@ e2e_dismiss_message() {
     done
     return 1
 }
+
+# Waits up to $2 seconds (default 20) until window $1 shows the main menu: the marker in front
+# of its sixth item, "О программе", is drawn (the loading screen has none there).
+e2e_wait_menu() {
+    local win=$1 limit=${2:-20} pixel
+    for _ in $(seq 1 $((limit * 10))); do
+        pixel=$(import -window "$win" -crop 1x1+187+364 -depth 8 txt:- 2>/dev/null | tail -n 1)
+        case $pixel in *"#000000"* | "") sleep 0.1 ;; *) return 0 ;; esac
+    done
+    return 1
+}

@@ -73,17 +73,52 @@ INSTANTIATE_TEST_SUITE_P(
         // Explosion: disc frame p of the dissolving set under the turning picture.
         TFrameCase{ttExploding, 0, 0, 0, kAny}, TFrameCase{ttExploding, 2, 9, 9, kAny}));
 
-// Phases that a level text may give outside a type's cycle are brought into the cycle first.
+// Phases that a level text may give outside a type's cycle. The glint rests, a fading target
+// below 0 is shown whole and at 70 starts to fade in, a colour phase past the set has no disc.
+INSTANTIATE_TEST_SUITE_P(OutsideTheCycle, TargetFrames,
+                         ::testing::Values(TFrameCase{ttGlint, 0, 40, 0, kPicture},
+                                           TFrameCase{ttGlint, 0, -20, 0, kPicture},
+                                           TFrameCase{ttGlint, 0, INT_MAX, 0, kPicture},
+                                           TFrameCase{ttGlint, 0, INT_MIN, 0, kPicture},
+                                           TFrameCase{ttFading, 0, -1, 0, kPicture},
+                                           TFrameCase{ttFading, 0, -25, 0, kPicture},
+                                           TFrameCase{ttFading, 0, INT_MIN, 0, kPicture},
+                                           TFrameCase{ttFading, 0, 70, 1, 0},
+                                           TFrameCase{ttColourCycle, 0, 48, -1, kPicture},
+                                           TFrameCase{ttColourCycle, 0, 1000, -1, kPicture}));
+
+// Phases the cycles themselves give no frame for: a fading phase above 70 is shown as 70,
+// dissolving phases outside 0..39 and negative colour phases are brought into their cycles, and
+// an explosion below 0 is shown at its start.
 INSTANTIATE_TEST_SUITE_P(
-    OutsideTheCycle, TargetFrames,
-    ::testing::Values(TFrameCase{ttGlint, 0, 40, 7, kPicture},         // 40 is 0 in -19..20
-                      TFrameCase{ttFading, 0, 100, 6, 5},              // 100 is 30
-                      TFrameCase{ttFading, 0, -1, 2, 1},               // -1 is 69
+    LeftOpen, TargetFrames,
+    ::testing::Values(TFrameCase{ttFading, 0, 100, 1, 0}, TFrameCase{ttFading, 0, INT_MAX, 1, 0},
                       TFrameCase{ttDissolving, 0, -1, 1, 1},           // -1 is 38
                       TFrameCase{ttDissolving, 0, 45, 6, 6},           // 45 is 6
                       TFrameCase{ttColourCycle, 0, -1, 47, kPicture},  // -1 is 47
-                      TFrameCase{ttColourCycle, 0, 1000, 40, kPicture},
-                      TFrameCase{ttExploding, 0, -3, 0, kAny}));  // shown as its start
+                      TFrameCase{ttExploding, 0, -3, 0, kAny}));
+
+// Whatever phase a level gives, a target that shows nothing cannot be shot; the one exception
+// is the fading target's hidden stretch 51..60, which stays hittable on purpose.
+TEST_F(GameplayTest, ATargetThatShowsNothingIsNotHit) {
+    for (uint8_t type :
+         {ttPlain, ttGlint, ttFading, ttRing, ttDissolving, ttColourCycle, ttPictureOnly}) {
+        for (int32_t phase = -120; phase <= 200; ++phase) {
+            g->Draw->Surface.Fill(clBlack);
+            TTargetRec& t = Place(1, kX, kY, type);
+            t.Phase1 = phase;
+            FillOwnFrames(*g, 1);
+            const bool hit = g->HitTest(kX, kY).Hit;
+            g->DrawTarget(1);
+            bool shown = false;
+            for (TColor p : g->Draw->Surface.Pixels()) shown = shown || p != clBlack;
+            const bool hiddenButHittable = type == ttFading && phase >= 51 && phase <= 60;
+            if (!shown && !hiddenButHittable)
+                EXPECT_FALSE(hit) << "type " << int(type) << " phase " << phase;
+            if (hiddenButHittable) EXPECT_FALSE(shown) << phase;
+        }
+    }
+}
 
 TEST_F(GameplayTest, LayersWithoutFramesAreLeftOut) {
     TTargetRec& t = Place(1, kX, kY, ttDissolving);
@@ -307,7 +342,7 @@ TEST_F(GameplayTest, BigTargetsMakeASmallTargetHittableAtLargeDistance) {
 
 TEST_F(GameplayTest, FadingTargetIsHittableOutsidePhases35To50) {
     TTargetRec& t = Place(1, kX, kY, ttFading);
-    for (int32_t phase : {0, 34, 35, 50, 51, 60, 69}) {
+    for (int32_t phase : {INT_MIN, -25, -1, 0, 34, 35, 50, 51, 60, 69, 70, 100, INT_MAX}) {
         t.Phase1 = phase;
         EXPECT_EQ(g->HitTest(kX, kY).Hit, phase < 35 || phase > 50) << phase;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -10,6 +11,7 @@
 #endif
 
 #include "platform/keys.h"
+#include "platform/sdl/about_box.h"
 #include "platform/sdl/sdl_synthetic_input.h"
 
 namespace {
@@ -33,9 +35,11 @@ class SdlHostInput : public testing::Test {
 protected:
     TSystemLibraryAllocations Ignored;  // first: outlives the window
     void SetUp() override {
+        // SDL's dummy driver, named as a user would: the window refuses unnamed invisible ones.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
         ASSERT_TRUE(Host.Create("Zop", 750, 519));
-        Host.Events.KeyDown = [this](uint16_t k) { Got.Keys.push_back(k); };
-        Host.Events.KeyPress = [this](uint8_t c) { Got.Keys.push_back(-int(c)); };
+        Host.Events.KeyDown = [this](uint16_t k, bool) { Got.Keys.push_back(k); };
+        Host.Events.KeyPress = [this](uint8_t c, bool) { Got.Keys.push_back(-int(c)); };
         Host.Events.MouseDown = [this](int x, int y) { Got.Clicks.push_back({x, y}); };
         Host.ProcessMessages();
         Got = {};
@@ -58,6 +62,40 @@ TEST_F(SdlHostInput, FullscreenKeysSwitchTheWindowAndNeverReachTheGame) {
     PushKeyDown("F10");
     Host.ProcessMessages();
     EXPECT_EQ(Got.Keys, (std::vector<int>{VK_RETURN, -13, 0xFF}));
+}
+
+// A dialog's keys close the about box when let go after a press in the box: a key already held
+// when it appeared, and that key's auto-repeat, do nothing.
+TEST_F(SdlHostInput, AboutBoxClosesOnAKeyPressedAndLetGoInIt) {
+    PushKeyDown("Return", false, true);
+    PushKeyUp("Return");  // the held key let go: not pressed in the box
+    PushKeyDown("Escape");
+    PushKeyDown("Escape", false, true);
+    PushKeyUp("Escape");  // closes the box
+    PushKeyDown("Down");  // after the box: the game's again
+    ShowAboutBox(Host.Window(), nullptr, nullptr);
+    Host.ProcessMessages();
+    EXPECT_EQ(Got.Keys, (std::vector<int>{VK_DOWN}));
+}
+
+// Chosen with a key, the box waits until that key is let go, so that no key is down while the
+// keyboard moves between the game's windows; chosen otherwise it opens at once.
+TEST_F(SdlHostInput, AboutBoxOpensWhenTheKeyThatChoseItIsLetGo) {
+    int opened = 0;
+    Host.AboutBox = [&opened](TSdlHost&) { ++opened; };
+    Host.Events.KeyDown = [this](uint16_t key, bool) {
+        if (key == VK_RETURN) Host.ShowAboutBox();
+    };
+    PushKeyDown("Return");
+    PushKeyDown("Return", false, true);
+    PushKeyDown("Return", false, true);
+    Host.ProcessMessages();
+    EXPECT_EQ(opened, 0);
+    PushKeyUp("Return");
+    Host.ProcessMessages();
+    EXPECT_EQ(opened, 1);
+    Host.ShowAboutBox();  // a click on the menu item
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(SdlHostInput, ClicksAreMappedToFieldPixelsAndBarsIgnored) {

@@ -77,6 +77,28 @@ TEST(Certificate, WrittenCertificateShowsItsSevenLines) {
                                                     LevelChecksum(g->Levels), 12345, 2, 17, -4));
 }
 
+// The scenario's file name is UTF-8 on disk; the certificate holds it in cp1251, as every
+// other text of the file, with '?' for a character that cp1251 has no place for.
+TEST(Certificate, ScenarioNameIsStoredInCp1251) {
+    const struct {
+        const char* FileName;
+        std::string Stored;
+    } cases[] = {
+        {"Тест.lev", std::string("\x08\0\0\0\xD2\xE5\xF1\xF2.lev", 12)},
+        {"日本.lev", std::string("\x06\0\0\0??.lev", 10)},
+    };
+    for (const auto& c : cases) {
+        WonGame g;
+        g->ScenarioName = c.FileName;
+        ASSERT_TRUE(g->WriteCertificate());
+        const std::string data = ReadFile("1.win");
+        EXPECT_EQ(data.substr(0, c.Stored.size()), c.Stored) << c.FileName;
+        ASSERT_TRUE(ShowCertificate(data, Text(49)));
+        EXPECT_EQ(g.Messages.Messages.at(0).substr(0, 8 + c.Stored.size() - 4),
+                  Cp("Уровень ") + c.Stored.substr(4));
+    }
+}
+
 TEST(Certificate, EditedCheckValueOrWrongKeyIsRefused) {
     WonGame g;
     ASSERT_TRUE(g->WriteCertificate());

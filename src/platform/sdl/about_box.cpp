@@ -11,6 +11,7 @@
 #include "common/text_table.h"
 #include "platform/dib.h"
 #include "platform/encoding.h"
+#include "platform/sdl/sdl_termination.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr TColor kFace = RGB(212, 208, 200);
 constexpr TColor kHighlight = RGB(255, 255, 255);
 constexpr TColor kShadow = RGB(128, 128, 128);
 constexpr TColor kDarkShadow = RGB(64, 64, 64);
+constexpr Uint32 kIdleMilliseconds = 10;  // between looks at the event queue
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // The game folder's own font first, the system's DejaVu Sans otherwise.
@@ -59,6 +61,10 @@ Uint32 EventWindow(const SDL_Event& e) {
         default:
             return 0;
     }
+}
+
+bool ClosesTheBox(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
 }
 
 bool IsKeyboardEvent(const SDL_Event& e) {
@@ -116,6 +122,7 @@ private:
     TAboutHover FHover;
     TAboutPart FPressed = apNothing;  // where the left button went down
     bool FOkDown = false;             // the button is drawn pressed
+    SDL_Keycode FClosingKey = 0;      // a closing key pressed in the box, closing it when let go
     bool FDone = false;
     bool FDirty = true;
 };
@@ -171,11 +178,17 @@ bool TAboutBox::Open() {
     return true;
 }
 
+// The box polls: SDL's waiting makes the waiting window the target of wake-up messages sent
+// over a second X connection, which can reach the server after the box has been destroyed on
+// the first one, and X ends the program for a message to a window that no longer exists.
 void TAboutBox::Run() {
-    while (!FDone) {
+    while (!FDone && !TerminationRequested()) {
         if (FDirty) Paint();
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 100)) Handle(e);
+        if (SDL_PollEvent(&e))
+            Handle(e);
+        else
+            SDL_Delay(kIdleMilliseconds);
     }
 }
 
@@ -188,11 +201,14 @@ void TAboutBox::Handle(const SDL_Event& e) {
         return;
     }
     // The box is modal: all keys are its own, and the game's window gets nothing meanwhile.
+    // Return, Esc and Space close it when they are let go after a press in the box, as a
+    // desktop dialog does: their auto-repeat does nothing, and no key is still down when the
+    // game's window gets the keyboard back (SDL forgets keys held across that change).
     if (IsKeyboardEvent(e)) {
-        if (e.type != SDL_KEYDOWN) return;
-        const SDL_Keycode key = e.key.keysym.sym;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE)
-            FDone = true;
+        const SDL_Keycode key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ? e.key.keysym.sym : 0;
+        if (!ClosesTheBox(key)) return;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) FClosingKey = key;
+        if (e.type == SDL_KEYUP && key == FClosingKey) FDone = true;
         return;
     }
     if (EventWindow(e) != FWindowId) return;

@@ -61,6 +61,6 @@ void TSdlHost::PadAxis(int32_t instanceId, uint8_t axis, int value) {
 
 // The same path as a key on the keyboard: key-down, then the character it types, if any.
 void TSdlHost::SendKey(const TPadKey& key) {
-    if (Events.KeyDown) Events.KeyDown(key.VirtualKey);
-    if (key.Character && Events.KeyPress) Events.KeyPress(*key.Character);
+    if (Events.KeyDown) Events.KeyDown(key.VirtualKey, false);
+    if (key.Character && Events.KeyPress) Events.KeyPress(*key.Character, false);
 }

@@ -9,6 +9,8 @@
 #include "platform/encoding.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
+#include "platform/sdl/sdl_termination.h"
+#include "platform/sdl/video_choice.h"
 
 namespace {
 
@@ -61,6 +63,11 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
     return enter && (key.mod & KMOD_ALT);
 }
 
+// Return, Enter and Space: the keys that activate a menu item.
+bool IsActivationKey(SDL_Keycode key) {
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+}
+
 }  // namespace
 
 TSdlHost::TSdlHost() = default;
@@ -76,8 +83,17 @@ TSdlHost::~TSdlHost() {
 }
 
 bool TSdlHost::Create(const char* title, int width, int height) {
+    InstallTerminationHandlers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "Zop: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to a driver that draws nowhere; say so and stop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string problem =
+        InvisibleDriverProblem(CurrentDisplayEnvironment(), driver ? driver : "");
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return false;
     }
     // Controllers are a comfort: the game runs without them if the subsystem cannot start.
@@ -125,19 +141,26 @@ bool RendersOnTheProcessor(SDL_Renderer* renderer) {
 }  // namespace
 
 bool TSdlHost::CreateRenderer(int width, int height) {
-    // Vertical sync only where the display refreshes at least 40 times a second; a slower one
-    // would hold the game below its 40 ticks.
-    SDL_DisplayMode mode;
-    bool vsync = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(FWindow), &mode) == 0 &&
-                 mode.refresh_rate >= 40;
-    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    FRenderer = SDL_CreateRenderer(FWindow, -1, flags);
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (FRenderer && !driverChosen && RendersOnTheProcessor(FRenderer)) {
-        SDL_DestroyRenderer(FRenderer);
-        FRenderer = nullptr;
-        // The window's own pixels, shown without a detour through OpenGL.
+    if (!driverChosen && !MayHaveHardwareOpenGl()) {
+        // No graphics card: SDL's software renderer at once, so no OpenGL driver is loaded.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        // Vertical sync only where the display refreshes at least 40 times a second; a slower
+        // one would hold the game below its 40 ticks.
+        SDL_DisplayMode mode;
+        bool vsync = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(FWindow), &mode) == 0 &&
+                     mode.refresh_rate >= 40;
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        FRenderer = SDL_CreateRenderer(FWindow, -1, flags);
+        if (FRenderer && !driverChosen && RendersOnTheProcessor(FRenderer)) {
+            // A graphics device whose OpenGL runs on the processor all the same (the driver
+            // stays loaded then; only its renderer is given up).
+            SDL_DestroyRenderer(FRenderer);
+            FRenderer = nullptr;
+            // The window's own pixels, shown without a detour through OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
     }
     if (!FRenderer) FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) {
@@ -179,9 +202,16 @@ void TSdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
         if (!key.repeat) ToggleFullscreen();  // holding the key switches once
         return;
     }
-    if (Events.KeyDown) Events.KeyDown(VirtualKey(key.keysym.sym));
+    const bool repeat = key.repeat != 0;
+    if (IsActivationKey(key.keysym.sym)) FActivationKeysDown.insert(key.keysym.sym);
+    if (Events.KeyDown) Events.KeyDown(VirtualKey(key.keysym.sym), repeat);
     int ch = ControlCharacter(key.keysym.sym);
-    if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch));
+    if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch), repeat);
+}
+
+void TSdlHost::HandleKeyUp(const SDL_KeyboardEvent& key) {
+    FActivationKeysDown.erase(key.keysym.sym);
+    if (FAboutPending && FActivationKeysDown.empty()) OpenAboutBox();
 }
 
 void TSdlHost::HandleMouseDown(int x, int y) {
@@ -203,9 +233,12 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
             HandleKeyDown(e.key);
             break;
+        case SDL_KEYUP:
+            HandleKeyUp(e.key);
+            break;
         case SDL_TEXTINPUT:
             if (Events.KeyPress)
-                for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c));
+                for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c), false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             HandleMouseDown(e.button.x, e.button.y);
@@ -230,6 +263,7 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
 void TSdlHost::ProcessMessages() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (TerminationRequested()) Close();
 }
 
 void TSdlHost::Run(TDXTimer& timer) {
@@ -237,10 +271,8 @@ void TSdlHost::Run(TDXTimer& timer) {
         int64_t wait = timer.MillisecondsToNext(SDL_GetTicks64());
         if (wait < 0 || wait > 25) wait = 25;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, int(wait))) {
-            HandleEvent(e);
-            ProcessMessages();
-        }
+        if (SDL_WaitEventTimeout(&e, int(wait))) HandleEvent(e);
+        ProcessMessages();
         if (!FClosing) timer.Poll(SDL_GetTicks64(), Active());
     }
 }
@@ -271,8 +303,20 @@ bool TSdlHost::MousePos(int& x, int& y) {
     return true;
 }
 
+// The box opens once the key that chose it is let go: SDL forgets the keys held down when the
+// keyboard moves to another window, so a key still down would reach the box as a fresh press
+// and, held, close and reopen it on its auto-repeat. A click or a controller opens it at once.
 void TSdlHost::ShowAboutBox() {
+    if (FActivationKeysDown.empty())
+        OpenAboutBox();
+    else
+        FAboutPending = true;
+}
+
+void TSdlHost::OpenAboutBox() {
+    FAboutPending = false;
     if (AboutBox) AboutBox(*this);
+    FActivationKeysDown.clear();  // the box had the keyboard: their releases went to it
 }
 
 void TSdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
@@ -299,6 +343,8 @@ void InstallSdlMessageBoxes(SDL_Window* parent) {
         SDL_MessageBoxData data{
             SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1, &button, nullptr};
         int pressed = 0;
+        if (TerminationRequested()) return;  // ending: the line on standard error is enough
+        TMessageBoxChild box;
         SDL_ShowMessageBox(&data, &pressed);
     });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/dxdraw.h"
@@ -13,8 +14,9 @@
 
 // Where the SDL window sends the game's input events.
 struct TWindowEvents {
-    std::function<void(uint16_t virtualKey)> KeyDown;
-    std::function<void(uint8_t cp1251Char)> KeyPress;
+    // repeat is set for the keyboard's auto-repeat of a held key.
+    std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
+    std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
     std::function<void(int x, int y)> MouseDown;
 };
 
@@ -61,6 +63,8 @@ private:
     bool CreateRenderer(int width, int height);
     void HandleEvent(const union SDL_Event& e);
     void HandleKeyDown(const struct SDL_KeyboardEvent& key);
+    void HandleKeyUp(const struct SDL_KeyboardEvent& key);
+    void OpenAboutBox();
     void HandleMouseDown(int x, int y);
     void OpenPad(int deviceIndex);
     void ClosePad(int32_t instanceId);
@@ -77,6 +81,10 @@ private:
     std::map<int32_t, TPad> FPads;  // open controllers by joystick instance id
     bool FClosing = false;
     bool FFocused = false;
+    // Return, Enter and Space keys held down in the game's window, and an about box that
+    // waits for them to be let go.
+    std::set<int32_t> FActivationKeysDown;
+    bool FAboutPending = false;
 };
 
 // Installs the message handler that shows messages as SDL dialogs over the given window.

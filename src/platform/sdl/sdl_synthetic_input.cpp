@@ -13,6 +13,15 @@ void PushKeyDown(const char* keyName, bool alt, bool repeat) {
     SDL_PushEvent(&e);
 }
 
+void PushKeyUp(const char* keyName) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    e.key.keysym.sym = SDL_GetKeyFromName(keyName);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+    SDL_PushEvent(&e);
+}
+
 void PushMouseDown(SDL_Window* window, int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;

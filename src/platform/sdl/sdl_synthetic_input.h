@@ -8,6 +8,8 @@
 
 // A key press; keyName as SDL names keys ("F11", "Return", "Space", "Left").
 void PushKeyDown(const char* keyName, bool alt = false, bool repeat = false);
+// The key let go again.
+void PushKeyUp(const char* keyName);
 // A left-button press at window point (x, y) of the window.
 void PushMouseDown(struct SDL_Window* window, int x, int y);
 // The window's size in points, set as a desktop would (also for a fixed-size window).

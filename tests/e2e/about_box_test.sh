@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The about box under a held key and under quick presses: holding Enter on "О программе" opens
+# the box once and leaves it open (the key's auto-repeat neither closes nor reopens it); a fresh
+# Enter closes it; opening and closing it as fast as keys can be typed never ends the program.
+set -u
+ZOP=$1
+GAME_DIR=$2
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_x
+e2e_tmpdir
+for f in "$GAME_DIR"/*; do
+    [ "$(basename "$f")" = zop ] || ln -s "$f" "$E2E_TMP/"
+done
+[ "$(xset q 2>/dev/null | awk '/auto repeat:/ {print $3}')" = on ] ||
+    e2e_fail "the X server does not repeat held keys, so the test would prove nothing"
+
+# Ids of the about boxes shown now (the box is 273 x 233).
+about_boxes() { xwininfo -root -tree 2>/dev/null | awk '/ 273x233\+/ {print $1}'; }
+
+# Waits up to $1 seconds until about_boxes prints exactly $2 lines.
+wait_boxes() {
+    local limit=$1 want=$2
+    for _ in $(seq 1 $((limit * 20))); do
+        [ "$(about_boxes | wc -l)" = "$want" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended $1: $(tail -n 3 "$E2E_TMP/stderr.txt")"; }
+
+e2e_start_game "$E2E_TMP"
+WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+e2e_focus "$WIN"
+e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
+for _ in $(seq 1 5); do xdotool key Down; done
+
+# Hold Enter for three seconds, long past the keyboard's repeat delay; note every box seen.
+xdotool keydown Return
+seen=$E2E_TMP/seen.txt
+: >"$seen"
+end=$((SECONDS + 3))
+while [ $SECONDS -lt $end ]; do about_boxes >>"$seen"; sleep 0.05; done
+xdotool keyup Return
+alive "while Enter was held"
+wait_boxes 10 1 || e2e_fail "the box is not open after Enter was held (seen: $(sort -u "$seen" | wc -l))"
+boxes=$(sort -u "$seen" | wc -l)
+[ "$boxes" -le 1 ] || e2e_fail "a held Enter opened $boxes about boxes one after another"
+e2e_screenshot about_box_held
+xdotool key Return
+wait_boxes 10 0 || e2e_fail "a fresh Enter did not close the box"
+
+# Open and close as fast as keys can be typed; keys typed while the keyboard moves between the
+# windows may be lost, so the box may end up open or closed.
+xdotool key --delay 10 $(printf 'Return %.0s' $(seq 1 200))
+alive "while the box was opened and closed quickly"
+# Wait (up to 10 s) until the game has worked through the keys: the box stays as it is.
+last=x
+for _ in $(seq 1 50); do
+    now=$(about_boxes | wc -l)
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.2
+done
+if [ "$(about_boxes | wc -l)" -gt 0 ]; then
+    xdotool key Return
+    wait_boxes 10 0 || e2e_fail "the box does not close after the quick presses"
+fi
+# Still working: one press opens the box, one closes it.
+e2e_focus "$WIN"
+xdotool key Return
+wait_boxes 10 1 || e2e_fail "Enter no longer opens the box after the quick presses"
+xdotool key Return
+wait_boxes 10 0 || e2e_fail "Enter no longer closes the box after the quick presses"
+alive "after the quick presses"
+kill -TERM "$E2E_GAME_PID"
+e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "SIGTERM did not end the game"
+[ "$E2E_STATUS" = 0 ] || e2e_fail "the game ended with status $E2E_STATUS"
+echo "about box test passed"
