@@ -8,7 +8,6 @@
 #include "platform/sdl/sdl_host.h"
 
 #ifdef ZOP_HAVE_ASSETS
-#include "platform/bmp.h"
 #include "resources/embedded_media.h"
 #include "resources/picture_decoders.h"
 #endif

@@ -9,6 +9,8 @@ enum TGraphicKind : uint8_t { gkMetafile = 0, gkBitmap = 1, gkJpeg = 2 };
 
 // Each decoder takes a whole picture file and gives its pixels; false (with a reason in *error
 // when given) for data it rejects. None of them reads outside the bytes it is given.
+// BMP in every form Windows and OS/2 write: palettes, RLE, bit fields, either row order.
+bool DecodeBmp(const std::string& bytes, TDIB& out, std::string* error = nullptr);
 bool DecodeJpeg(const std::string& bytes, TDIB& out, std::string* error = nullptr);
 // Enhanced metafiles and placeable Windows metafiles, rendered at their nominal size (96 dpi).
 bool DecodeMetafile(const std::string& bytes, TDIB& out, std::string* error = nullptr);

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/bmp.h"
 #include "resources/picture_decoders.h"
 
 std::string GameDir() {

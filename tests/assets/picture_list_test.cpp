@@ -5,7 +5,6 @@
 
 #include "asset_files.h"
 #include "common/media_table.h"
-#include "platform/bmp.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"

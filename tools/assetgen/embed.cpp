@@ -65,10 +65,10 @@ std::string EmbeddedMediaSource(const std::vector<TArtPicture>& pictures,
         "// Made by tools/assetgen from the game's art sources; rebuilt with every build.\n"
         "#include <string>\n\n"
         "#include \"common/media_table.h\"\n"
-        "#include \"platform/bmp.h\"\n"
         "#include \"platform/image_list.h\"\n"
         "#include \"platform/wave_list.h\"\n"
-        "#include \"resources/embedded_media.h\"\n\n"
+        "#include \"resources/embedded_media.h\"\n"
+        "#include \"resources/picture_decoders.h\"\n\n"
         "namespace {\n\n";
     std::string pictureList, soundList;
     for (size_t i = 0; i < pictures.size(); ++i) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/bmp.h"
+#include "resources/picture_decoders.h"
 
 namespace {
 

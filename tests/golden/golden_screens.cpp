@@ -1,0 +1,181 @@
+#include "golden_screens.h"
+
+#include <functional>
+#include <memory>
+
+#include "golden_fixtures.h"
+#include "shipped_game.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 1306;
+
+// Stands in for the drawing surface's default font: the text in the game's own glyphs, in
+// one colour. The loading screen's layout is what counts here, not the font.
+class TGlyphText : public TTextRenderer {
+public:
+    explicit TGlyphText(const TGame& game) : FGame(game) {}
+
+    void TextOut(TDirectDrawSurface& target, int x, int y, const std::string& text,
+                 TColor color) override {
+        for (unsigned char c : text) {
+            const uint8_t k = FGame.GlyphOf(c);
+            if (k == 255 || k >= FGame.Glyphs.Count()) continue;
+            const TDirectDrawSurface& glyph = FGame.Glyphs.GetSurface(k);
+            for (int gy = 0; gy < glyph.Height(); ++gy)
+                for (int gx = 0; gx < glyph.Width(); ++gx)
+                    if (glyph.GetPixel(gx, gy) != clBlack) target.SetPixel(x + gx, y + gy, color);
+            x += glyph.Width();
+        }
+    }
+    void TextExtent(const std::string& text, int& width, int& height) override {
+        width = 0;
+        for (unsigned char c : text) {
+            const uint8_t k = FGame.GlyphOf(c);
+            if (k != 255 && k < FGame.Glyphs.Count()) width += FGame.Glyphs.GetSurface(k).Width();
+        }
+        height = FGame.GlyphHeight();
+    }
+
+private:
+    const TGame& FGame;
+};
+
+void Loading(TShippedGame& s) {
+    s.Draw.SetTextRenderer(std::make_unique<TGlyphText>(s.Game));
+    s.Game.State = gsLoading;
+    s.Game.AnimPhase = 0;
+    for (int i = 0; i < 40; ++i) s.Game.DrawFrame();
+}
+
+// The menu with item n chosen by the keyboard and the pointer resting on it.
+void Menu(TShippedGame& s, int n) {
+    TGame& g = s.Game;
+    g.State = gsMenu;
+    for (int k = 1; k < n; ++k) g.MenuKey(true, false);
+    const TMenuRec& item = g.MenuItems[n];
+    g.SetMousePos(item.X + item.Width - 12, item.Y + item.Height / 2);
+    RunFrames(g, 12);
+}
+
+// A game in progress on the given level: some points and medals, the sight set flying with
+// the given speeds, and `frames` ticks played.
+void Play(TShippedGame& s, const std::string& level, int frames, int speedX = 1, int speedY = 1) {
+    TGame& g = s.Game;
+    g.Levels = {level, level};
+    g.Difficulty = dfNormal;
+    g.Cartridges = 6;
+    g.Points = 12450;
+    g.TargetsHit = 14;
+    g.Medals = 5;
+    g.MedalsForCartridge = 5;
+    g.StartLevel(1);
+    g.SightFlying = 1;
+    for (int k = 1; k < speedX; ++k) g.Steer(1, 0);
+    for (int k = 1; k < speedY; ++k) g.Steer(0, 1);
+    RunFrames(g, frames);
+}
+
+void Bonuses(TShippedGame& s) {
+    Play(s, PlainLevel(), 50, 2, 1);
+    TGame& g = s.Game;
+    g.BonusTimers[bnLight] = 600;
+    g.BonusTimers[bnTimeStop] = 420;
+    g.BonusTimers[bnBigTargets] = 300;
+    g.BonusTimers[bnCrossShot] = 160;
+    RunFrames(g, 10);
+    g.Fire();  // a miss: a shot mark, with the cross shot's four more
+    RunFrames(g, 4);
+}
+
+void LevelCleared(TShippedGame& s) {
+    Play(s, PlainLevel(), 40);
+    s.Game.LevelCleared();
+    RunFrames(s.Game, 4);
+}
+
+void EndOfGame(TGame& g, bool won) {
+    g.Levels = {PlainLevel()};
+    g.Difficulty = dfNormal;
+    g.Cartridges = won ? 3 : 0;
+    g.Points = won ? 31250 : 8400;
+    g.PendingPoints = 0;
+    g.TargetsHit = won ? 87 : 23;
+    g.Medals = won ? 24 : 6;
+    g.Misses = won ? 9 : 11;
+    g.LevelNumber = won ? 12 : 4;
+    if (won)
+        g.Victory();
+    else
+        g.GameOver();
+    RunFrames(g, won ? 40 : 20);
+}
+
+void NameEntry(TShippedGame& s) {
+    s.Game.LastResult.Name = PlayerName();
+    s.Game.State = gsNameEntry;
+    s.Game.AnimPhase = 0;
+    RunFrames(s.Game, 12);
+}
+
+void Records(TShippedGame& s) {
+    FillRecordsTable(s.Game);
+    s.Game.State = gsRecords;
+    s.Game.AnimPhase = 0;
+    RunFrames(s.Game, 15);
+}
+
+struct TScreen {
+    std::string Name;
+    std::function<void(TShippedGame&)> Draw;
+};
+
+std::vector<TScreen> Screens() {
+    std::vector<TScreen> screens = {{"loading", Loading}};
+    for (int n = 1; n <= 7; ++n)
+        screens.push_back({"menu-" + std::to_string(n), [n](TShippedGame& s) { Menu(s, n); }});
+    for (const TEffectLevel& level : EffectLevels())
+        screens.push_back({"play-" + level.Name, [level](TShippedGame& s) {
+                               Play(s, level.Text, level.Frames, level.SpeedX, level.SpeedY);
+                           }});
+    screens.push_back({"play-bonuses", Bonuses});
+    screens.push_back({"level-cleared", LevelCleared});
+    screens.push_back({"victory", [](TShippedGame& s) { EndOfGame(s.Game, true); }});
+    screens.push_back({"game-over", [](TShippedGame& s) { EndOfGame(s.Game, false); }});
+    screens.push_back({"name-entry", NameEntry});
+    screens.push_back({"records", Records});
+    return screens;
+}
+
+}  // namespace
+
+std::vector<std::string> GoldenScreenNames() {
+    std::vector<std::string> names;
+    for (const TScreen& s : Screens()) names.push_back(s.Name);
+    names.push_back("about-layout");
+    return names;
+}
+
+bool DrawGoldenScreen(const std::string& name, TDirectDrawSurface& frame, std::string& error) {
+    auto shipped = std::make_unique<TShippedGame>();
+    if (!shipped->Build(kSeed, error)) return false;
+    if (name == "about-layout") {
+        DrawAboutLayout(frame);
+        return true;
+    }
+    for (const TScreen& s : Screens()) {
+        if (s.Name != name) continue;
+        s.Draw(*shipped);
+        frame = shipped->Draw.Surface;
+        return true;
+    }
+    error = "no screen named " + name;
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> ScreenshotScreens() {
+    return {{"menu.png", "menu-1"},
+            {"level.png", "play-plain"},
+            {"victory.png", "victory"},
+            {"records.png", "records"}};
+}
