@@ -80,11 +80,19 @@ appstreamcli validate-tree --pedantic --no-net "$root" || fail "the metadata in 
 metainfo="$root/usr/share/metainfo/org.zop_game.zop.metainfo.xml"
 grep -q '<launchable type="desktop-id">zop.desktop</launchable>' "$metainfo" ||
     fail "the metadata does not name the desktop entry"
-# The screenshots are published from docs/screenshots under the same names.
+# The screenshots are published from docs/screenshots under the same names, at the size the
+# metadata gives.
+screenshots=$(sed -n 's|.*<image[^>]* width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/<]*\)</image>.*|\3 \1 \2|p' "$metainfo")
+[ -n "$screenshots" ] || fail "no screenshots with their sizes in the metadata"
 if [ -d "$source_dir/docs/screenshots" ]; then
-    for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
-        [ -f "$source_dir/docs/screenshots/$image" ] || fail "no docs/screenshots/$image"
-    done
+    while read -r image width height; do
+        shot="$source_dir/docs/screenshots/$image"
+        if [ ! -f "$shot" ]; then
+            fail "no docs/screenshots/$image"
+        elif ! file "$shot" | grep -q "PNG image data, $width x $height,"; then
+            fail "docs/screenshots/$image is not $width x $height as the metadata says"
+        fi
+    done <<<"$screenshots"
 fi
 
 echo "-- manual pages"
