@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/random.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
+#include "resources/graphics_build.h"
 
 namespace {
 
@@ -227,5 +229,33 @@ void BM_BuildGraphicsShipped(benchmark::State& state) {
     for (auto _ : state) s.Game.BuildGraphics();
 }
 BENCHMARK(BM_BuildGraphicsShipped)->Unit(benchmark::kMillisecond);
+
+// The graphics build a step at a time, as a host without threads runs it once a tick: the
+// longest step is what one loading tick costs there ("longest_step_copies": the mean over the
+// runs of each run's longest step, in frame copies).
+void BM_GraphicsBuildLongestStep(benchmark::State& state) {
+    TShippedGame& s = Shipped();
+    if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
+    double longestSum = 0;
+    int steps = 0;
+    TFrameCopies copies(state);
+    for (auto _ : state) {
+        TGraphicsBuild build(s.Game);
+        double longest = 0;
+        steps = 0;
+        for (bool more = true; more; ++steps) {
+            const auto start = std::chrono::steady_clock::now();
+            more = build.Step();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            longest = std::max(longest, took.count());
+        }
+        longestSum += longest;
+    }
+    state.counters["steps"] = steps;
+    if (state.iterations() > 0)
+        state.counters["longest_step_copies"] =
+            longestSum / double(state.iterations()) / FrameCopySeconds();
+}
+BENCHMARK(BM_GraphicsBuildLongestStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

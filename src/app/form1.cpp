@@ -1,17 +1,21 @@
 #include "app/form1.h"
 
+#include <algorithm>
+
 #include "common/text_table.h"
+#include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/message_box.h"
-#include "platform/window_host.h"
 #include "resources/bytes.h"
 #include "scenario/scenario_file.h"
 #include "screens/certificate.h"
 
-TForm1::TForm1(TWindowHost& host, std::vector<std::string> args)
-    : Host(host), Args(std::move(args)) {
+TForm1::TForm1(THost& host, std::vector<std::string> args)
+    : Dialogs(&host), Host(host), Args(std::move(args)) {
+    DXDraw.SetPresenter(&host);
     DXTimer.Interval = 25;
     DXTimer.OnTimer = [this] { DXTimerTimer(); };
+    FLoading.Interval = 25;
+    FLoading.OnTimer = [this] { PollLoading(); };
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -23,20 +27,26 @@ bool TForm1::IsMode(const char* keyword, size_t arguments) const {
 
 void TForm1::FormCreate() {
     SetupTextTable();
-    if (!DXSound.Initialize() || !DXWaveList.Bind(DXSound)) ShowMessage(Text(12));
+    if (!DXSound.Initialize(Host.OpenAudio()) || !DXWaveList.Bind(DXSound))
+        Dialogs.ShowMessage(Text(12));
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
-    if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2]);
+    if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
     Game->Sounds = &DXWaveList;
     Game->Host = &Host;
+    Game->Dialogs = &Dialogs;
     Game->SetScenario(Text(10));
 }
 
 void TForm1::RunWinMode() {
     std::string data;
-    bool shown = ReadFileToString(Args[1], data, 100) && ShowCertificate(data, Text(49));
-    if (!shown) ShowFileMessage(Text(50), Args[1]);
-    Host.Close();
+    bool shown = ReadFileToString(Args[1], data, 100) && ShowCertificate(data, Text(49), Dialogs);
+    if (!shown) Dialogs.ShowFileMessage(Text(50), Args[1]);
+    CloseWhenAnswered();
+}
+
+void TForm1::CloseWhenAnswered() {
+    Dialogs.WhenClosed([this] { Host.Close(); });
 }
 
 void TForm1::DXDrawInitialize() {
@@ -45,13 +55,52 @@ void TForm1::DXDrawInitialize() {
         RunWinMode();
         return;
     }
+    DXDraw.SetTextRenderer(Host.CreateTextRenderer(kDefaultFontHeight));
     Game->SetDraw(&DXDraw);
     Game->Images = &DXMainGraphics;
-    if (!Game->StartGraphics()) {
-        ShowMessage(Text(8));
-        Host.Close();
+    Game->StartGraphics();
+    FLoading.SetEnabled(true);
+}
+
+void TForm1::PollLoading() {
+    const TGraphicsProgress progress = Game ? Game->PollGraphics() : gpFailed;
+    if (progress == gpBuilding) return;
+    FLoading.SetEnabled(false);
+    if (progress == gpFailed) {
+        Dialogs.ShowMessage(Text(8));
+        CloseWhenAnswered();
     }
-    DXTimer.SetEnabled(true);
+    DXTimer.SetEnabled(true);  // also after a failure: the window is closing then
+}
+
+bool TForm1::Poll(uint64_t nowMs, bool active) {
+    if (Dialogs.Open()) {
+        // A pause, not a debt: both schedules start afresh once the dialog is answered.
+        FLoading.Poll(nowMs, false);
+        DXTimer.Poll(nowMs, false);
+        return false;
+    }
+    if (FLoading.Poll(nowMs, true)) return true;
+    return DXTimer.Poll(nowMs, active);
+}
+
+bool TForm1::RunTick() {
+    if (!Game || Dialogs.Open()) return false;
+    if (Loading()) {
+        PollLoading();
+        return true;
+    }
+    if (!DXTimer.Enabled()) return false;
+    DXTimerTimer();
+    return true;
+}
+
+int64_t TForm1::MillisecondsToNext(uint64_t nowMs) const {
+    const int64_t loading = FLoading.MillisecondsToNext(nowMs);
+    const int64_t timer = DXTimer.MillisecondsToNext(nowMs);
+    if (loading < 0) return timer;
+    if (timer < 0) return loading;
+    return std::min(loading, timer);
 }
 
 void TForm1::DXTimerTimer() {
@@ -67,7 +116,7 @@ void TForm1::DXTimerTimer() {
 }
 
 void TForm1::FormKeyDown(uint16_t key, bool repeat) {
-    if (!Game) return;
+    if (!TakesInput()) return;
     TGame& g = *Game;
     // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
     // close the about box, or run through the end screens, again and again.
@@ -112,7 +161,7 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
 }
 
 void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
-    if (!Game) return;
+    if (!TakesInput()) return;
     TGame& g = *Game;
     // Enter and Esc confirm or leave; typing and Backspace may repeat.
     if (repeat && (ch == 13 || ch == 27)) return;
@@ -123,7 +172,7 @@ void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
 }
 
 void TForm1::DXDrawMouseDown(int x, int y) {
-    if (!Game) return;
+    if (!TakesInput()) return;
     TGame& g = *Game;
     switch (g.State) {
         case gsMenu:
@@ -144,5 +193,6 @@ void TForm1::DXDrawMouseDown(int x, int y) {
 
 void TForm1::FormDestroy() {
     DXTimer.SetEnabled(false);  // no tick may reach a freed game
+    FLoading.SetEnabled(false);
     Game.reset();
 }

@@ -1,12 +1,13 @@
 #include "game/game.h"
 
 #include "common/text_table.h"
+#include "platform/dialogs.h"
 #include "platform/dxdraw.h"
+#include "platform/host.h"
 #include "platform/image_list.h"
 #include "platform/rounding.h"
 #include "platform/wave_list.h"
-#include "platform/window_host.h"
-#include "resources/graphics_thread.h"
+#include "resources/graphics_build.h"
 
 TGame::TGame() {
     LoadError = 0;
@@ -22,11 +23,27 @@ TGame::TGame() {
     for (auto& g : GlyphTable) g = 255;
 }
 
-TGame::~TGame() = default;
+TGame::~TGame() {
+    // A worker still building (the window closed during start-up) must not outlive the game.
+    if (GraphicsWorker.joinable()) GraphicsWorker.join();
+}
 
 void TGame::PlaySound(int index) {
     if (Sounds) Sounds->Play(index);
 }
+
+// Without the window's dialogs a message is the standard-error line only.
+void TGame::ShowMessage(const std::string& cp1251Text) {
+    TDialogs own(nullptr);
+    (Dialogs ? *Dialogs : own).ShowMessage(cp1251Text);
+}
+
+void TGame::ShowFileMessage(const std::string& cp1251Format, const std::string& fileName) {
+    TDialogs own(nullptr);
+    (Dialogs ? *Dialogs : own).ShowFileMessage(cp1251Format, fileName);
+}
+
+TFiles* TGame::Files() const { return Host ? &Host->Files() : nullptr; }
 
 int32_t TGame::ConvertPoints(int32_t pending) const {
     switch (Difficulty) {
@@ -37,27 +54,6 @@ int32_t TGame::ConvertPoints(int32_t pending) const {
         default:
             return pending;
     }
-}
-
-bool TGame::StartGraphics() {
-    AnimPhase = 0;
-    State = gsLoading;
-    LoadError = 0;
-    GraphicsBusy.store(true, std::memory_order_relaxed);
-    StartGraphicsThread(*this);
-    int counter = 0;
-    while (GraphicsBusy.load(std::memory_order_acquire)) {
-        counter = (counter + 1) % 20;
-        if (counter == 0) DrawFrame();
-        if (Host) Host->ProcessMessages();
-    }
-    if (LoadError != 0) {
-        State = gsNone;
-        return false;
-    }
-    BuildMenu();
-    State = gsMenu;
-    return true;
 }
 
 void TGame::SetBrightness(uint8_t brightness) {

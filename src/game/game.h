@@ -1,7 +1,9 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/color.h"
@@ -15,7 +17,10 @@ class TDIB;
 class TDXDraw;
 class TDXImageList;
 class TDXWaveList;
-class TWindowHost;
+class TDialogs;
+class TFiles;
+class TGraphicsBuild;
+class THost;
 
 enum TGameState : uint8_t {
     gsNone = 0,
@@ -30,6 +35,9 @@ enum TGameState : uint8_t {
     gsNameEntry = 9,
     gsRecords = 10,
 };
+
+// How far the graphics start-up has come.
+enum TGraphicsProgress : uint8_t { gpBuilding, gpReady, gpFailed };
 
 enum TDifficulty : uint8_t { dfNormal = 0, dfChildren = 1, dfSuper = 2 };
 
@@ -98,13 +106,19 @@ public:
     TDXDraw* Draw = nullptr;
     TDXImageList* Images = nullptr;
     TDXWaveList* Sounds = nullptr;
-    TWindowHost* Host = nullptr;  // window services: pending messages, the about box
+    THost* Host = nullptr;        // the machine: files, worker threads
+    TDialogs* Dialogs = nullptr;  // the main window's message boxes and about box
     std::atomic<bool> GraphicsBusy{false};
     uint8_t LoadError = 0;
     TSurfaceCollection DimmedBackgrounds;
 
     void SetDraw(TDXDraw* draw) { Draw = draw; }
-    bool StartGraphics();
+    // Starts building the graphics behind the loading screen and draws its first frame: on a
+    // worker thread where the host has them, else a step per PollGraphics.
+    void StartGraphics();
+    // Called on every tick while loading: draws the loading screen while the build runs; when
+    // it has ended, lays out the menu (gsMenu) or, after a failure, leaves the game idle.
+    TGraphicsProgress PollGraphics();
     void DrawFrame();
     void Tick();
     void SetBrightness(uint8_t brightness);
@@ -112,6 +126,12 @@ public:
     void DrawShotMarks();
     void FreeShotMarks();
     void PlaySound(int index);
+    // A message box through the main window's dialogs (standard error only without them).
+    void ShowMessage(const std::string& cp1251Text);
+    // The same for a text-table message about a file (see TDialogs::ShowFileMessage).
+    void ShowFileMessage(const std::string& cp1251Format, const std::string& fileName);
+    // Where the player's files are listed and written; nullptr without a host.
+    TFiles* Files() const;
     // Points counted into the score by difficulty: whole, halved, or x1.5 (halves to even).
     int32_t ConvertPoints(int32_t pending) const;
 
@@ -138,7 +158,10 @@ public:
     TSurfaceCollection MagnetFrames[kDiscSizes];
     uint8_t DiscMasks[kDiscSizes][kDiscMaskSide][kDiscMaskSide] = {};
     uint8_t GlyphTable[256] = {};
+    std::thread GraphicsWorker;                   // the worker, joined once it has finished
+    std::unique_ptr<TGraphicsBuild> InlineBuild;  // the build when it runs a step per tick
 
+    // The whole build at once, on the calling thread.
     void BuildGraphics();
     void DrawLoadingScreen();
 
@@ -158,6 +181,7 @@ public:
     void DrawDisc(TDIB& bitmap, int size, TColor a, TColor b) const;
     void BuildDiscFrames();
     void BuildMagnetFrames();
+    void BuildMagnetFrames(int size);  // one size's frames: the build's costliest step
 
     // ---- Scenario and level description (scenario/) ----
     std::string LevelName;

@@ -1,7 +1,6 @@
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
-#include "platform/message_box.h"
 #include "platform/random.h"
 
 bool TGame::NewGame(const std::string& scenarioFileName) {

@@ -14,11 +14,16 @@ void TDXDraw::SetTextRenderer(std::unique_ptr<TTextRenderer> renderer) {
 }
 
 void TDXDraw::TextOut(int x, int y, const std::string& text, TColor color) {
-    if (!FText) FText = CreateDefaultTextRenderer();
+    if (!FText) FText = std::make_unique<TFixedPitchText>(kDefaultFontHeight);
     FText->TextOut(Surface, x, y, text, color);
 }
 
 void TDXDraw::TextExtent(const std::string& text, int& width, int& height) {
-    if (!FText) FText = CreateDefaultTextRenderer();
+    if (!FText) FText = std::make_unique<TFixedPitchText>(kDefaultFontHeight);
     FText->TextExtent(text, width, height);
+}
+
+void TFixedPitchText::TextExtent(const std::string& text, int& width, int& height) {
+    width = int(text.size()) * FHeight / 2;
+    height = FHeight;
 }

@@ -5,14 +5,15 @@
 
 #include "platform/surface.h"
 
-// Shows a finished back buffer on screen; the SDL backend supplies one, headless has none.
+// Shows a finished back buffer on screen; the host supplies one.
 class TPresenter {
 public:
     virtual ~TPresenter() = default;
     virtual void Present(const TDirectDrawSurface& backBuffer) = 0;
 };
 
-// The drawing surface's default font (used by the loading screen only). Texts are cp1251.
+// The drawing surface's default font (used by the loading screen only); the host supplies one.
+// Texts are cp1251.
 class TTextRenderer {
 public:
     virtual ~TTextRenderer() = default;
@@ -44,7 +45,8 @@ public:
 
     void SetPresenter(TPresenter* presenter) { FPresenter = presenter; }
 
-    // The default font: drawn in one colour with no background.
+    // The default font: drawn in one colour with no background. Until a renderer is set, or
+    // when the host has none, a stand-in measures a fixed pitch and draws nothing.
     void TextOut(int x, int y, const std::string& text, TColor color);
     void TextExtent(const std::string& text, int& width, int& height);
     void SetTextRenderer(std::unique_ptr<TTextRenderer> renderer);
@@ -56,6 +58,17 @@ private:
     std::unique_ptr<TTextRenderer> FText;
 };
 
-// A default font made from a TrueType file; falls back to a fixed-pitch stand-in that draws
-// nothing when no font file can be opened.
-std::unique_ptr<TTextRenderer> CreateDefaultTextRenderer(int pixelHeight = 16);
+// The default font's height in pixels.
+constexpr int kDefaultFontHeight = 16;
+
+// A font that measures every character half as wide as it is high and draws nothing: stands in
+// where no font file can be opened.
+class TFixedPitchText : public TTextRenderer {
+public:
+    explicit TFixedPitchText(int height) : FHeight(height) {}
+    void TextOut(TDirectDrawSurface&, int, int, const std::string&, TColor) override {}
+    void TextExtent(const std::string& text, int& width, int& height) override;
+
+private:
+    int FHeight;
+};

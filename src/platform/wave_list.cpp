@@ -1,7 +1,7 @@
 #include "platform/wave_list.h"
 
-bool TDXSound::Initialize() {
-    FBackend = OpenMixerBackend();
+bool TDXSound::Initialize(std::unique_ptr<TAudioBackend> device) {
+    FBackend = std::move(device);
     return FBackend != nullptr;
 }
 

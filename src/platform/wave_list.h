@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Plays loaded sounds; the SDL_mixer backend supplies one.
+// Plays loaded sounds; the host supplies one (THost::OpenAudio).
 class TAudioBackend {
 public:
     virtual ~TAudioBackend() = default;
@@ -16,10 +16,10 @@ public:
 // The sound device. Opening can fail (no device, or it is busy); then it stays closed.
 class TDXSound {
 public:
-    bool Initialize();  // opens the device; false on failure
+    // Takes the device the host opened; false when there is none.
+    bool Initialize(std::unique_ptr<TAudioBackend> device);
     bool Opened() const { return FBackend != nullptr; }
     TAudioBackend* Backend() const { return FBackend.get(); }
-    void SetBackend(std::unique_ptr<TAudioBackend> backend) { FBackend = std::move(backend); }
 
 private:
     std::unique_ptr<TAudioBackend> FBackend;
@@ -42,6 +42,3 @@ private:
     TAudioBackend* FBackend = nullptr;
     std::array<int, 16> FCounts{};
 };
-
-// The SDL_mixer device; nullptr when no audio device can be opened.
-std::unique_ptr<TAudioBackend> OpenMixerBackend();

@@ -1,10 +1,11 @@
 #include "resources/bytes.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -19,26 +20,6 @@ ssize_t ReadBlock(int fd, char* buffer) {
         filled += size_t(got);
     }
     return ssize_t(filled);
-}
-
-// Writes all of [data, data + size); false on a write error.
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t put = ::write(fd, data, size);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += put;
-        size -= size_t(put);
-    }
-    return true;
-}
-
-bool FileExists(const std::string& fileName) {
-    struct stat info;
-    if (fileName.find('\0') != std::string::npos) return false;  // no file has such a name
-    return ::stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 int OpenForReading(const std::string& fileName) {

@@ -1,16 +1,11 @@
 #include "resources/graphics_thread.h"
 
-#include <thread>
-
 #include "game/game.h"
-#include "platform/thread_cleanup.h"
+#include "platform/host.h"
+#include "resources/graphics_build.h"
 
 void TInitializeGraphThread::Execute() {
     Game.BuildGraphics();
-    ReleaseThreadResources();
+    if (Game.Host) Game.Host->ReleaseThreadResources();
     Game.GraphicsBusy.store(false, std::memory_order_release);
-}
-
-void StartGraphicsThread(TGame& game) {
-    std::thread([&game] { TInitializeGraphThread(game).Execute(); }).detach();
 }

@@ -2,8 +2,9 @@
 
 class TGame;
 
-// The graphics worker: builds every picture of the game on its own thread, then clears the
-// game's busy flag (release order) as its last action. Nobody joins it.
+// The graphics worker's body: runs the whole graphics build on its own thread, frees what the
+// platform keeps for the thread, then clears the game's busy flag (release order) as its last
+// action.
 class TInitializeGraphThread {
 public:
     explicit TInitializeGraphThread(TGame& game) : Game(game) {}
@@ -11,6 +12,3 @@ public:
 
     TGame& Game;
 };
-
-// Starts a detached worker for the game.
-void StartGraphicsThread(TGame& game);

@@ -27,6 +27,10 @@ void DrawSparks(TDirectDrawSurface& frame, int h) {
 }  // namespace
 
 void TGame::BuildMagnetFrames() {
+    for (int size = 0; size < kDiscSizes; ++size) BuildMagnetFrames(size);
+}
+
+void TGame::BuildMagnetFrames(int size) {
     if (!Images) return;
     const int k = Images->Find("magnet");
     if (k < 0) return;
@@ -34,15 +38,13 @@ void TGame::BuildMagnetFrames() {
     magnet.LoadFromDIB(Images->Items[k].Picture);
     magnet.TransparentColor = clBlack;
     TDIB bitmap;
-    for (int size = 0; size < kDiscSizes; ++size) {
-        const int side = kMagnetSide[size], h = kMagnetHalf[size];
-        MagnetFrames[size].Clear();
-        for (int i = 0; i < kMagnetFrameCount; ++i) {
-            TDirectDrawSurface frame(side, side);
-            DrawSparks(frame, h);
-            frame.DrawRotate(h, h, magnet, 256 - 8 * i, true);
-            frame.SaveToDIB(bitmap);
-            MagnetFrames[size].AddSurface(Draw, bitmap);
-        }
+    const int side = kMagnetSide[size], h = kMagnetHalf[size];
+    MagnetFrames[size].Clear();
+    for (int i = 0; i < kMagnetFrameCount; ++i) {
+        TDirectDrawSurface frame(side, side);
+        DrawSparks(frame, h);
+        frame.DrawRotate(h, h, magnet, 256 - 8 * i, true);
+        frame.SaveToDIB(bitmap);
+        MagnetFrames[size].AddSurface(Draw, bitmap);
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/graph_collection.h"
 #include "scenario/level_check.h"
@@ -129,10 +130,10 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
         const std::string& name = lines[i];
         const int line = int(i) + 1;
         if (name.empty()) continue;
-        if (!ListedFileExists(name)) {
+        if (!FileExists(name)) {
             const size_t end = name.find_last_not_of(" \t");
             const bool blank = end != std::string::npos && end + 1 < name.size() &&
-                               ListedFileExists(name.substr(0, end + 1));
+                               FileExists(name.substr(0, end + 1));
             Add(fileName, line, csWarning,
                 "no file " + Quoted(name) + (blank ? " (the name ends in a blank)" : "") +
                     "; skipped by the compiler");

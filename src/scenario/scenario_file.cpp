@@ -5,7 +5,8 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "scenario/text_file.h"
 
@@ -27,7 +28,7 @@ bool BuildScenario(const std::vector<std::string>& listLines, std::string& scena
     std::string offsets, texts;
     int32_t count = 0;
     for (const std::string& levelFile : listLines) {
-        if (!ListedFileExists(levelFile)) continue;
+        if (!FileExists(levelFile)) continue;
         if (count == kMaxLevels) return false;
         std::vector<std::string> lines;
         if (!ReadTextLines(levelFile, lines)) return false;
@@ -55,12 +56,13 @@ int32_t HeaderField(const std::string& header, size_t offset) {
 
 }  // namespace
 
-void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName) {
+void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
+                     TDialogs& dialogs) {
     std::vector<std::string> listLines;
     std::string scenario;
     bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
               WriteStringToFile(scenarioFileName, scenario);
-    if (!ok) ShowFileMessage(Text(1), listFileName);
+    if (!ok) dialogs.ShowFileMessage(Text(1), listFileName);
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 
+class TDialogs;
+
 // A scenario file: a 256-byte count block, a 512-byte table of 128 level offsets, the texts.
 constexpr size_t kScenarioHeaderSize = 768;
 constexpr int32_t kMaxScenarioLevels = 128;
 
 // Compiles the level files named by a list file into a scenario file (at most 128 levels, the
 // size of its offset table); shows the compile error message on failure and then writes nothing.
-void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName);
+void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
+                     TDialogs& dialogs);
 // The records table's file name for a scenario: bare name, cut at its first ".", plus ".tbl".
 std::string RecordsFileName(const std::string& scenarioFileName);

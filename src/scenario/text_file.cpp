@@ -1,7 +1,5 @@
 #include "scenario/text_file.h"
 
-#include <sys/stat.h>
-
 #include "resources/bytes.h"
 
 namespace {
@@ -36,12 +34,6 @@ bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines)
     if (!ReadFileToString(fileName, bytes, 0)) return false;
     lines = SplitTextFile(bytes);
     return true;
-}
-
-bool ListedFileExists(const std::string& name) {
-    struct stat info;
-    if (name.find('\0') != std::string::npos) return false;  // no file has such a name
-    return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 std::string LevelTextFromLines(const std::vector<std::string>& lines) {

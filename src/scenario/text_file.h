@@ -9,9 +9,6 @@
 std::vector<std::string> SplitTextFile(const std::string& bytes);
 // Reads a whole file and cuts it with SplitTextFile; false if it cannot be read.
 bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines);
-// True if a file (not a folder) of that name exists; relative names are taken against the
-// current directory.
-bool ListedFileExists(const std::string& name);
 // The level text the compile mode stores for a level file's lines: every line that holds "="
 // followed by one CR byte; all other lines are dropped.
 std::string LevelTextFromLines(const std::vector<std::string>& lines);

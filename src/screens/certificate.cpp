@@ -1,17 +1,14 @@
 // Victory certificates: numbered files that record a won game, scrambled and sealed.
 #include "screens/certificate.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <initializer_list>
 
 #include "common/text_table.h"
 #include "game/game.h"
+#include "platform/dialogs.h"
 #include "platform/encoding.h"
-#include "platform/message_box.h"
+#include "platform/files.h"
 #include "resources/bytes.h"
 
 namespace {
@@ -51,35 +48,6 @@ std::string TakeFront(std::string& s, size_t n) {
     std::string front = s.substr(0, std::min(n, s.size()));
     s.erase(0, front.size());
     return front;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Creates the lowest-numbered "%d.win" that does not exist yet. The file is created
-// exclusively, so two games finishing at once never write into the same certificate.
-bool WriteNewCertificateFile(const std::string& bytes) {
-    for (int n = 1; n < INT_MAX; ++n) {
-        const std::string name = std::to_string(n) + ".win";
-        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return false;
-        }
-        bool ok = WriteAll(fd, bytes);
-        ok = close(fd) == 0 && ok;
-        if (!ok) unlink(name.c_str());  // never leave a broken certificate behind
-        return ok;
-    }
-    return false;
 }
 
 std::string Line(const char* utf8Label, const std::string& cp1251Value) {
@@ -149,7 +117,23 @@ bool ParseCertificate(const std::string& data, const std::string& key, TCertific
     return CertificateCheckValue(v[0], v[1], v[2], v[3], v[4]) == v[5];
 }
 
-bool ShowCertificate(const std::string& data, const std::string& key) {
+// Each name is created exclusively, so two games finishing at once never write into the same
+// certificate.
+bool WriteNewCertificateFile(TFiles& files, const std::string& bytes) {
+    for (int n = 1; n < INT_MAX; ++n) {
+        switch (files.CreateNew(std::to_string(n) + ".win", bytes)) {
+            case crCreated:
+                return true;
+            case crTaken:
+                continue;
+            case crFailed:
+                return false;
+        }
+    }
+    return false;
+}
+
+bool ShowCertificate(const std::string& data, const std::string& key, TDialogs& dialogs) {
     TCertificate c;
     if (!ParseCertificate(data, key, c)) return false;
     const std::string lines[] = {
@@ -163,7 +147,7 @@ bool ShowCertificate(const std::string& data, const std::string& key) {
     };
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-    ShowMessage(text);
+    dialogs.ShowMessage(text);
     return true;
 }
 
@@ -176,5 +160,5 @@ bool TGame::WriteCertificate() {
     c.TargetsHit = TargetsHit;
     c.Medals = Medals;
     c.LevelChecksum = LevelChecksum(Levels);
-    return WriteNewCertificateFile(MakeCertificate(c, Text(49)));
+    return Files() && WriteNewCertificateFile(*Files(), MakeCertificate(c, Text(49)));
 }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+class TDialogs;
+class TFiles;
+
 std::string ScrambleAdd(const std::string& data, const std::string& key);
 std::string ScrambleSub(const std::string& data, const std::string& key);
 int32_t LevelChecksum(const std::vector<std::string>& levels);
@@ -26,4 +29,6 @@ std::string MakeCertificate(const TCertificate& c, const std::string& key);
 bool ParseCertificate(const std::string& data, const std::string& key, TCertificate& c);
 
 // Shows the certificate's seven lines in a message box; false (and nothing shown) if unsound.
-bool ShowCertificate(const std::string& data, const std::string& key);
+bool ShowCertificate(const std::string& data, const std::string& key, TDialogs& dialogs);
+// Writes the bytes as the lowest-numbered "%d.win" that does not exist yet; false on failure.
+bool WriteNewCertificateFile(TFiles& files, const std::string& bytes);

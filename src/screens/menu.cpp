@@ -1,5 +1,4 @@
 // The main menu: seven items under the title, pulsing markers, a mouse crosshair.
-#include <dirent.h>
 #include <strings.h>
 
 #include <string>
@@ -7,12 +6,12 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
+#include "platform/dialogs.h"
 #include "platform/dxdraw.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "platform/image_list.h"
-#include "platform/message_box.h"
-#include "platform/window_host.h"
 #include "screens/screen_text.h"
 
 namespace {
@@ -89,24 +88,6 @@ std::string MenuCaption(const TGame& game, int slot) {
         default:
             return std::string();
     }
-}
-
-bool EndsWithLev(const std::string& name) {
-    return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".lev") == 0;
-}
-
-// Every entry of the current folder named "*.lev", files and folders alike, in the order the
-// folder lists them.
-std::vector<std::string> ListScenarioFiles() {
-    std::vector<std::string> names;
-    DIR* dir = opendir(".");
-    if (!dir) return names;
-    while (const dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name != "." && name != ".." && EndsWithLev(name)) names.push_back(name);
-    }
-    closedir(dir);
-    return names;
 }
 
 }  // namespace
@@ -259,7 +240,7 @@ void TGame::ActivateMenuItem() {
             State = gsRecords;
             break;
         case msAbout:
-            if (Host) Host->ShowAboutBox();
+            if (Dialogs) Dialogs->ShowAboutBox();
             break;
         case msQuit:
             State = gsQuit;
@@ -270,7 +251,10 @@ void TGame::ActivateMenuItem() {
 }
 
 void TGame::NextScenario() {
-    const std::vector<std::string> names = ListScenarioFiles();
+    // Every entry of the current folder named "*.lev", files and folders alike, in the order
+    // the folder lists them.
+    if (!Files()) return;
+    const std::vector<std::string> names = Files()->List(".lev");
     if (names.empty()) return;
     size_t next = 0;
     for (size_t p = 0; p < names.size(); ++p) {

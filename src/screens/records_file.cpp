@@ -1,17 +1,11 @@
 // The records table on disk: the 36-byte entry records, the seal, reading and saving.
 #include "screens/records_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
 #include <fstream>
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/message_box.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "resources/bytes.h"
 
@@ -48,47 +42,6 @@ constexpr uint32_t kMissesFactor = 32452843;
 // Where the seal keeps the four check-value bytes (low byte first): byte 2 of word 1, byte 0
 // of word 3, byte 3 of word 5 and byte 1 of word 8 of the nine 32-bit words of the record.
 constexpr size_t kSealPlaces[4] = {1 * 4 + 2, 3 * 4 + 0, 5 * 4 + 3, 8 * 4 + 1};
-
-bool FileExists(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::exists(fileName, error);
-}
-
-// Writes all bytes to an open descriptor; false on any short or failed write.
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Replaces fileName by a file holding bytes, atomically: the bytes go to a temporary file in
-// the same folder, are flushed to disk, and the temporary file is then renamed over the old
-// one. A save that fails at any step leaves the previous file as it was.
-bool ReplaceFile(const std::string& fileName, const std::string& bytes) {
-    const std::string temp = fileName + "." + std::to_string(getpid()) + ".tmp";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temp.c_str(), fileName.c_str()) == 0;
-    if (!ok) {
-        unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    std::string folder = std::filesystem::path(fileName).parent_path().string();
-    int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -186,7 +139,7 @@ bool TGame::SaveRecords(const std::string& fileName) {
     bytes.reserve(kRecordsFileSize);
     for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(Records[i]);
     bytes += MakeSeal(RecordsCheckValue(Records));
-    if (!ReplaceFile(fileName, bytes)) {
+    if (!Files() || !Files()->Replace(fileName, bytes)) {
         ShowFileMessage(Text(33), fileName);
         return false;
     }

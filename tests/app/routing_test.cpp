@@ -13,7 +13,6 @@ namespace {
 // The main window with its game, as FormCreate leaves them, on a headless surface.
 struct TWindowFixture {
     explicit TWindowFixture(std::vector<std::string> args = {}) : Form(Host, std::move(args)) {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);  // a machine without a sound card still opens
         MakePlaceholderPictures(Form.DXMainGraphics);
         MakePlaceholderSounds(Form.DXWaveList);
         Form.FormCreate();
@@ -22,8 +21,13 @@ struct TWindowFixture {
     }
     TGame& G() { return *Form.Game; }
 
-    TMessageRecorder Messages;
-    TFakeHost Host;
+    // Polls the window as its host's loop does, until the graphics start-up has ended.
+    void FinishLoading() {
+        Host.Attach(&Form);
+        for (int step = 0; step < 200 && Form.Loading(); ++step) Host.Step();
+    }
+
+    THeadlessHost Host;
     TForm1 Form;
 };
 
@@ -184,16 +188,17 @@ TEST_P(CommandLine, WinModeIsRecognisedOnlyInItsExactForm) {
     TWindowFixture w(GetParam().Args);
     w.Form.DXDrawInitialize();
     if (GetParam().WinMode) {
-        ASSERT_EQ(w.Messages.Messages.size(), 1u);
-        EXPECT_EQ(w.Messages.Messages[0], Cp("Файл missing.win содержит ошибку"));
+        ASSERT_EQ(w.Host.Messages.size(), 1u);
+        EXPECT_EQ(w.Host.Messages[0], Cp("Файл missing.win содержит ошибку"));
         EXPECT_EQ(w.Host.Closes, 1);
         EXPECT_EQ(w.G().State, gsNone);  // no loading screen, no graphics
         EXPECT_FALSE(w.Form.DXTimer.Enabled());
     } else {
         // The graphics start-up ran (here it fails: the folder holds no containers).
-        for (const std::string& m : w.Messages.Messages)
+        w.FinishLoading();
+        for (const std::string& m : w.Host.Messages)
             EXPECT_NE(m, Cp("Файл missing.win содержит ошибку"));
-        EXPECT_EQ(w.Messages.Messages.back(), Cp("Ошибка инициализации графики!"));
+        EXPECT_EQ(w.Host.Messages.back(), Cp("Ошибка инициализации графики!"));
         EXPECT_TRUE(w.Form.DXTimer.Enabled());
     }
 }

@@ -1,10 +1,12 @@
 // The picture list, sound list and about box pictures compiled into the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "asset_files.h"
 #include "common/media_table.h"
+#include "platform/headless/headless_host.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
@@ -49,18 +51,34 @@ TEST(PictureList, EveryPictureHasItsTabledSizeDepthAndKey) {
     for (TColor c : media.Pictures.Items[kNightPicture].Picture.Pixels()) ASSERT_EQ(c, clBlack);
 }
 
-TEST(PictureList, SightsAreBlueAndYellowCrosshairsCentredOnTheirMiddle) {
+bool Light(TColor c) { return std::min({RedOf(c), GreenOf(c)}) >= 150; }
+bool Dark(TColor c) { return c != clBlack && std::max({RedOf(c), GreenOf(c), BlueOf(c)}) <= 40; }
+
+TEST(PictureList, SightsAreLightCrosshairsBetweenDarkRimsCentredOnTheirMiddle) {
     TMedia media;
-    const TDIB& blue = media.Pictures.Items[2].Picture;
-    const TDIB& yellow = media.Pictures.Items[3].Picture;
-    EXPECT_GT(BlueOf(blue.Pixel(16, 4)), 2 * RedOf(blue.Pixel(16, 4)));
-    EXPECT_GT(GreenOf(yellow.Pixel(16, 4)), 2 * BlueOf(yellow.Pixel(16, 4)));
-    EXPECT_GT(RedOf(yellow.Pixel(16, 4)), 2 * BlueOf(yellow.Pixel(16, 4)));
-    for (const TDIB* p : {&blue, &yellow}) {
-        EXPECT_NE(p->Pixel(16, 16), clBlack) << "a centre dot";
+    const TDIB& free = media.Pictures.Items[2].Picture;
+    const TDIB& onTarget = media.Pictures.Items[3].Picture;
+    EXPECT_GE(BlueOf(free.Pixel(16, 4)), 200) << "pale, not yellow, while over nothing";
+    EXPECT_LE(BlueOf(onTarget.Pixel(16, 4)), 100) << "yellow over a target";
+    for (const TDIB* p : {&free, &onTarget}) {
+        // The light line is two pixels wide with a dark rim on both sides, in the ring, the
+        // four arms (also at their ends) and the centre dot.
+        const struct {
+            int X, Y;
+            bool Light;
+        } cells[] = {
+            {15, 4, true},  {16, 4, true},   {14, 4, false},  {17, 4, false},   // arm above
+            {16, 1, false}, {16, 2, true},   {4, 15, true},   {4, 17, false},   // arm left
+            {27, 16, true}, {30, 16, false}, {16, 27, true},  {16, 30, false},  // right, below
+            {15, 15, true}, {16, 16, true},  {14, 14, false}, {17, 17, false},  // centre dot
+            {6, 12, true},  {7, 12, true},   {8, 12, false},  {24, 12, true},   // ring
+        };
+        for (const auto& cell : cells) {
+            const TColor c = p->Pixel(cell.X, cell.Y);
+            EXPECT_TRUE(cell.Light ? Light(c) : Dark(c)) << cell.X << "," << cell.Y;
+        }
         EXPECT_EQ(p->Pixel(12, 12), clBlack) << "open between ring and dot";
-        EXPECT_NE(p->Pixel(16, 6), clBlack) << "cross arm above the centre";
-        EXPECT_NE(p->Pixel(26, 16), clBlack) << "cross arm right of the centre";
+        EXPECT_EQ(p->Pixel(0, 0), clBlack);
     }
 }
 
@@ -98,12 +116,12 @@ TEST(SoundList, EverySoundIsMonoPcmInItsTabledFormat) {
     }
 }
 
-TEST(SoundList, TheMixerAcceptsEverySound) {
+TEST(SoundList, TheHeadlessDeviceTakesEverySoundAsPlayablePcm) {
     TMedia media;
-    setenv("SDL_AUDIODRIVER", "dummy", 0);  // the sounds' format matters here, not a device
-    std::unique_ptr<TAudioBackend> mixer = OpenMixerBackend();
-    if (!mixer) GTEST_SKIP() << "no audio device";
-    EXPECT_TRUE(mixer->Load(media.Sounds.Items));
+    THeadlessHost host;
+    std::unique_ptr<TAudioBackend> device = host.OpenAudio();
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->Load(media.Sounds.Items));
 }
 
 TEST(AboutPictures, LogoAndPortraitHaveTheirSizes) {

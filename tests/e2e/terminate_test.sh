@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end the game promptly also while a dialog is up: a message box (which SDL
-# shows in a process of its own) or the about box. The dialog goes away with the game, the exit
-# is orderly (status 0) and no file appears in the game folder. The message for a file name
-# that Windows-1251 cannot hold shows that name exactly as given on standard error.
+# SIGTERM and SIGINT end the game promptly also while a dialog is up: a message box (the game's
+# own window, or SDL's, which SDL shows in a process of its own) or the about box. The dialog
+# goes away with the game, the exit is orderly (status 0) and no file appears in the game
+# folder. The message for a file name that Windows-1251 cannot hold shows that name exactly as
+# given on standard error.
 set -u
 ZOP=$1
 GAME_DIR=$2

@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "platform/headless/headless_host.h"
 #include "screens/certificate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        SetMessageHandler([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
-    ShowCertificate(std::string(reinterpret_cast<const char*>(data), size), "Zop#Cert-11");
+    static THeadlessHost host;
+    static TDialogs dialogs(&host);
+    ShowCertificate(std::string(reinterpret_cast<const char*>(data), size), "Zop#Cert-11", dialogs);
+    host.Messages.clear();
     return 0;
 }

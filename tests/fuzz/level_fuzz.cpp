@@ -5,14 +5,20 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "platform/headless/headless_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static THeadlessHost host;  // message boxes are recorded, not shown
+    static TDialogs dialogs(&host);
     static TGame* game = [] {
-        SetMessageHandler([](const std::string&) {});
         SetupTextTable();
-        return new TGame();
+        TGame* g = new TGame();
+        g->Host = &host;
+        g->Dialogs = &dialogs;
+        return g;
     }();
+    host.Messages.clear();
     game->Levels.assign(1, std::string(reinterpret_cast<const char*>(data), size));
     game->LevelNumber = 1;
     game->Difficulty = TDifficulty(size % 3);

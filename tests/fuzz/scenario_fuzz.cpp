@@ -9,15 +9,21 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "platform/headless/headless_host.h"
 #include "resources/bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static THeadlessHost host;  // message boxes are recorded, not shown
+    static TDialogs dialogs(&host);
     static TGame* game = [] {
-        SetMessageHandler([](const std::string&) {});
         SetupTextTable();
-        return new TGame();
+        TGame* g = new TGame();
+        g->Host = &host;
+        g->Dialogs = &dialogs;
+        return g;
     }();
+    host.Messages.clear();
     static const std::string path = "/tmp/zop-scenario-fuzz-" + std::to_string(getpid()) + ".lev";
     WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
     if (game->LoadScenarioLevels(path)) {

@@ -21,7 +21,6 @@ const char* const kLevelText =
 class Playthrough : public ::testing::Test {
 protected:
     Playthrough() : Form(Host, {}) {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         MakePlaceholderPictures(Form.DXMainGraphics);
         MakePlaceholderSounds(Form.DXWaveList);
         Form.FormCreate();
@@ -48,8 +47,7 @@ protected:
     }
 
     TTempDir Dir;
-    TMessageRecorder Messages;  // a missing sound device is reported, not shown
-    TFakeHost Host;
+    THeadlessHost Host;
     TForm1 Form;
 };
 

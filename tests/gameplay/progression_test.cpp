@@ -230,10 +230,9 @@ TEST_F(NewGameFromFile, StartsLevelOneWithTheDifficultysCartridges) {
 }
 
 TEST_F(NewGameFromFile, ScenarioWithoutLevelsIsReported) {
-    TMessageRecorder messages;
     EXPECT_FALSE(g->NewGame("none.lev"));
-    ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_EQ(messages.Messages[0], Text(48));
+    ASSERT_EQ(g.Host.Messages.size(), 1u);
+    EXPECT_EQ(g.Host.Messages[0], Text(48));
     EXPECT_EQ(g->State, gsMenu);
 }
 

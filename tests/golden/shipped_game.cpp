@@ -22,6 +22,7 @@ bool TShippedGame::Build(uint32_t seed, std::string& error) {
     Game.Images = &Images;
     Game.Sounds = &Sounds;
     Game.Host = &Host;
+    Game.Dialogs = &Dialogs;
     // The containers are read from the current directory, as the game reads them.
     std::error_code failed;
     const std::filesystem::path previous = std::filesystem::current_path(failed);

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "platform/headless/headless_host.h"
 
 namespace {
 
@@ -40,13 +41,14 @@ TEST(Cp1251ToUtf8, RoundTripsEveryDefinedByteAndMarksTheUndefinedOne) {
 }
 
 TEST(ShowFileMessage, NamesTheFileAsGivenOnStandardErrorAndThroughCp1251InTheDialog) {
-    std::vector<std::string> shown;
-    SetMessageHandler([&shown](const std::string& text) { shown.push_back(text); });
+    THeadlessHost host;
+    TDialogs dialogs(&host);
+    std::vector<std::string>& shown = host.Messages;
     const std::string format = Utf8ToCp1251("Файл %s содержит ошибку");
     for (const char* name : {"日本.win", "naïve€.win", "Тест.win", "100%s.win", "\xFF.win"}) {
         shown.clear();
         testing::internal::CaptureStderr();
-        ShowFileMessage(format, name);
+        dialogs.ShowFileMessage(format, name);
         const std::string line = testing::internal::GetCapturedStderr();
         EXPECT_EQ(line, std::string("Файл ") + name + " содержит ошибку\n");
         ASSERT_EQ(shown.size(), 1u);
@@ -54,7 +56,6 @@ TEST(ShowFileMessage, NamesTheFileAsGivenOnStandardErrorAndThroughCp1251InTheDia
                   Utf8ToCp1251("Файл ") + Utf8ToCp1251(name) + Utf8ToCp1251(" содержит ошибку"));
     }
     EXPECT_EQ(shown[0], Utf8ToCp1251("Файл ?.win содержит ошибку"));
-    SetMessageHandler(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "support/graphics_fixtures.h"
@@ -110,26 +113,63 @@ TEST(BuildGraphics, NightPictureIsBlackWithAClearDiscAndWhiteKey) {
     EXPECT_EQ(night.Surface.TransparentColor, clWhite);
 }
 
-TEST(StartGraphics, BuildsOnTheWorkerAndOpensTheMenu) {
+// Polls the start-up as the main window does once a tick, until the build has ended.
+TGraphicsProgress PollUntilBuilt(THeadlessGame& g) {
+    TGraphicsProgress progress = gpBuilding;
+    for (int poll = 0; poll < 10000 && progress == gpBuilding; ++poll) {
+        progress = g->PollGraphics();
+        if (progress == gpBuilding && g.Host.Threads)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return progress;
+}
+
+// The desktop builds on a worker thread, a browser page a step per tick.
+class StartGraphics : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StartGraphics, BuildsBehindTheLoadingScreenAndOpensTheMenu) {
     TTempDir dir;
     WriteSmallGameData();
     THeadlessGame g;
-    EXPECT_TRUE(g->StartGraphics());
+    g.Host.Threads = GetParam();
+    g->StartGraphics();
+    EXPECT_EQ(g->State, gsLoading);
+    EXPECT_EQ(g.Draw.FlipCount(), 1u);  // the first loading frame at once
+    EXPECT_EQ(PollUntilBuilt(g), gpReady);
     EXPECT_EQ(g->State, gsMenu);
     EXPECT_EQ(g->LoadError, 0);
     EXPECT_FALSE(g->GraphicsBusy.load());
-    EXPECT_GT(g.Host.MessagePumps, 0);
     EXPECT_EQ(g->Glyphs.Count(), 4);
     EXPECT_EQ(g->MagnetFrames[1].Count(), 32);
+    EXPECT_TRUE(g->MenuItems[1].Selected);
+    EXPECT_EQ(g.Host.ThreadReleases.load(), GetParam() ? 1 : 0);
+    if (!GetParam()) EXPECT_GT(g.Draw.FlipCount(), 5u);  // a loading frame after every step
 }
 
-TEST(StartGraphics, FailureLeavesTheGameIdle) {
+TEST_P(StartGraphics, FailureLeavesTheGameIdle) {
     TTempDir dir;  // no containers at all
     THeadlessGame g;
-    EXPECT_FALSE(g->StartGraphics());
+    g.Host.Threads = GetParam();
+    g->StartGraphics();
+    EXPECT_EQ(PollUntilBuilt(g), gpFailed);
     EXPECT_EQ(g->State, gsNone);
     EXPECT_EQ(g->LoadError, 1);
     EXPECT_FALSE(g->GraphicsBusy.load());
+    EXPECT_FALSE(g->MenuItems[1].Visible);  // no menu was laid out
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, StartGraphics, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Worker" : "StepPerTick");
+                         });
+
+TEST(StartGraphicsWorker, ClosingDuringTheBuildWaitsForTheWorker) {
+    TTempDir dir;
+    WriteSmallGameData();
+    auto g = std::make_unique<THeadlessGame>();
+    g->Host.Threads = true;
+    (*g)->StartGraphics();
+    g.reset();  // the game goes while its worker may still run: it must not outlive it
 }
 
 }  // namespace

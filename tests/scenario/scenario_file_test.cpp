@@ -22,7 +22,7 @@ protected:
 
     std::string Compile(const std::string& list) {
         WriteFile("list.txt", list);
-        CompileScenario("list.txt", "out.lev");
+        CompileScenario("list.txt", "out.lev", Dialogs);
         return ReadFile("out.lev");
     }
     std::string CompileError(const std::string& listName) {
@@ -30,7 +30,8 @@ protected:
     }
 
     TTempDir Dir;
-    TMessageRecorder Recorder;
+    THeadlessHost Host;
+    TDialogs Dialogs{&Host};
 };
 
 TEST_F(CompileTest, ThreeFilesGiveOffsetsAndTextBlock) {
@@ -38,7 +39,7 @@ TEST_F(CompileTest, ThreeFilesGiveOffsetsAndTextBlock) {
     WriteFile("two.txt", "no keys here\r\n\r\n");
     WriteFile("three.txt", "T1_VISIBLE=1");  // last line without CR
     std::string file = Compile("one.txt\r\ntwo.txt\r\nthree.txt\r\n");
-    EXPECT_TRUE(Recorder.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
 
     const std::string block = "NAME=First\rISNIGHT=1\rT1_VISIBLE=1\r";
     const int32_t l1 = int32_t(std::string("NAME=First\rISNIGHT=1\r").size());
@@ -66,7 +67,7 @@ class EmptyScenario : public CompileTest, public testing::WithParamInterface<TLi
 
 TEST_P(EmptyScenario, Is768ZeroBytesAndReadsAsNoLevels) {
     std::string file = Compile(GetParam().List);
-    EXPECT_TRUE(Recorder.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
     EXPECT_EQ(file, Zeros(768));
     THeadlessGame game;
     game->Levels = {"stale"};
@@ -137,7 +138,7 @@ TEST_F(CompileTest, ExactlyTheOffsetTableFull) {
         list += "l" + std::to_string(i) + "\r\n";
     }
     std::string file = Compile(list);
-    EXPECT_TRUE(Recorder.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
     EXPECT_EQ(BytesToInt(Field(file, 0)), 128);
     EXPECT_EQ(BytesToInt(Field(file, 256 + 4 * 127)), 127 * 4);
     EXPECT_EQ(file.size(), 768u + 128 * 4);
@@ -154,29 +155,29 @@ TEST_F(CompileTest, MoreLevelsThanTheTableHoldsAreRefused) {
         list += "l" + std::to_string(i) + "\r\n";
     }
     WriteFile("list.txt", list);
-    CompileScenario("list.txt", "out.lev");
-    EXPECT_EQ(Recorder.Messages, std::vector<std::string>{CompileError("list.txt")});
+    CompileScenario("list.txt", "out.lev", Dialogs);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 
 TEST_F(CompileTest, MissingListShowsErrorAndWritesNothing) {
     WriteFile("out.lev", "previous");
-    CompileScenario("missing.txt", "out.lev");
-    EXPECT_EQ(Recorder.Messages, std::vector<std::string>{CompileError("missing.txt")});
+    CompileScenario("missing.txt", "out.lev", Dialogs);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("missing.txt")});
     EXPECT_EQ(ReadFile("out.lev"), "previous");
 }
 
 TEST_F(CompileTest, ErrorNamesTheListAsTypedInCp1251) {
-    CompileScenario("уровни/список.txt", "out.lev");
-    EXPECT_EQ(Recorder.Messages,
+    CompileScenario("уровни/список.txt", "out.lev", Dialogs);
+    EXPECT_EQ(Host.Messages,
               std::vector<std::string>{Cp("Ошибка компиляции файла уровни/список.txt")});
 }
 
 TEST_F(CompileTest, UnwritableScenarioShowsError) {
     WriteFile("a.txt", "A=1\r\n");
     WriteFile("list.txt", "a.txt\r\n");
-    CompileScenario("list.txt", "no-such-folder/out.lev");
-    EXPECT_EQ(Recorder.Messages, std::vector<std::string>{CompileError("list.txt")});
+    CompileScenario("list.txt", "no-such-folder/out.lev", Dialogs);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
 }
 
 // This process's memory file exists and opens, but reading it from offset 0 fails.
@@ -185,14 +186,14 @@ constexpr const char* kUnreadableFile = "/proc/self/mem";
 TEST_F(CompileTest, UnreadableLevelFileStopsTheCompile) {
     WriteFile("a.txt", "A=1\r\n");
     WriteFile("list.txt", std::string("a.txt\r\n") + kUnreadableFile + "\r\n");
-    CompileScenario("list.txt", "out.lev");
-    EXPECT_EQ(Recorder.Messages, std::vector<std::string>{CompileError("list.txt")});
+    CompileScenario("list.txt", "out.lev", Dialogs);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 
 TEST_F(CompileTest, UnreadableListStopsTheCompile) {
-    CompileScenario(kUnreadableFile, "out.lev");
-    EXPECT_EQ(Recorder.Messages, std::vector<std::string>{CompileError(kUnreadableFile)});
+    CompileScenario(kUnreadableFile, "out.lev", Dialogs);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError(kUnreadableFile)});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 

@@ -13,7 +13,6 @@ const std::string kKey = "0123456789a";
 
 struct WonGame : THeadlessGame {
     TTempDir Dir;
-    TMessageRecorder Messages;
     WonGame() {
         Game->ScenarioName = "main.lev";
         Game->Levels = {"T1_VISIBLE=1\r\nT1_X=15", "NAME=two"};
@@ -71,10 +70,10 @@ TEST(Certificate, WrittenCertificateShowsItsSevenLines) {
     EXPECT_EQ(data.substr(0, 4), std::string("\x08\0\0\0", 4));
     EXPECT_EQ(data.substr(4, 8), "main.lev");
 
-    ASSERT_TRUE(ShowCertificate(data, Text(49)));
-    ASSERT_EQ(g.Messages.Messages.size(), 1u);
-    EXPECT_EQ(g.Messages.Messages[0], ExpectedLines("main.lev", Cp("Вася      "),
-                                                    LevelChecksum(g->Levels), 12345, 2, 17, -4));
+    ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+    ASSERT_EQ(g.Host.Messages.size(), 1u);
+    EXPECT_EQ(g.Host.Messages[0], ExpectedLines("main.lev", Cp("Вася      "),
+                                                LevelChecksum(g->Levels), 12345, 2, 17, -4));
 }
 
 // The scenario's file name is UTF-8 on disk; the certificate holds it in cp1251, as every
@@ -93,8 +92,8 @@ TEST(Certificate, ScenarioNameIsStoredInCp1251) {
         ASSERT_TRUE(g->WriteCertificate());
         const std::string data = ReadFile("1.win");
         EXPECT_EQ(data.substr(0, c.Stored.size()), c.Stored) << c.FileName;
-        ASSERT_TRUE(ShowCertificate(data, Text(49)));
-        EXPECT_EQ(g.Messages.Messages.at(0).substr(0, 8 + c.Stored.size() - 4),
+        ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+        EXPECT_EQ(g.Host.Messages.at(0).substr(0, 8 + c.Stored.size() - 4),
                   Cp("Уровень ") + c.Stored.substr(4));
     }
 }
@@ -105,12 +104,12 @@ TEST(Certificate, EditedCheckValueOrWrongKeyIsRefused) {
     const std::string data = ReadFile("1.win");
     std::string edited = data;
     edited[edited.size() - 1] = char(edited.back() ^ 0x10);
-    EXPECT_FALSE(ShowCertificate(edited, Text(49)));
+    EXPECT_FALSE(ShowCertificate(edited, Text(49), g.Dialogs));
     std::string points = data;
     points[4 + 8 + 10] = char(points[4 + 8 + 10] + 1);
-    EXPECT_FALSE(ShowCertificate(points, Text(49)));
-    EXPECT_FALSE(ShowCertificate(data, "another key"));
-    EXPECT_TRUE(g.Messages.Messages.empty());
+    EXPECT_FALSE(ShowCertificate(points, Text(49), g.Dialogs));
+    EXPECT_FALSE(ShowCertificate(data, "another key", g.Dialogs));
+    EXPECT_TRUE(g.Host.Messages.empty());
 }
 
 TEST(Certificate, EditedNamesAreShownAsChanged) {
@@ -119,8 +118,8 @@ TEST(Certificate, EditedNamesAreShownAsChanged) {
     std::string data = ReadFile("1.win");
     data[4] = 'M';
     data[12] = 'X';
-    ASSERT_TRUE(ShowCertificate(data, Text(49)));
-    const std::string& shown = g.Messages.Messages.at(0);
+    ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+    const std::string& shown = g.Host.Messages.at(0);
     EXPECT_NE(shown.find(Cp("Уровень ") + "Main.lev"), std::string::npos);
     EXPECT_NE(shown.find(Cp("Игрок ") + "X"), std::string::npos);
 }
@@ -128,7 +127,9 @@ TEST(Certificate, EditedNamesAreShownAsChanged) {
 TEST(Certificate, DamagedLengthsDoNotStopTheReading) {
     const std::string cases[] = {"", std::string("\xFF\xFF\xFF\x7F", 4) + "abc",
                                  std::string("\x00\x00\x00\x80", 4) + "abc", "abcdefgh"};
-    for (const std::string& data : cases) EXPECT_FALSE(ShowCertificate(data, kKey));
+    THeadlessHost host;
+    TDialogs dialogs(&host);
+    for (const std::string& data : cases) EXPECT_FALSE(ShowCertificate(data, kKey, dialogs));
     // A certificate without a scenario name is still sound.
     TCertificate c;
     c.PlayerName = "Ann";

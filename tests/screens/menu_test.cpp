@@ -180,13 +180,12 @@ TEST(MenuItems, RecordsAboutAndQuit) {
 
 TEST(MenuItems, FailedNewGameShowsTheTwoLineErrorAndStays) {
     TTempDir dir;
-    TMessageRecorder messages;
     MenuGame g;
     g->ScenarioName = "missing.lev";
     g->MenuKey(true, true);
     EXPECT_EQ(g->State, gsMenu);
-    ASSERT_FALSE(messages.Messages.empty());
-    EXPECT_EQ(messages.Messages.back(), FormatText(Text(11), {std::string("missing.lev")}));
+    ASSERT_FALSE(g.Host.Messages.empty());
+    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(11), {std::string("missing.lev")}));
 }
 
 // The names the folder lists, in its own order.

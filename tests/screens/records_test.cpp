@@ -69,7 +69,6 @@ TEST(RecordsRecord, EntryIsThe36ByteLittleEndianRecord) {
 
 struct RecordsGame : THeadlessGame {
     TTempDir Dir;
-    TMessageRecorder Messages;
 };
 
 TEST(RecordsFile, TableWrittenAndReadBackIsTheSame) {
@@ -85,7 +84,7 @@ TEST(RecordsFile, TableWrittenAndReadBackIsTheSame) {
     ASSERT_TRUE(g->LoadRecords("main.tbl"));
     for (int i = 1; i <= 9; ++i) ExpectSameEntry(g->Records[i], saved[i]);
     EXPECT_EQ(g->Records[10].Used, 0);
-    EXPECT_TRUE(g.Messages.Messages.empty());
+    EXPECT_TRUE(g.Host.Messages.empty());
     // Nothing but the table is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
@@ -111,8 +110,8 @@ TEST(RecordsFile, EditedNumberIsRefusedAsDamaged) {
     WriteFile("main.tbl", bytes);
 
     EXPECT_FALSE(g->LoadRecords("main.tbl"));
-    ASSERT_EQ(g.Messages.Messages.size(), 1u);
-    EXPECT_EQ(g.Messages.Messages[0], FormatText(Text(35), {std::string("main.tbl")}));
+    ASSERT_EQ(g.Host.Messages.size(), 1u);
+    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(35), {std::string("main.tbl")}));
     for (int i = 1; i <= kRecordCount; ++i) EXPECT_EQ(g->Records[i].Used, 0);
     EXPECT_EQ(ReadFile("main.tbl"), bytes);  // left as it is on disk
 }
@@ -128,7 +127,7 @@ TEST(RecordsFile, EditedNameIsAcceptedAndALongLengthByteShowsTenCharacters) {
     WriteFile("main.tbl", bytes);
     ASSERT_TRUE(g->LoadRecords("main.tbl"));
     EXPECT_EQ(g->Records[1].Name, "ZBCDEFGHIJ");
-    EXPECT_TRUE(g.Messages.Messages.empty());
+    EXPECT_TRUE(g.Host.Messages.empty());
 }
 
 TEST(RecordsFile, ShortFileIsAReadError) {
@@ -137,8 +136,8 @@ TEST(RecordsFile, ShortFileIsAReadError) {
     ASSERT_TRUE(g->SaveRecords("main.tbl"));
     WriteFile("main.tbl", ReadFile("main.tbl").substr(0, 360));  // no seal
     EXPECT_FALSE(g->LoadRecords("main.tbl"));
-    ASSERT_EQ(g.Messages.Messages.size(), 1u);
-    EXPECT_EQ(g.Messages.Messages[0], FormatText(Text(34), {std::string("main.tbl")}));
+    ASSERT_EQ(g.Host.Messages.size(), 1u);
+    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(34), {std::string("main.tbl")}));
 }
 
 TEST(RecordsFile, MissingFileIsAnEmptyTableWithoutMessage) {
@@ -146,7 +145,7 @@ TEST(RecordsFile, MissingFileIsAnEmptyTableWithoutMessage) {
     FillTable(*g);
     EXPECT_TRUE(g->LoadRecords("none.tbl"));
     for (int i = 1; i <= kRecordCount; ++i) EXPECT_EQ(g->Records[i].Used, 0);
-    EXPECT_TRUE(g.Messages.Messages.empty());
+    EXPECT_TRUE(g.Host.Messages.empty());
 }
 
 TEST(RecordsFile, FailedSaveKeepsThePreviousFile) {
@@ -159,8 +158,8 @@ TEST(RecordsFile, FailedSaveKeepsThePreviousFile) {
     g->Records[1].Points = 999999;
 
     EXPECT_FALSE(g->SaveRecords("main.tbl"));
-    ASSERT_EQ(g.Messages.Messages.size(), 1u);
-    EXPECT_EQ(g.Messages.Messages[0], FormatText(Text(33), {std::string("main.tbl")}));
+    ASSERT_EQ(g.Host.Messages.size(), 1u);
+    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(33), {std::string("main.tbl")}));
     EXPECT_EQ(ReadFile("main.tbl"), before);
     EXPECT_EQ(g->Records[1].Points, 999999);  // the table in memory keeps the new result
 }
@@ -282,7 +281,7 @@ TEST(NameEntry, EnterInsertsSavesAndWritesTheCertificateOfAWonGame) {
     g->ClearRecords();
     ASSERT_TRUE(g->LoadRecords(RecordsFileName("main.lev")));
     EXPECT_EQ(g->Records[1].Name, "Ann       ");
-    EXPECT_TRUE(g.Messages.Messages.empty());
+    EXPECT_TRUE(g.Host.Messages.empty());
 }
 
 TEST(NameEntry, LostGameGetsNoCertificate) {

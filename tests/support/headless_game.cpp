@@ -10,15 +10,8 @@
 #include "app/placeholder_media.h"
 #include "common/text_table.h"
 #include "platform/encoding.h"
-#include "platform/message_box.h"
 #include "platform/png_writer.h"
 #include "platform/random.h"
-
-TMessageRecorder::TMessageRecorder() {
-    SetMessageHandler([this](const std::string& text) { Messages.push_back(text); });
-}
-
-TMessageRecorder::~TMessageRecorder() { SetMessageHandler(nullptr); }
 
 THeadlessGame::THeadlessGame(uint32_t seed) {
     SetupTextTable();
@@ -26,11 +19,13 @@ THeadlessGame::THeadlessGame(uint32_t seed) {
     MakePlaceholderPictures(Images);
     MakePlaceholderSounds(Sounds);
     Draw.Initialize();
+    Draw.SetTextRenderer(Host.CreateTextRenderer(kDefaultFontHeight));
     Game = std::make_unique<TGame>();
     Game->SetDraw(&Draw);
     Game->Images = &Images;
     Game->Sounds = &Sounds;
     Game->Host = &Host;
+    Game->Dialogs = &Dialogs;
 }
 
 THeadlessGame::~THeadlessGame() = default;

@@ -4,47 +4,24 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/dialogs.h"
 #include "platform/dxdraw.h"
+#include "platform/headless/headless_host.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
-#include "platform/window_host.h"
 
-// A window stand-in: records what the game asks of the window system.
-class TFakeHost : public TWindowHost {
-public:
-    void Close() override { ++Closes; }
-    bool MousePos(int& x, int& y) override {
-        x = MouseX;
-        y = MouseY;
-        return true;
-    }
-    void ProcessMessages() override { ++MessagePumps; }
-    void ShowAboutBox() override { ++AboutBoxes; }
-    void OpenUrl(const std::string& url) override { Urls.push_back(url); }
-
-    int Closes = 0, MessagePumps = 0, AboutBoxes = 0;
-    int MouseX = 0, MouseY = 0;
-    std::vector<std::string> Urls;
-};
-
-// Records every message box instead of showing it; restores the previous handler on exit.
-class TMessageRecorder {
-public:
-    TMessageRecorder();
-    ~TMessageRecorder();
-    std::vector<std::string> Messages;  // cp1251, as shown
-};
-
-// A game on a headless drawing surface with a picture list of the right sizes, a sound list
-// that counts what it plays, and a seeded random generator.
+// A game on the headless backend without a main window: a drawing surface with the default
+// font, a picture list of the right sizes, a sound list that counts what it plays, dialogs the
+// host records (and answers at once), and a seeded random generator.
 struct THeadlessGame {
     explicit THeadlessGame(uint32_t seed = 12345);
     ~THeadlessGame();
 
+    THeadlessHost Host;
+    TDialogs Dialogs{&Host};
     TDXDraw Draw;
     TDXImageList Images;
     TDXWaveList Sounds;
-    TFakeHost Host;
     std::unique_ptr<TGame> Game;
 
     TGame& operator*() { return *Game; }

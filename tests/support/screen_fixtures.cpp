@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/dxdraw.h"
+#include "platform/headless/headless_host.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void GiveBoxFont(TGame& game, int width, int height) {
 }
 
 void GiveReadableFont(TGame& game, int pixelHeight) {
-    std::unique_ptr<TTextRenderer> ttf = CreateDefaultTextRenderer(pixelHeight);
+    std::unique_ptr<TTextRenderer> ttf = CreateFreeTypeText(pixelHeight);
     int w = 0, h = 0;
     ttf->TextExtent("W", w, h);
     TDirectDrawSurface probe(w + 2, h + 2);

@@ -5,6 +5,7 @@
 
 #include "common/text_table.h"
 #include "game/game.h"
+#include "platform/files.h"
 #include "scenario/level_check.h"
 #include "scenario/scenario_file.h"
 #include "scenario/text_file.h"
@@ -289,7 +290,8 @@ class LevelCheckFiles : public testing::Test {
 protected:
     void SetUp() override { SetupTextTable(); }
     TTempDir Dir;
-    TMessageRecorder Recorder;
+    THeadlessHost Host;
+    TDialogs Dialogs{&Host};
 };
 
 TEST_F(LevelCheckFiles, ListChecksEveryLevelAndReportsSkippedFiles) {
@@ -323,8 +325,8 @@ TEST_F(LevelCheckFiles, ListOfMoreThan128Levels) {
     EXPECT_EQ(run.Status, 1);
 
     // The compiler agrees: it writes nothing.
-    CompileScenario("list.txt", "out.lev");
-    EXPECT_FALSE(ListedFileExists("out.lev"));
+    CompileScenario("list.txt", "out.lev", Dialogs);
+    EXPECT_FALSE(FileExists("out.lev"));
 }
 
 TEST_F(LevelCheckFiles, ListWithoutExistingFiles) {
@@ -344,8 +346,8 @@ TEST_F(LevelCheckFiles, CompiledScenarioIsDetectedAndNumberedByLevelAndLine) {
               "; the compiler drops this line\r\nT1_VISIBLE=1\r\nT1_NEEDHIT=1\r\nT1_X =5\r\n");
     WriteFile("three.txt", "NAME=Three\r\n");
     WriteFile("list.txt", "one.txt\r\ntwo.txt\r\nthree.txt\r\n");
-    CompileScenario("list.txt", "out.lev");
-    ASSERT_TRUE(Recorder.Messages.empty());
+    CompileScenario("list.txt", "out.lev", Dialogs);
+    ASSERT_TRUE(Host.Messages.empty());
 
     TLevelChecker checker(kSets);
     checker.CheckFile("out.lev");
@@ -368,7 +370,7 @@ TEST_F(LevelCheckFiles, CompiledScenarioIsDetectedAndNumberedByLevelAndLine) {
 
 TEST_F(LevelCheckFiles, EmptyScenarioAndLevFileWithoutHeader) {
     WriteFile("list.txt", "");
-    CompileScenario("list.txt", "empty.lev");
+    CompileScenario("list.txt", "empty.lev", Dialogs);
     WriteFile("plain.lev", kBase);
     TLevelChecker checker(kSets);
     checker.CheckFile("empty.lev");

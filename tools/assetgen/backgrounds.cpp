@@ -1,4 +1,6 @@
-// The level backgrounds: seamless tiles, muted so that the red and white discs stand out.
+// The level backgrounds: seamless tiles in deep, quiet tones. They stay dark and calm so that
+// the display's light texts, the red and white discs, the target pictures and the sight's light
+// ring stand out on every one of them; each keeps its own hue and pattern.
 #include <cmath>
 #include <functional>
 
@@ -23,28 +25,31 @@ double Smooth(double e0, double e1, double v) {
 }
 
 TDIB Sky() {
+    // An evening sky: deep blue with a few soft, faint veils of cloud.
     const int s = 256;
     TTileNoise n(11, s);
     return Shade(s, [&](int x, int y) {
-        const double v = n.Fractal(x, y, 4, 5);
-        const TColor base = Mix(RGB(92, 146, 212), RGB(132, 180, 232), n.At(x, y, 2));
-        return Mix(base, RGB(236, 242, 250), Smooth(0.52, 0.72, v) * 0.8);
+        const double v = n.Fractal(x, y, 4, 4);
+        const TColor base = Mix(RGB(22, 44, 96), RGB(34, 62, 124), n.At(x, y, 2));
+        return Mix(base, RGB(70, 92, 146), Smooth(0.55, 0.75, v) * 0.55);
     });
 }
 
 TDIB Clouds() {
+    // A cloudy dusk: slate clouds drifting over a darker blue.
     const int s = 256;
     TTileNoise n(23, s);
     return Shade(s, [&](int x, int y) {
-        const double v = n.Fractal(x, y, 4, 5);
-        const double shadow = n.Fractal(x + 6, y + 9, 4, 5);
-        const double cloud = Smooth(0.47, 0.64, v);
-        TColor c = Mix(RGB(58, 108, 178), RGB(250, 250, 252), cloud);
-        return Mix(c, RGB(160, 170, 190), Smooth(0.5, 0.7, shadow) * cloud * 0.45);
+        const double v = n.Fractal(x, y, 4, 4);
+        const double shadow = n.Fractal(x + 6, y + 9, 4, 4);
+        const double cloud = Smooth(0.46, 0.66, v);
+        TColor c = Mix(RGB(20, 32, 66), RGB(70, 80, 106), cloud);
+        return Mix(c, RGB(38, 44, 66), Smooth(0.5, 0.7, shadow) * cloud * 0.5);
     });
 }
 
 TDIB Wood() {
+    // Walnut planks with a soft grain.
     const int s = 256, plank = 64;
     TTileNoise n(37, s);
     // Each plank has its own tint and a butt joint at its own height.
@@ -55,49 +60,52 @@ TDIB Wood() {
         const double warp = n.Fractal(x, y, 8, 3) * 6;
         const double rings = 0.5 + 0.5 * std::sin((px + warp) * 0.55 + p * 2.1);
         const double fibre = n.At(x, y, 64) * 0.25;
-        TColor c = Mix(RGB(120, 74, 40), RGB(164, 108, 58), rings * 0.7 + fibre);
+        TColor c = Mix(RGB(62, 36, 20), RGB(92, 56, 30), rings * 0.6 + fibre);
         c = Scale(c, tint[p]);
-        if (px == 0 || px == plank - 1) c = Scale(c, 0.45);
-        if (px == 1) c = Scale(c, 1.15);
-        if (y == joint[p]) c = Scale(c, 0.5);
+        if (px == 0 || px == plank - 1) c = Scale(c, 0.5);
+        if (px == 1) c = Scale(c, 1.12);
+        if (y == joint[p]) c = Scale(c, 0.55);
         return c;
     });
 }
 
 TDIB Brick() {
+    // Dark red bricks in sooty mortar.
     const int s = 256, bw = 64, bh = 32;
     TTileNoise n(41, s);
     TRng rng(5);
     double tone[8][4];
     for (auto& row : tone)
-        for (double& t : row) t = 0.82 + 0.3 * rng.Real();
+        for (double& t : row) t = 0.85 + 0.22 * rng.Real();
     return Shade(s, [&](int x, int y) {
         const int row = y / bh;
         const int shifted = (x + (row % 2) * (bw / 2)) % s;
         const int col = shifted / bw, bx = shifted % bw, by = y % bh;
         const double grain = n.Fractal(x, y, 32, 3);
-        if (bx < 3 || by < 3) return Mix(RGB(150, 146, 136), RGB(186, 182, 170), grain);
-        TColor c = Mix(RGB(136, 66, 44), RGB(170, 96, 62), grain);
+        if (bx < 3 || by < 3) return Mix(RGB(34, 30, 30), RGB(48, 44, 42), grain);
+        TColor c = Mix(RGB(86, 34, 24), RGB(110, 48, 32), grain);
         c = Scale(c, tone[row][col]);
-        if (bx == 3 || by == 3) c = Scale(c, 1.15);
+        if (bx == 3 || by == 3) c = Scale(c, 1.12);
         if (bx == bw - 1 || by == bh - 1) c = Scale(c, 0.8);
         return c;
     });
 }
 
 TDIB Grass() {
+    // Deep green grass in the evening.
     const int s = 256;
     TTileNoise n(53, s);
     return Shade(s, [&](int x, int y) {
         const double blades = n.AtXY(x, y, 128, 16);
         const double blades2 = n.AtXY(x + 1, y + 40, 64, 8);
         const double patch = n.Fractal(x, y, 4, 3);
-        TColor c = Mix(RGB(46, 104, 36), RGB(98, 156, 58), blades * 0.6 + blades2 * 0.4);
-        return Mix(c, RGB(120, 150, 60), Smooth(0.55, 0.8, patch) * 0.3);
+        TColor c = Mix(RGB(16, 46, 18), RGB(36, 80, 30), blades * 0.6 + blades2 * 0.4);
+        return Mix(c, RGB(44, 72, 26), Smooth(0.55, 0.8, patch) * 0.35);
     });
 }
 
 TDIB Water() {
+    // Deep water with faint light netting on it.
     const int s = 256;
     TTileNoise n(67, s);
     return Shade(s, [&](int x, int y) {
@@ -106,8 +114,8 @@ TDIB Water() {
         const double caustic = std::abs(std::sin(2 * M_PI * (w1 * 2 + y / 64.0)));
         const double caustic2 = std::abs(std::sin(2 * M_PI * (w2 * 2 + x / 128.0)));
         const double light = std::pow(1 - std::min(caustic, caustic2), 6);
-        TColor c = Mix(RGB(20, 74, 126), RGB(34, 110, 160), w1);
-        return Mix(c, RGB(170, 220, 236), light * 0.8);
+        TColor c = Mix(RGB(10, 42, 76), RGB(16, 60, 98), w1);
+        return Mix(c, RGB(56, 112, 140), light * 0.55);
     });
 }
 
@@ -137,35 +145,36 @@ TDIB NightSky() {
 
 TDIB Fabric() {
     const int s = 192;
-    // A tartan: the same band sequence across and down, woven over and under.
+    // A dark tartan: the same band sequence across and down, woven over and under.
     auto band = [](int v) {
         const int k = v % 48;
-        if (k < 18) return RGB(34, 62, 110);
-        if (k < 22) return RGB(200, 180, 90);
-        if (k < 40) return RGB(38, 96, 60);
-        return RGB(22, 30, 48);
+        if (k < 18) return RGB(24, 40, 76);
+        if (k < 22) return RGB(96, 82, 40);
+        if (k < 40) return RGB(22, 58, 36);
+        return RGB(14, 18, 30);
     };
     return Shade(s, [&](int x, int y) {
         const bool warp = ((x + y) / 2) % 2 == 0;
         TColor c = Mix(band(x), band(y), 0.5);
         c = Mix(c, warp ? band(x) : band(y), 0.45);
-        return Scale(c, ((x + y) % 2) ? 1.0 : 0.9);
+        return Scale(c, ((x + y) % 2) ? 1.0 : 0.92);
     });
 }
 
 TDIB Metal() {
+    // A gunmetal tread plate.
     const int s = 128, cell = 32;
     TTileNoise n(83, s);
     return Shade(s, [&](int x, int y) {
         const double brush = n.AtXY(x, y, 2, 64) * 0.6 + n.At(x, y, 64) * 0.4;
-        TColor c = Mix(RGB(118, 124, 132), RGB(160, 166, 174), brush);
+        TColor c = Mix(RGB(44, 50, 58), RGB(62, 68, 78), brush);
         // Raised diamonds, lit from the top left.
         const int cx = x % cell - cell / 2, cy = y % cell - cell / 2;
         const int alt = ((x / cell) + (y / cell)) % 2;
         const double u = alt ? (cx + cy) : (cx - cy);
         const double v = alt ? (cx - cy) : (cx + cy);
         if (std::abs(u) < 12 && std::abs(v) < 4) {
-            const double light = (v < -1.5) ? 1.3 : (v > 1.5 ? 0.62 : 1.08);
+            const double light = (v < -1.5) ? 1.3 : (v > 1.5 ? 0.65 : 1.08);
             c = Scale(c, light);
         }
         return c;
@@ -173,23 +182,24 @@ TDIB Metal() {
 }
 
 TDIB Sand() {
+    // Dunes at sunset: ochre ripples in the shade.
     const int s = 256;
     TTileNoise n(97, s);
     TRng rng(13);
     TDIB dib = Shade(s, [&](int x, int y) {
         const double warp = n.Fractal(x, y, 4, 3);
         const double ripple = 0.5 + 0.5 * std::sin(2 * M_PI * (y / 32.0 + warp * 1.5));
-        TColor c = Mix(RGB(188, 160, 112), RGB(222, 196, 146), ripple * 0.7 + warp * 0.3);
-        return c;
+        return Mix(RGB(70, 48, 26), RGB(98, 68, 38), ripple * 0.7 + warp * 0.3);
     });
     for (int i = 0; i < 2500; ++i) {
         const int x = rng.Int(s), y = rng.Int(s);
-        dib.SetPixel(x, y, Scale(dib.Pixel(x, y), 0.82 + rng.Real() * 0.3));
+        dib.SetPixel(x, y, Scale(dib.Pixel(x, y), 0.85 + rng.Real() * 0.25));
     }
     return dib;
 }
 
 TDIB Cobbles() {
+    // Wet cobbles at night.
     const int s = 256;
     TRng rng(29);
     TTileNoise n(31, s);
@@ -198,7 +208,7 @@ TDIB Cobbles() {
     };
     std::vector<TCell> cells;
     for (int i = 0; i < 36; ++i)
-        cells.push_back({rng.Real() * s, rng.Real() * s, 0.75 + 0.35 * rng.Real()});
+        cells.push_back({rng.Real() * s, rng.Real() * s, 0.8 + 0.3 * rng.Real()});
     return Shade(s, [&](int x, int y) {
         double best = 1e9, second = 1e9;
         double tone = 1;
@@ -217,22 +227,24 @@ TDIB Cobbles() {
         }
         const double edge = second - best;
         const double grain = n.Fractal(x, y, 16, 3);
-        TColor stone = Scale(Mix(RGB(116, 112, 104), RGB(150, 146, 136), grain), tone);
-        if (edge < 3) return Mix(RGB(52, 48, 44), stone, edge / 3 * 0.5);
+        TColor stone = Scale(Mix(RGB(48, 50, 54), RGB(66, 68, 72), grain), tone);
+        if (edge < 3) return Mix(RGB(20, 20, 22), stone, edge / 3 * 0.5);
         if (edge < 6) return Scale(stone, 0.85 + 0.05 * edge);
         return stone;
     });
 }
 
 TDIB Wallpaper() {
+    // A dark green wallpaper with thin stripes and small muted flowers.
     const int s = 128;
+    const TColor paper = RGB(24, 50, 44);
     TCanvas canvas(s, s);
     cairo_t* cr = canvas.Cr();
-    SetColor(cr, 214, 200, 168);
+    SetColor(cr, RedOf(paper), GreenOf(paper), BlueOf(paper));
     cairo_paint(cr);
     // Thin stripes and a small flower in each quarter, drawn wrapped round the tile.
     for (int x = 0; x < s; x += 32) {
-        SetColor(cr, 196, 180, 146);
+        SetColor(cr, 32, 62, 54);
         cairo_rectangle(cr, x + 15, 0, 2, s);
         cairo_fill(cr);
     }
@@ -245,28 +257,41 @@ TDIB Wallpaper() {
                     for (int k = 0; k < 5; ++k) {
                         const double a = k * 2 * M_PI / 5;
                         Ellipse(cr, x + 6 * std::cos(a), y + 6 * std::sin(a), 4, 4);
-                        SetColor(cr, 150, 96, 92);
+                        SetColor(cr, 92, 46, 50);
                         cairo_fill(cr);
                     }
                     Ellipse(cr, x, y, 3, 3);
-                    SetColor(cr, 226, 190, 100);
+                    SetColor(cr, 120, 96, 48);
                     cairo_fill(cr);
                 }
         }
-    return canvas.Over(RGB(214, 200, 168));
+    return canvas.Over(paper);
 }
 
 TDIB Snow() {
+    // Snow under the moon: long low drifts lit from above, and flakes falling over them.
     const int s = 256;
     TTileNoise n(101, s);
     TRng rng(17);
+    auto height = [&](int x, int y) {
+        return n.AtXY(x, y, 2, 6) * 0.7 + n.AtXY(x, y, 4, 12) * 0.3;
+    };
     TDIB dib = Shade(s, [&](int x, int y) {
-        const double drift = n.Fractal(x, y, 4, 4);
-        return Mix(RGB(200, 214, 234), RGB(244, 248, 252), Smooth(0.3, 0.7, drift));
+        const double slope = height(x, y - 3) - height(x, y + 3);
+        const double lit = std::clamp(0.5 + slope * 4, 0.0, 1.0);
+        return Mix(RGB(30, 44, 66), RGB(64, 84, 108), lit);
     });
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 220; ++i) {
         const int x = rng.Int(s), y = rng.Int(s);
-        dib.SetPixel(x, y, RGB(255, 255, 255));
+        const double b = 0.4 + 0.4 * rng.Real();
+        const TColor flake = RGB(220, 232, 246);
+        dib.SetPixel(x, y, Mix(dib.Pixel(x, y), flake, b));
+        if (i % 4 == 0) {  // a few bigger flakes
+            const int xs = (x + 1) % s, ys = (y + 1) % s;
+            dib.SetPixel(xs, y, Mix(dib.Pixel(xs, y), flake, b * 0.6));
+            dib.SetPixel(x, ys, Mix(dib.Pixel(x, ys), flake, b * 0.6));
+            dib.SetPixel(xs, ys, Mix(dib.Pixel(xs, ys), flake, b * 0.6));
+        }
     }
     return dib;
 }

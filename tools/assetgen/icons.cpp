@@ -37,29 +37,37 @@ TDIB Strip(bool vertical) {
     return dib;
 }
 
-TDIB Sight(int r, int g, int b, bool crisp) {
+TDIB Sight(TColor line, bool crisp) {
+    // A light line between two dark rims: the light line shows on dark ground, the rims on
+    // light ground (a white ring of a disc, a bright picture). Lines lie on whole pixels: the
+    // light line covers two pixels across, each rim one more on either side, and the rims also
+    // close the arms' ends.
     TCanvas c(32, 32);
     cairo_t* cr = c.Cr();
     if (crisp) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    auto draw = [&](double width, int cr_, int cg, int cb) {
-        SetColor(cr, cr_, cg, cb);
+    auto draw = [&](double width, double overhang, TColor colour) {
+        SetColor(cr, RedOf(colour), GreenOf(colour), BlueOf(colour));
         cairo_set_line_width(cr, width);
         cairo_arc(cr, 16, 16, 10, 0, 2 * M_PI);
         cairo_stroke(cr);
-        for (auto [x0, y0, x1, y1] : {std::array<double, 4>{16, 1, 16, 11},
-                                      {16, 21, 16, 31},
-                                      {1, 16, 11, 16},
-                                      {21, 16, 31, 16}}) {
+        const double a = 2 - overhang, b = 11 + overhang;  // an arm, from the edge inward
+        for (auto [x0, y0, x1, y1] : {std::array<double, 4>{16, a, 16, b},
+                                      {16, 32 - a, 16, 32 - b},
+                                      {a, 16, b, 16},
+                                      {32 - a, 16, 32 - b, 16}}) {
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x1, y1);
         }
         cairo_stroke(cr);
     };
-    cairo_translate(cr, 0.5, 0.5);
-    draw(4, r / 3, g / 3, b / 3);
-    draw(2, r, g, b);
-    cairo_rectangle(cr, 14.5, 14.5, 2, 2);
-    SetColor(cr, r, g, b);
+    const TColor rim = RGB(14, 18, 30);
+    draw(4, 1, rim);
+    draw(2, 0, line);
+    cairo_rectangle(cr, 14, 14, 4, 4);  // the centre dot, rimmed too
+    SetColor(cr, RedOf(rim), GreenOf(rim), BlueOf(rim));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 15, 15, 2, 2);
+    SetColor(cr, RedOf(line), GreenOf(line), BlueOf(line));
     cairo_fill(cr);
     return c.Keyed(clBlack);
 }

@@ -4,8 +4,8 @@
 // The small pictures of the window's picture list and the big ones (title, cup).
 namespace icons {
 
-TDIB Strip(bool vertical);  // positions 0 and 1
-TDIB Sight(int r, int g, int b, bool crisp);
+TDIB Strip(bool vertical);            // positions 0 and 1
+TDIB Sight(TColor line, bool crisp);  // the sight; over a target in another colour
 TDIB Medal();
 TDIB LightBulb(TColor key);
 TDIB Hourglass(TColor key);

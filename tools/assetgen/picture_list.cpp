@@ -17,9 +17,9 @@ TDIB DrawListPicture(int position) {
         case 1:
             return Strip(true);
         case 2:
-            return Sight(60, 120, 255, true);
+            return Sight(RGB(210, 242, 255), true);
         case 3:
-            return Sight(255, 230, 40, false);
+            return Sight(RGB(255, 220, 50), false);
         case 4:
             return Medal();
         case 5:

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "file_formats.h"
-#include "platform/message_box.h"
+#include "platform/dialogs.h"
+#include "platform/headless/headless_host.h"
 #include "scenario/scenario_file.h"
 
 namespace fs = std::filesystem;
@@ -94,14 +95,13 @@ bool BuildScenario(const std::string& sourceDir, const std::string& workDir,
     // The game's compile mode takes the level names against the current directory.
     const std::string target = fs::absolute(scenarioPath).string();
     fs::remove(target, ec);
-    std::vector<std::string> messages;
-    SetMessageHandler([&messages](const std::string& text) { messages.push_back(text); });
+    THeadlessHost host;  // records the compile mode's message, if any
+    TDialogs dialogs(&host);
     const fs::path previous = fs::current_path();
     fs::current_path(work);
-    CompileScenario("list.txt", target);
+    CompileScenario("list.txt", target, dialogs);
     fs::current_path(previous);
-    SetMessageHandler({});
-    if (!messages.empty()) {
+    if (!host.Messages.empty()) {
         error = "the compile mode failed for " + sourceDir;
         return false;
     }

@@ -57,18 +57,19 @@ std::string Samples(const TSignal& s, int bits) {
 }
 
 TSignal Hit(int n, double rate) {
-    // The crack of the shot (decaying filtered noise), then a tin plate's ring.
+    // The crack of the shot (decaying filtered noise), then a tin plate's ring: partials narrow
+    // enough to ring on for half a second after the crack.
     TSignal s(static_cast<size_t>(n));
     TRng rng(3);
     TResonator body(700, 900, rate);
-    TResonator p1(1320, 18, rate), p2(2010, 30, rate), p3(3170, 60, rate);
+    TResonator p1(1320, 1.5, rate), p2(2010, 2.5, rate), p3(3170, 4, rate);
     for (int i = 0; i < n; ++i) {
         const double t = i / rate;
         const double noise = rng.Real() * 2 - 1;
         const double crack = body.Step(noise) * 6 * std::exp(-t * 38);
         const double strike = i < 40 ? noise : 0;
         const double ring = p1.Step(strike) * 1.0 + p2.Step(strike) * 0.6 + p3.Step(strike) * 0.3;
-        s[size_t(i)] = crack + ring * 14 * std::exp(-t * 5.5);
+        s[size_t(i)] = crack + ring * 1500 * std::exp(-t * 3);
     }
     Finish(s, rate, 0.8, 0.001, 0.05);
     return s;

@@ -1,6 +1,5 @@
 // The headless player: plays every level of the shipped scenarios through the game's own key
 // handlers, one frame at a time, and reports what it needed. Run it in a game folder.
-#include <dirent.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -12,35 +11,16 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/message_box.h"
+#include "platform/files.h"
+#include "platform/headless/headless_host.h"
 #include "platform/random.h"
-#include "platform/window_host.h"
 #include "player.h"
 #include "resources/embedded_media.h"
 
 namespace {
 
-class THeadlessHost : public TWindowHost {
-public:
-    void Close() override {}
-    bool MousePos(int& x, int& y) override {
-        x = y = -100;
-        return true;
-    }
-    void ProcessMessages() override {}
-    void ShowAboutBox() override {}
-    void OpenUrl(const std::string&) override {}
-};
-
-std::vector<std::string> ScenarioFiles() {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(".")) {
-        while (dirent* e = readdir(dir)) {
-            std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".lev") == 0) names.push_back(n);
-        }
-        closedir(dir);
-    }
+std::vector<std::string> ScenarioFiles(TFiles& files) {
+    std::vector<std::string> names = files.List(".lev");
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -91,20 +71,24 @@ TOptions ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     TOptions options = ParseOptions(argc, argv);
-    SetMessageHandler([](const std::string&) {});  // messages still go to standard error
-    THeadlessHost host;
+    THeadlessHost host;  // message boxes are answered at once; they still go to standard error
+    host.MouseX = host.MouseY = -100;
+    host.KeepFrames = false;  // a long run keeps neither frames nor sounds
+    host.KeepSounds = false;
     TForm1 form(host, {});
+    host.Attach(&form);
     LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
     form.FormCreate();
     RandomSeed(options.Seed);
     form.DXDrawInitialize();
+    for (int step = 0; step < 1000 && form.Loading(); ++step) host.Step();
     if (!form.Game || form.Game->State != gsMenu) {
         std::fprintf(stderr, "zop-player: the game did not reach its menu\n");
         return 1;
     }
     TPlayer player(form);
     player.Trace = options.Trace;
-    const std::vector<std::string> scenarios = ScenarioFiles();
+    const std::vector<std::string> scenarios = ScenarioFiles(host.Files());
     if (scenarios.empty()) {
         std::fprintf(stderr, "zop-player: no scenario (*.lev) in this folder\n");
         return 1;

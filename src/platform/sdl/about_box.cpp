@@ -12,6 +12,7 @@
 #include "platform/dib.h"
 #include "platform/encoding.h"
 #include "platform/sdl/sdl_termination.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -162,6 +163,7 @@ bool TAboutBox::Open() {
                                kAboutWidth, kAboutHeight, SDL_WINDOW_SHOWN);
     if (!FWindow) return false;
     FWindowId = SDL_GetWindowID(FWindow);
+    GiveGameIcon(FWindow);
     if (FParent) SDL_SetWindowModalFor(FWindow, FParent);
     FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!FRenderer) return false;

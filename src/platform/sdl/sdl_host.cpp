@@ -6,10 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/form1.h"
 #include "platform/encoding.h"
 #include "platform/keys.h"
-#include "platform/message_box.h"
+#include "platform/sdl/about_box.h"
+#include "platform/sdl/sdl_message_box.h"
 #include "platform/sdl/sdl_termination.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/video_choice.h"
 
 namespace {
@@ -70,10 +73,13 @@ bool IsActivationKey(SDL_Keycode key) {
 
 }  // namespace
 
-TSdlHost::TSdlHost() = default;
+TSdlHost::TSdlHost() {
+    AboutBoxWindow = [this](const TDIB* logo, const TDIB* portrait) {
+        ::ShowAboutBox(FWindow, logo, portrait);
+    };
+}
 
 TSdlHost::~TSdlHost() {
-    SetMessageHandler(nullptr);
     for (auto& [id, pad] : FPads) SDL_GameControllerClose(pad.Controller);
     FPads.clear();
     if (FTexture) SDL_DestroyTexture(FTexture);
@@ -110,10 +116,10 @@ bool TSdlHost::Create(const char* title, int width, int height) {
         std::fprintf(stderr, "Zop: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    GiveGameIcon(FWindow);
     if (!CreateRenderer(width, height)) return false;
     SDL_ShowCursor(SDL_DISABLE);  // the menu draws its own pointer
     SDL_StartTextInput();
-    InstallSdlMessageBoxes(FWindow);
     if (pads)
         for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
     return true;
@@ -266,14 +272,14 @@ void TSdlHost::ProcessMessages() {
     if (TerminationRequested()) Close();
 }
 
-void TSdlHost::Run(TDXTimer& timer) {
+void TSdlHost::Run(TForm1& form) {
     while (!FClosing) {
-        int64_t wait = timer.MillisecondsToNext(SDL_GetTicks64());
+        int64_t wait = form.MillisecondsToNext(SDL_GetTicks64());
         if (wait < 0 || wait > 25) wait = 25;
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, int(wait))) HandleEvent(e);
         ProcessMessages();
-        if (!FClosing) timer.Poll(SDL_GetTicks64(), Active());
+        if (!FClosing) form.Poll(SDL_GetTicks64(), Active());
     }
 }
 
@@ -306,20 +312,29 @@ bool TSdlHost::MousePos(int& x, int& y) {
 // The box opens once the key that chose it is let go: SDL forgets the keys held down when the
 // keyboard moves to another window, so a key still down would reach the box as a fresh press
 // and, held, close and reopen it on its auto-repeat. A click or a controller opens it at once.
-void TSdlHost::ShowAboutBox() {
-    if (FActivationKeysDown.empty())
-        OpenAboutBox();
-    else
-        FAboutPending = true;
+void TSdlHost::ShowAboutBox(const TDIB& logo, const TDIB& portrait, std::function<void()> closed) {
+    FAboutPending = std::make_unique<TAboutRequest>(TAboutRequest{
+        logo.Empty() ? nullptr : &logo, portrait.Empty() ? nullptr : &portrait, std::move(closed)});
+    if (FActivationKeysDown.empty()) OpenAboutBox();
 }
 
 void TSdlHost::OpenAboutBox() {
-    FAboutPending = false;
-    if (AboutBox) AboutBox(*this);
+    const std::unique_ptr<TAboutRequest> request = std::move(FAboutPending);
+    if (AboutBoxWindow) AboutBoxWindow(request->Logo, request->Portrait);
     FActivationKeysDown.clear();  // the box had the keyboard: their releases went to it
+    request->Closed();
 }
 
 void TSdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+std::unique_ptr<TTextRenderer> TSdlHost::CreateTextRenderer(int pixelHeight) {
+    return CreateTtfTextRenderer(pixelHeight);
+}
+
+std::unique_ptr<TAudioBackend> TSdlHost::OpenAudio() { return OpenMixerBackend(); }
+
+// SDL keeps error texts and other data per thread; threads it did not create must free them.
+void TSdlHost::ReleaseThreadResources() { SDL_TLSCleanup(); }
 
 void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
     SDL_UpdateTexture(FTexture, nullptr, backBuffer.Pixels().data(),
@@ -334,17 +349,8 @@ void TSdlHost::Present(const TDirectDrawSurface& backBuffer) {
     SDL_RenderPresent(FRenderer);
 }
 
-void InstallSdlMessageBoxes(SDL_Window* parent) {
-    SetMessageHandler([parent](const std::string& cp1251Text) {
-        std::string text = Cp1251ToUtf8(cp1251Text);
-        SDL_MessageBoxButtonData button{
-            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1,
-            "OK"};
-        SDL_MessageBoxData data{
-            SDL_MESSAGEBOX_INFORMATION, parent, "Zop", text.c_str(), 1, &button, nullptr};
-        int pressed = 0;
-        if (TerminationRequested()) return;  // ending: the line on standard error is enough
-        TMessageBoxChild box;
-        SDL_ShowMessageBox(&data, &pressed);
-    });
+// The game's own box, modal; a termination request ends it at once.
+void TSdlHost::ShowMessage(const std::string& cp1251Text, std::function<void()> closed) {
+    ShowGameMessageBox(FWindow, Cp1251ToUtf8(cp1251Text));
+    closed();
 }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "platform/dxdraw.h"
+#include "platform/files.h"
 #include "platform/gamepad.h"
+#include "platform/host.h"
 #include "platform/scaling.h"
-#include "platform/timer.h"
-#include "platform/window_host.h"
+
+class TForm1;
 
 // Where the SDL window sends the game's input events.
 struct TWindowEvents {
@@ -22,8 +24,8 @@ struct TWindowEvents {
 
 // The real window: a fixed-size client area showing the back buffer (or the whole screen, with
 // the field scaled to fit), keyboard, mouse and game controllers turned into the game's events,
-// message boxes as dialogs, and the loop that drives the frame timer.
-class TSdlHost : public TWindowHost, public TPresenter {
+// message boxes and the about box as dialogs of their own, and the loop that drives the game.
+class TSdlHost : public THost {
 public:
     TSdlHost();
     ~TSdlHost() override;
@@ -34,7 +36,9 @@ public:
     TWindowEvents Events;
 
     // Runs until Close: waits for events or the next tick, never spinning.
-    void Run(TDXTimer& timer);
+    void Run(TForm1& form);
+    // Handles pending window events.
+    void ProcessMessages();
     bool Closing() const { return FClosing; }
 
     // F11 and Alt+Enter: the whole screen of the window's display, or back to the window.
@@ -43,13 +47,22 @@ public:
 
     void Close() override { FClosing = true; }
     bool MousePos(int& x, int& y) override;
-    void ProcessMessages() override;
-    void ShowAboutBox() override;
-    void OpenUrl(const std::string& url) override;
     void Present(const TDirectDrawSurface& backBuffer) override;
+    // A message box is modal: it returns once the player has closed it.
+    void ShowMessage(const std::string& cp1251Text, std::function<void()> closed) override;
+    // The about box opens once the key that chose it is let go, then is modal.
+    void ShowAboutBox(const TDIB& logo, const TDIB& portrait,
+                      std::function<void()> closed) override;
+    void OpenUrl(const std::string& url) override;
+    std::unique_ptr<TTextRenderer> CreateTextRenderer(int pixelHeight) override;
+    std::unique_ptr<TAudioBackend> OpenAudio() override;
+    TFiles& Files() override { return FFiles; }
+    bool HasWorkerThreads() const override { return true; }
+    void ReleaseThreadResources() override;
 
-    // Shows an about box through this callback (set by the screens that draw it).
-    std::function<void(TSdlHost&)> AboutBox;
+    // The window the about box is shown in, modal (tests put a stand-in here).
+    std::function<void(const TDIB* logo, const TDIB* portrait)> AboutBoxWindow;
+
     struct SDL_Window* Window() const {
         return FWindow;
     }
@@ -84,8 +97,17 @@ private:
     // Return, Enter and Space keys held down in the game's window, and an about box that
     // waits for them to be let go.
     std::set<int32_t> FActivationKeysDown;
-    bool FAboutPending = false;
+    struct TAboutRequest {
+        const TDIB* Logo = nullptr;
+        const TDIB* Portrait = nullptr;
+        std::function<void()> Closed;
+    };
+    std::unique_ptr<TAboutRequest> FAboutPending;
+    TFiles FFiles;  // the disk
 };
 
-// Installs the message handler that shows messages as SDL dialogs over the given window.
-void InstallSdlMessageBoxes(struct SDL_Window* parent);
+// The SDL devices: texts in a TrueType font (the game folder's zop.ttf, else the system's DejaVu
+// Sans; a stand-in that draws nothing when neither opens), and sounds through SDL_mixer
+// (nullptr when no audio device can be opened).
+std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight);
+std::unique_ptr<TAudioBackend> OpenMixerBackend();

@@ -5,6 +5,7 @@
 
 #include "platform/dxdraw.h"
 #include "platform/encoding.h"
+#include "platform/sdl/sdl_host.h"
 
 namespace {
 
@@ -51,28 +52,14 @@ private:
     TTF_Font* FFont;
 };
 
-// Used when no font file can be opened: measures a fixed pitch and draws nothing.
-class TFixedPitchStandIn : public TTextRenderer {
-public:
-    explicit TFixedPitchStandIn(int height) : FHeight(height) {}
-    void TextOut(TDirectDrawSurface&, int, int, const std::string&, TColor) override {}
-    void TextExtent(const std::string& text, int& width, int& height) override {
-        width = int(text.size()) * FHeight / 2;
-        height = FHeight;
-    }
-
-private:
-    int FHeight;
-};
-
 }  // namespace
 
-std::unique_ptr<TTextRenderer> CreateDefaultTextRenderer(int pixelHeight) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return std::make_unique<TFixedPitchStandIn>(pixelHeight);
+std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return std::make_unique<TFixedPitchText>(pixelHeight);
     // The game folder carries its own copy of the font; the system's copy serves otherwise.
     for (const char* path : {"zop.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
         if (TTF_Font* font = TTF_OpenFont(path, pixelHeight))
             return std::make_unique<TTtfRenderer>(font);
     }
-    return std::make_unique<TFixedPitchStandIn>(pixelHeight);
+    return std::make_unique<TFixedPitchText>(pixelHeight);
 }

@@ -1,6 +1,6 @@
 // Opens the about box over a plain window, for looking at it under a virtual display:
 //   g++ -std=c++20 -Isrc -Ibuild/generated $(pkg-config --cflags sdl2 SDL2_ttf) \
-//       tests/screens/about_box_demo/about_box_demo.cpp build/libzop_core.a \
+//       tests/screens/about_box_demo/about_box_demo.cpp build/libzop_sdl.a build/libzop_core.a \
 //       $(pkg-config --libs sdl2 SDL2_ttf SDL2_mixer) -ljpeg -lz -o about_box_demo
 #include <SDL.h>
 

@@ -10,6 +10,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "platform/dib.h"
 #include "platform/keys.h"
 #include "platform/sdl/about_box.h"
 #include "platform/sdl/sdl_synthetic_input.h"
@@ -81,21 +82,25 @@ TEST_F(SdlHostInput, AboutBoxClosesOnAKeyPressedAndLetGoInIt) {
 // Chosen with a key, the box waits until that key is let go, so that no key is down while the
 // keyboard moves between the game's windows; chosen otherwise it opens at once.
 TEST_F(SdlHostInput, AboutBoxOpensWhenTheKeyThatChoseItIsLetGo) {
-    int opened = 0;
-    Host.AboutBox = [&opened](TSdlHost&) { ++opened; };
-    Host.Events.KeyDown = [this](uint16_t key, bool) {
-        if (key == VK_RETURN) Host.ShowAboutBox();
+    int opened = 0, closed = 0;
+    Host.AboutBoxWindow = [&opened](const TDIB*, const TDIB*) { ++opened; };
+    const TDIB none;
+    Host.Events.KeyDown = [&](uint16_t key, bool) {
+        if (key == VK_RETURN) Host.ShowAboutBox(none, none, [&closed] { ++closed; });
     };
     PushKeyDown("Return");
     PushKeyDown("Return", false, true);
     PushKeyDown("Return", false, true);
     Host.ProcessMessages();
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(closed, 0);  // the game waits for the box meanwhile
     PushKeyUp("Return");
     Host.ProcessMessages();
     EXPECT_EQ(opened, 1);
-    Host.ShowAboutBox();  // a click on the menu item
+    EXPECT_EQ(closed, 1);
+    Host.ShowAboutBox(none, none, [&closed] { ++closed; });  // a click on the menu item
     EXPECT_EQ(opened, 2);
+    EXPECT_EQ(closed, 2);
 }
 
 TEST_F(SdlHostInput, ClicksAreMappedToFieldPixelsAndBarsIgnored) {

@@ -1,0 +1,127 @@
+#include "platform/headless/headless_host.h"
+
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/placeholder_media.h"
+#include "common/text_table.h"
+#include "platform/keys.h"
+#include "platform/wave_list.h"
+#include "support/headless_game.h"
+#include "support/screen_fixtures.h"
+
+namespace {
+
+// The main window in the menu, its graphics made by hand, the frame timer running.
+struct TMenuWindow {
+    TMenuWindow() : Form(Host, {}) {
+        Host.Attach(&Form);
+        MakePlaceholderPictures(Form.DXMainGraphics);
+        MakePlaceholderSounds(Form.DXWaveList);
+        Form.FormCreate();
+        Form.DXDraw.Initialize();
+        Form.Game->SetDraw(&Form.DXDraw);
+        Form.Game->Images = &Form.DXMainGraphics;
+        Form.Game->BuildMenu();
+        Form.Game->State = gsMenu;
+        Form.DXTimer.SetEnabled(true);
+    }
+    THeadlessHost Host;
+    TForm1 Form;
+};
+
+TEST(HeadlessHost, PressKeyTypesTheCharactersOfEnterBackspaceAndEsc) {
+    TMenuWindow w;
+    TGame& g = *w.Form.Game;
+    GiveBoxFont(g);
+    g.State = gsNameEntry;
+    g.LastResult.Name = "";
+    w.Host.TypeChar('A');
+    w.Host.PressKey('B');  // a letter key types nothing by itself: text comes as characters
+    w.Host.TypeChar('C');
+    w.Host.PressKey(VK_BACK);
+    EXPECT_EQ(g.LastResult.Name, "A         ");
+    w.Host.PressKey(VK_RETURN);
+    EXPECT_EQ(g.State, gsRecords);
+    w.Host.PressKey(VK_ESCAPE);
+    EXPECT_EQ(g.State, gsMenu);
+}
+
+TEST(HeadlessHost, ScriptedInputArrivesWithTheStepThatReachesItsTime) {
+    TMenuWindow w;
+    w.Host.Script.push_back({100, THeadlessInput::ikPressKey, VK_DOWN});
+    w.Host.Script.push_back({100, THeadlessInput::ikPressKey, VK_DOWN});
+    w.Host.Script.push_back({300, THeadlessInput::ikClick, -50, -50});
+    while (w.Host.NowMs < 75) w.Host.Step();
+    EXPECT_TRUE(w.Form.Game->MenuItems[1].Selected);
+    while (w.Host.NowMs < 100) w.Host.Step();
+    EXPECT_TRUE(w.Form.Game->MenuItems[3].Selected);
+    EXPECT_EQ(w.Host.Script.size(), 1u);
+    while (w.Host.NowMs < 300) w.Host.Step();
+    EXPECT_TRUE(w.Host.Script.empty());
+    EXPECT_EQ(w.Host.MouseX, -50);
+}
+
+TEST(HeadlessHost, KeepsTheShownFrameAndRecordsSounds) {
+    TMenuWindow w;
+    EXPECT_EQ(w.Host.RunTicks(2), 2);
+    EXPECT_EQ(w.Host.Presents, 2u);
+    EXPECT_TRUE(w.Host.Frame.Pixels() == w.Form.DXDraw.Surface.Pixels());
+    w.Host.PressKey(VK_DOWN);  // the selection sound
+    ASSERT_FALSE(w.Host.SoundsPlayed.empty());
+    EXPECT_EQ(w.Host.SoundsPlayed.back(), 3);
+    w.Host.KeepFrames = false;
+    w.Host.KeepSounds = false;
+    const size_t sounds = w.Host.SoundsPlayed.size();
+    w.Host.PressKey(VK_DOWN);
+    w.Host.RunTicks(1);
+    EXPECT_EQ(w.Host.Presents, 3u);
+    EXPECT_EQ(w.Host.SoundsPlayed.size(), sounds);
+}
+
+TEST(HeadlessHost, RunTicksStopsWhenTheProgramAsksToClose) {
+    TMenuWindow w;
+    w.Form.Game->State = gsQuit;
+    EXPECT_EQ(w.Host.RunTicks(10), 1);
+    EXPECT_EQ(w.Host.Closes, 1);
+}
+
+TEST(HeadlessHost, WithoutASoundDeviceTheGameSaysSoAndPlaysSilently) {
+    THeadlessHost host;
+    host.SoundDevice = false;
+    TForm1 form(host, {});
+    MakePlaceholderSounds(form.DXWaveList);
+    form.FormCreate();
+    EXPECT_EQ(host.Messages, std::vector<std::string>{Text(12)});
+    form.DXWaveList.Play(3);
+    EXPECT_TRUE(host.SoundsPlayed.empty());
+}
+
+TEST(HeadlessHost, TheSoundDeviceRefusesWhatIsNotPcmWave) {
+    THeadlessHost host;
+    const std::string good = MakeWavFile(8, 11025, std::string(10, '\x80'));
+    std::string compressed = good;
+    compressed[20] = 2;  // a format other than PCM
+    std::string cut = good.substr(0, good.size() - 4);
+    const std::vector<std::vector<std::string>> refused = {
+        {"RIFF"}, {good, compressed}, {cut}, {std::string(44, '\0')}};
+    for (const auto& sounds : refused) EXPECT_FALSE(host.OpenAudio()->Load(sounds));
+    EXPECT_TRUE(host.OpenAudio()->Load({good, good}));
+}
+
+TEST(HeadlessHost, TheDefaultFontWritesAndMeasuresTheLoadingText) {
+    SetupTextTable();
+    THeadlessHost host;
+    std::unique_ptr<TTextRenderer> font = host.CreateTextRenderer(kDefaultFontHeight);
+    int w = 0, h = 0;
+    font->TextExtent(Text(9), w, h);
+    EXPECT_GT(w, 40);
+    EXPECT_GE(h, kDefaultFontHeight);
+    TDirectDrawSurface target(w, h);
+    font->TextOut(target, 0, 0, Text(9), clWhite);
+    int inked = 0;
+    for (TColor c : target.Pixels()) inked += c != clBlack;
+    EXPECT_GT(inked, 50);
+}
+
+}  // namespace
