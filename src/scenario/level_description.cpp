@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
@@ -100,7 +101,7 @@ namespace {
 void ReadHeader(const TLevelReader& r, TGame& g) {
     std::string name;
     r.Text("NAME", name);
-    g.LevelName = name.substr(0, kLevelNameLength);
+    g.LevelName = ShownLevelName(name.substr(0, kLevelNameLength));
     r.Flag("ISNIGHT", g.IsNight);
     r.Flag("ISWIND", g.IsWind);
     r.Flag("ISMIRROR", g.IsMirror);
