@@ -33,7 +33,7 @@ void TGame::StartLevel(uint8_t n) {
 
 void TGame::ResetSight() {
     SightX = 15;
-    SightY = (Draw ? Draw->SurfaceHeight() : TDXDraw::kHeight) - 30;
+    SightY = (Draw ? Draw->SurfaceHeight() : kFieldHeight) - 30;
     SightSpeedX = 1.0f;
     SightSpeedY = 1.0f;
     SightFlying = 0;

@@ -13,9 +13,7 @@ constexpr float kWindDivisor[] = {50.0f, 70.0f, 30.0f};
 constexpr float kEdgePull[] = {0.05f, 0.03f, 0.1f};
 constexpr float kMagnetPull[] = {0.1f, 0.06f, 0.18f};
 // A magnet's reach by its size; within 0.45 of it the shot goes off.
-constexpr float kMagnetReach[] = {100.0f, 76.0f, 50.0f};
 constexpr float kFiringShare = 0.45f;
-constexpr int kNightRadius = 120;
 
 int DifficultyIndex(TDifficulty d) { return d <= dfSuper ? d : dfNormal; }
 
@@ -27,7 +25,7 @@ bool TGame::ApplyLevelEffects() {
     for (int n = 1; n <= kMagnetCount; ++n) {
         const TMagnetRec& magnet = Magnets[n];
         if (!magnet.Visible) continue;
-        const float c = kMagnetReach[SizeIndex(magnet.Size)];
+        const float c = float(kMagnetSide[SizeIndex(magnet.Size)]);
         const float d = PointDistance(magnet.X, magnet.Y, SightX, SightY);
         if (kFiringShare * c > d) {
             Fire();

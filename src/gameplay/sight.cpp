@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/media_table.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
 #include "platform/dxdraw.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr float kTopSpeed = 9.0f;
 constexpr int kEdgeMargin = 10;
 constexpr int kCrossReach = 75;
-constexpr int kSightPicture = 2, kSightOnTargetPicture = 3;
-constexpr int kHitSound = 0, kMissSound = 3;
 
 // One key press on one speed: up to 9, or down to the floor (0 for children, else 1). A speed
 // already at or below the floor stays where it is.

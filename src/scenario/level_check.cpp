@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/play_measures.h"
 #include "game/game.h"
 #include "scenario/index_collection.h"
 #include "scenario/level_check_keys.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kFieldWidth = 750;
-constexpr int32_t kFieldHeight = 519;
 constexpr size_t kLevelNameLength = 128;
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -425,7 +424,8 @@ void TLevelPass::CheckPathMotion(const TEntry& e, const TTargetRec& t) {
         if (OutsideField(p.X, p.Y))
             Add(e.Line, csWarning,
                 point + " (" + std::to_string(p.X) + ", " + std::to_string(p.Y) +
-                    ") lies outside the field (0..749, 0..518)");
+                    ") lies outside the field (0.." + std::to_string(kFieldWidth - 1) + ", 0.." +
+                    std::to_string(kFieldHeight - 1) + ")");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/media_table.h"
+#include "common/play_measures.h"
 #include "file_formats.h"
 #include "pictures.h"
 #include "platform/encoding.h"
@@ -18,8 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kFieldWidth = 750, kFieldHeight = 519;
 
 TDirectDrawSurface SurfaceOf(const TDIB& dib, TColor key = clBlack) {
     TDirectDrawSurface s;

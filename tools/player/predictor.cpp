@@ -29,8 +29,8 @@ float SteerSpeed(float speed, int direction, TDifficulty difficulty) {
 
 TPredictor::TPredictor(const TGame& game) : Game(game) {
     for (int n = 1; n <= kTargetCount; ++n) Targets[n] = game.Targets[n];
-    TimeStop = game.BonusTimers[2] > 0;
-    BigTargets = game.BonusTimers[4] > 0;
+    TimeStop = game.BonusTimers[bnTimeStop] > 0;
+    BigTargets = game.BonusTimers[bnBigTargets] > 0;
 }
 
 void TPredictor::StepTargets() {
