@@ -8,6 +8,7 @@ constexpr int kFieldHeight = 519;
 
 // Discs and magnets come in three sizes: 0 large, 1 medium, 2 small.
 constexpr int kDiscSizes = 3;
+constexpr int kLargeDisc = 0, kSmallDisc = 2;
 // A disc's radius; a shot this near its centre or nearer hits it.
 constexpr int kDiscRadius[kDiscSizes] = {19, 13, 7};
 // A magnet's side; it pulls the sight within this distance of its centre.
