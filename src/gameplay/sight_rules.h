@@ -8,6 +8,8 @@
 // field's edges, the wind, the magnetic edges and the magnets. The game moves its sight with
 // them, and a player looking ahead steps copies of the sight the same way.
 
+constexpr int kSightStartX = 15;            // where the sight waits: this far from the left
+constexpr int kSightStartAboveBottom = 30;  // and this far above the bottom edge
 constexpr float kTopSightSpeed = 9.0f;
 constexpr int kSightEdgeMargin = 10;         // the shot goes off once the sight is beyond it
 constexpr float kMagnetFiringShare = 0.45f;  // of a magnet's side: nearer, it sets the shot off
