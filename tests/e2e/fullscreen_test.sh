@@ -20,9 +20,7 @@ grep -q ready "$E2E_TMP/wm.txt" || e2e_fail "mini_wm did not start"
 
 # The game in a folder of its own holding links to the game's files.
 mkdir "$E2E_TMP/run"
-for f in "$GAME_DIR"/*; do
-    [ "$(basename "$f")" = zop ] || ln -s "$f" "$E2E_TMP/run/"
-done
+e2e_link_game_files "$GAME_DIR" "$E2E_TMP/run"
 e2e_start_game "$E2E_TMP/run"
 id=$(e2e_wait_window '^Zop$' 20) || e2e_fail "no game window"
 e2e_focus "$id"

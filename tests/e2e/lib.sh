@@ -15,6 +15,17 @@ e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 # A fresh temporary folder in $E2E_TMP.
 e2e_tmpdir() { E2E_TMP=$(mktemp -d /tmp/zop-e2e-XXXXXX); }
 
+# Links every file of the game folder $1 but the program, and but the names after $2, into the
+# folder $2, so that the game can run there and write its files there.
+e2e_link_game_files() {
+    local from=$1 to=$2 f
+    shift 2
+    for f in "$from"/*; do
+        case " zop $* " in *" $(basename "$f") "*) continue ;; esac
+        ln -s "$f" "$to/"
+    done
+}
+
 # Starts Xvfb on a free display and exports DISPLAY.
 e2e_start_x() {
     local geometry=${1:-1024x768x24}
