@@ -72,7 +72,7 @@ struct THitResult {
 constexpr int kShotMarks = 10;
 constexpr int kBonusSlots = 7;
 constexpr int kDiscTypes = 8;
-constexpr int kDiscMaskSide = 39;
+constexpr int kDiscMaskSide = 2 * kDiscRadius[kLargeDisc] + 1;
 constexpr int kCoverColumns = 25;
 constexpr int kCoverRows = 19;
 
