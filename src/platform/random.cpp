@@ -19,7 +19,20 @@ void Randomize() {
 
 void RandomSeed(uint32_t seed) { Generator().seed(seed); }
 
+// Lemire's multiply-and-reject mapping, written out because the standard libraries differ in
+// how their uniform distributions use the generator: every build draws the same numbers from
+// the same seed (and the desktop's libstdc++ draws exactly these).
 int32_t RandomInt(int32_t range) {
     if (range <= 0) return 0;
-    return int32_t(std::uniform_int_distribution<uint32_t>(0, uint32_t(range) - 1)(Generator()));
+    const uint32_t n = uint32_t(range);
+    uint64_t product = uint64_t(Generator()()) * n;
+    uint32_t low = uint32_t(product);
+    if (low < n) {
+        const uint32_t threshold = uint32_t(0u - n) % n;
+        while (low < threshold) {
+            product = uint64_t(Generator()()) * n;
+            low = uint32_t(product);
+        }
+    }
+    return int32_t(product >> 32);
 }

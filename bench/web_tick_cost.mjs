@@ -1,0 +1,119 @@
+// The cost of the game in headless Chromium: 30 s of play on the costliest level, timed around
+// every tick on the page's main thread (drawing and the canvas upload included), and the size
+// of everything the page downloads, compressed as the site's server sends it.
+//   node bench/web_tick_cost.mjs [--seconds N] [--desktop build/bench/zop_frames_bench]
+// Build the site first (scripts/web --build). The desktop's frame benchmark, when given, runs
+// on the same level for the figures beside.
+import {execFileSync} from 'node:child_process';
+import {existsSync, readdirSync} from 'node:fs';
+import {relative} from 'node:path';
+import {request} from 'node:http';
+import {dirname, resolve} from 'node:path';
+import {openGame, press, pressKey, SITE, startSession, State, ticks, waitForState}
+  from '../web/tests/browser.mjs';
+import {costliestLevel, dropFiles, scenarioBytes} from '../web/tests/scenario.mjs';
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : fallback;
+};
+const SECONDS = Number(option('--seconds', '30'));
+const DESKTOP = option('--desktop', 'build/bench/zop_frames_bench');
+
+const TARGETS = {ticksPerSecond: 39.5, medianMs: 3, p99Ms: 8, downloadBytes: 3 * 1024 * 1024};
+
+function percentile(sorted, p) {
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+// The bytes a browser receives for one file of the site, gzip-compressed by the server.
+function compressedSize(url) {
+  return new Promise((done, fail) => {
+    request(url, {headers: {'Accept-Encoding': 'gzip'}}, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => { bytes += chunk.length; });
+      response.on('end', () => done({bytes, status: response.statusCode}));
+    }).on('error', fail).end();
+  });
+}
+
+async function downloadSize(session) {
+  let total = 0;
+  const files = [];
+  const names = readdirSync(SITE, {recursive: true, withFileTypes: true})
+    .filter((e) => e.isFile()).map((e) => relative(SITE, `${e.parentPath ?? e.path}/${e.name}`));
+  for (const name of names.sort()) {
+    const {bytes, status} = await compressedSize(session.url + name);
+    if (status !== 200) throw new Error(`${name}: status ${status}`);
+    files.push(`${name} ${(bytes / 1024).toFixed(0)} KiB`);
+    total += bytes;
+  }
+  return {total, files};
+}
+
+async function playCostliestLevel(page) {
+  await dropFiles(page, [{name: 'worst.lev', bytes: scenarioBytes([costliestLevel()])}]);
+  await page.waitForSelector('#zop-message[open]');
+  await press(page, 'enter');
+  await page.waitForSelector('#zop-message:not([open])');
+  await press(page, 'down');
+  while ((await page.evaluate(() => window.zop.scenario())) !== 'worst.lev') await press(page, 'enter');
+  await press(page, 'up');
+  await press(page, 'enter');
+  await waitForState(page, State.playing);
+
+  await page.evaluate(() => window.zop.clearTickDurations());
+  const startTicks = await ticks(page);
+  const start = Date.now();
+  // The sight set off every 6 s and sped up once in flight; on this level the magnets and the
+  // edges fire it soon, so seven cartridges last the whole run.
+  for (let i = 0; Date.now() - start < SECONDS * 1000; ++i) {
+    if (i % 60 === 0) await press(page, 'space');
+    else if (i % 60 === 3) await pressKey(page, 'ArrowRight', {keyCode: 39});
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  const elapsed = (Date.now() - start) / 1000;
+  const ran = (await ticks(page)) - startTicks;
+  const durations = await page.evaluate(() => window.zop.tickDurations());
+  const state = await page.evaluate(() => window.zop.state());
+  return {elapsed, ran, durations, state};
+}
+
+function desktopFigures() {
+  if (!existsSync(DESKTOP)) return null;
+  const out = execFileSync(resolve(DESKTOP), [
+    '--benchmark_filter=WorstPlayingFrame|MenuFrame|CopyFrame', '--benchmark_format=json',
+  ], {cwd: resolve(dirname(DESKTOP), '../game'), encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
+  const figures = {};
+  for (const b of JSON.parse(out).benchmarks) figures[b.name] = b.real_time / 1000;  // ms
+  return figures;
+}
+
+const session = await startSession();
+try {
+  const download = await downloadSize(session);
+  const page = await openGame(session, '?seed=3');
+  const play = await playCostliestLevel(page);
+  const sorted = [...play.durations].sort((a, b) => a - b);
+  const median = percentile(sorted, 0.5), p99 = percentile(sorted, 0.99);
+  const rate = play.ran / play.elapsed;
+  const verdict = (ok) => (ok ? 'within target' : 'MISSED');
+  const desktop = desktopFigures();
+
+  console.log(`Costliest level, ${play.elapsed.toFixed(1)} s in headless Chromium` +
+              `${play.state === State.playing ? '' : ` (the game left play: state ${play.state})`}`);
+  console.log(`  ticks a second      ${rate.toFixed(2)}  (target 40)  ${verdict(rate >= TARGETS.ticksPerSecond)}`);
+  console.log(`  per tick, median    ${median.toFixed(3)} ms  (target ${TARGETS.medianMs} ms)  ${verdict(median <= TARGETS.medianMs)}`);
+  console.log(`  per tick, 99th pct  ${p99.toFixed(3)} ms  (target ${TARGETS.p99Ms} ms)  ${verdict(p99 <= TARGETS.p99Ms)}`);
+  console.log(`  per tick, slowest   ${sorted[sorted.length - 1].toFixed(3)} ms over ${sorted.length} ticks`);
+  console.log(`  download            ${(download.total / 1024 / 1024).toFixed(2)} MiB compressed  (target 3 MiB)  ${verdict(download.total < TARGETS.downloadBytes)}`);
+  console.log(`                      ${download.files.join(', ')}`);
+  if (desktop) {
+    console.log('Desktop, same level drawn natively (zop_frames_bench):');
+    for (const [name, ms] of Object.entries(desktop)) console.log(`  ${name.padEnd(22)} ${ms.toFixed(3)} ms`);
+  }
+  if (page.errors.length) console.log(`Page errors: ${page.errors.join('; ')}`);
+} finally {
+  await session.close();
+}

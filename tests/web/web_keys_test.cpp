@@ -1,0 +1,67 @@
+#include "platform/web/web_keys.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+
+namespace {
+
+struct TKeyCase {
+    const char* Key;
+    const char* Code;
+    TWebModifiers Mods;
+    uint16_t VirtualKey;
+    std::string Characters;  // cp1251
+};
+
+class WebKeyMapping : public testing::TestWithParam<TKeyCase> {};
+
+TEST_P(WebKeyMapping, GivesTheDesktopsEvents) {
+    const TKeyCase& c = GetParam();
+    const TWebKeyPress press = MapWebKey(c.Key, c.Code, c.Mods);
+    EXPECT_FALSE(press.Fullscreen);
+    EXPECT_EQ(press.VirtualKey, c.VirtualKey);
+    EXPECT_EQ(press.Characters, c.Characters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WebKeyMapping,
+    testing::Values(
+        TKeyCase{"ArrowLeft", "ArrowLeft", {}, VK_LEFT, ""},
+        TKeyCase{"ArrowUp", "ArrowUp", {}, VK_UP, ""},
+        TKeyCase{"ArrowRight", "ArrowRight", {}, VK_RIGHT, ""},
+        TKeyCase{"ArrowDown", "ArrowDown", {}, VK_DOWN, ""},
+        TKeyCase{" ", "Space", {}, VK_SPACE, " "},
+        // Enter, Backspace and Esc are also typed characters, as on the desktop.
+        TKeyCase{"Enter", "Enter", {}, VK_RETURN, "\r"},
+        TKeyCase{"Enter", "NumpadEnter", {}, VK_RETURN, "\r"},
+        TKeyCase{"Backspace", "Backspace", {}, VK_BACK, "\b"},
+        TKeyCase{"Escape", "Escape", {}, VK_ESCAPE, "\x1b"}, TKeyCase{"a", "KeyA", {}, 'A', "a"},
+        TKeyCase{"Z", "KeyZ", {}, 'Z', "Z"}, TKeyCase{"7", "Digit7", {}, '7', "7"},
+        // A Russian layout: the key keeps its place, the character comes in cp1251.
+        TKeyCase{"ж", "Semicolon", {}, 0xFF, "\xe6"}, TKeyCase{"Ф", "KeyA", {}, 'A', "\xd4"},
+        TKeyCase{"ё", "Backquote", {}, 0xFF, "\xb8"}, TKeyCase{"№", "Digit3", {}, '3', "\xb9"},
+        // A character the game's code page lacks is typed as '?', as on the desktop; shortcuts
+        // type nothing.
+        TKeyCase{"€", "KeyE", {false, true, false}, 'E', "\x88"},
+        TKeyCase{"漢", "KeyQ", {}, 'Q', "?"}, TKeyCase{"r", "KeyR", {true, false, false}, 'R', ""},
+        TKeyCase{"c", "KeyC", {false, false, true}, 'C', ""},
+        TKeyCase{"Shift", "ShiftLeft", {}, 0xFF, ""}, TKeyCase{"F5", "F5", {}, 0xFF, ""},
+        TKeyCase{"Dead", "Quote", {}, 0xFF, ""}));
+
+TEST(WebKeys, FullscreenKeysAreThePagesOwn) {
+    EXPECT_TRUE(MapWebKey("F11", "F11", {}).Fullscreen);
+    EXPECT_TRUE(MapWebKey("Enter", "Enter", {false, true, false}).Fullscreen);
+    EXPECT_FALSE(MapWebKey("Enter", "Enter", {}).Fullscreen);
+}
+
+TEST(WebKeys, BrowserKeepsItsShortcuts) {
+    EXPECT_TRUE(WebKeyIsGames(MapWebKey(" ", "Space", {})));
+    EXPECT_TRUE(WebKeyIsGames(MapWebKey("ArrowDown", "ArrowDown", {})));
+    EXPECT_TRUE(WebKeyIsGames(MapWebKey("я", "KeyZ", {})));
+    EXPECT_FALSE(WebKeyIsGames(MapWebKey("r", "KeyR", {true, false, false})));
+    EXPECT_FALSE(WebKeyIsGames(MapWebKey("F5", "F5", {})));
+    EXPECT_FALSE(WebKeyIsGames(MapWebKey("Tab", "Tab", {})));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// A small static server for the built site, on 127.0.0.1 only:
+//   node web/server.mjs SITE_DIR [PORT]     (PORT 0 picks a free one)
+// Prints one line naming the address. Files are sent gzip-compressed when the browser accepts
+// it, as an ordinary web host does.
+import {createServer} from 'node:http';
+import {readFile, stat} from 'node:fs/promises';
+import {extname, join, normalize, resolve, sep} from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+};
+
+export function startServer(siteDir, port = 0) {
+  const root = resolve(siteDir);
+  const zipped = new Map();  // path -> compressed bytes of the version last read
+
+  const server = createServer(async (request, response) => {
+    try {
+      const url = new URL(request.url, 'http://localhost');
+      let path = normalize(join(root, decodeURIComponent(url.pathname)));
+      if (path !== root && !path.startsWith(root + sep)) throw Object.assign(new Error(), {code: 'ENOENT'});
+      if ((await stat(path)).isDirectory()) path = join(path, 'index.html');
+      const body = await readFile(path);
+      const headers = {
+        'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      };
+      let out = body;
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        const key = `${path}:${body.length}`;
+        if (!zipped.has(key)) zipped.set(key, gzipSync(body, {level: 9}));
+        out = zipped.get(key);
+        headers['Content-Encoding'] = 'gzip';
+      }
+      headers['Content-Length'] = out.length;
+      response.writeHead(200, headers);
+      response.end(request.method === 'HEAD' ? undefined : out);
+    } catch (error) {
+      const missing = error.code === 'ENOENT' || error.code === 'EISDIR' || error instanceof URIError;
+      response.writeHead(missing ? 404 : 500, {'Content-Type': 'text/plain; charset=utf-8'});
+      response.end(missing ? 'Not found\n' : 'Server error\n');
+    }
+  });
+  return new Promise((resolvePromise, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolvePromise(server));
+  });
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const site = process.argv[2] || 'build-web/site';
+  const port = Number(process.argv[3] ?? process.env.ZOP_WEB_PORT ?? 8750);
+  const server = await startServer(site, port);
+  console.log(`Zop is served at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+}

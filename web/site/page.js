@@ -1,0 +1,118 @@
+// The page around the game: it starts the program (zop.js and zop.wasm) and gives it the
+// page's canvas, font, sound, dialogs, storage and dropped files (page/*.js). The program
+// reaches them through Module.zopPage.
+import {createDialogs} from './page/dialogs.js';
+import {acceptDrops} from './page/drop.js';
+import {createSound} from './page/sound.js';
+import {createStore, GAME_DIR} from './page/store.js';
+import {createText} from './page/text.js';
+import {createView} from './page/view.js';
+
+const stage = document.getElementById('zop-stage');
+const canvas = document.getElementById('zop-canvas');
+const status = document.getElementById('zop-status');
+const query = new URLSearchParams(location.search);
+
+// What every part needs of the running program.
+const game = {
+  module: null,
+  app: 0,          // the program's address for itself, handed over once it runs
+  closed: false,
+  held: query.has('hold'),  // tests keep the clock still and step it
+};
+
+const view = createView(stage, canvas, game);
+const text = createText();
+const sound = createSound();
+const dialogs = createDialogs(canvas, game);
+const store = createStore(game, dialogs.message);
+acceptDrops(stage, game, dialogs.message, store.fileChanged);
+
+const takesInput = () => !game.closed && !dialogs.isOpen();
+// The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
+const active = () => takesInput() && !game.held && !document.hidden && document.hasFocus();
+
+function seed() {
+  const value = Number.parseInt(query.get('seed') || '0', 10);
+  return Number.isFinite(value) && value > 0 ? value >>> 0 : 0;
+}
+
+const zopPage = {
+  present: view.present,
+  fitCanvas: view.fit,
+  toggleFullscreen: view.toggleFullscreen,
+  pointerInField: view.pointerInField,
+  active,
+  takesInput,
+  textExtent: text.textExtent,
+  textAlpha: text.textAlpha,
+  audioOpen: sound.open,
+  audioAdd: sound.add,
+  audioPlay: sound.play,
+  message: dialogs.message,
+  about: dialogs.about,
+  openUrl: dialogs.openUrl,
+  fileChanged: store.fileChanged,
+  seed,
+  attach(address) {
+    game.app = address;
+    status.textContent = '';
+    canvas.focus();
+  },
+  closed() {
+    game.closed = true;
+    status.textContent = 'Игра закрыта. Обновите страницу, чтобы сыграть снова.';
+  },
+};
+
+// What tests and the benchmark read of the running game, and do to it.
+function testHooks(m) {
+  return {
+    ticks: () => m._zop_tick_count(game.app),
+    state: () => m._zop_game_state(game.app),
+    scenario: () => m.UTF8ToString(m._zop_scenario_name(game.app)),
+    files: () => m.FS.readdir(GAME_DIR).filter((n) => n !== '.' && n !== '..'),
+    readFile: (name) => Array.from(m.FS.readFile(`${GAME_DIR}/${name.replace(/[/\\]/g, '')}`)),
+    storedSaves: store.saves,
+    storeReady: store.ready,
+    audioState: sound.state,
+    suspendAudio: sound.suspend,
+    soundsPlayed: sound.played,
+    step: (n) => m._zop_step(game.app, n),
+    seed: (n) => m._zop_seed(n >>> 0),
+    menuItem: (n) => {
+      const box = m._malloc(16);
+      const visible = m._zop_menu_item(game.app, n, box);
+      const [x, y, w, h] = m.HEAP32.subarray(box >> 2, (box >> 2) + 4);
+      m._free(box);
+      return visible ? {x, y, w, h} : null;
+    },
+    release: () => { game.held = false; },
+    tickDurations: () => {
+      const max = 1 << 16;
+      const out = m._malloc(4 * max);
+      const n = m._zop_tick_durations(game.app, out, max);
+      const values = Array.from(m.HEAPF32.subarray(out >> 2, (out >> 2) + n));
+      m._free(out);
+      return values;
+    },
+    clearTickDurations: () => m._zop_clear_tick_durations(game.app),
+  };
+}
+
+createZop({
+  canvas,
+  zopPage,
+  print: (line) => console.log(line),
+  printErr: (line) => console.warn(line),
+  preRun: [(m) => {
+    game.module = m;
+    store.restore(m);
+  }],
+}).then((m) => {
+  view.fit();
+  window.zop = testHooks(m);
+}, (error) => {
+  status.textContent = `Игру не удалось запустить: ${error}`;
+  console.error(error);
+});

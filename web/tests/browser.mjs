@@ -1,0 +1,117 @@
+// Starts the built site on a loopback port and Debian's Chromium headless on it, for the
+// browser tests and the benchmark. Chromium is found on PATH, or named by ZOP_CHROMIUM.
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import puppeteer from 'puppeteer-core';
+import {startServer} from '../server.mjs';
+
+export const SITE = resolve(process.env.ZOP_SITE_DIR || new URL('../../build-web/site', import.meta.url).pathname);
+
+function chromiumPath() {
+  if (process.env.ZOP_CHROMIUM) return process.env.ZOP_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'}).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('No Chromium found: install it or set ZOP_CHROMIUM');
+}
+
+// Flags that keep the browser off the network (it has none here) and quiet.
+const FLAGS = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+
+export async function launchBrowser(userDataDir) {
+  const args = [...FLAGS];
+  // Chromium refuses to start as root with its sandbox; users other than root keep it.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: chromiumPath(), headless: true, args, userDataDir,
+    defaultViewport: {width: 1000, height: 760},
+  });
+}
+
+// A site server, a fresh browser profile and helpers; close() ends them all.
+export async function startSession() {
+  const server = await startServer(SITE, 0);
+  const profile = mkdtempSync(join(tmpdir(), 'zop-browser-'));
+  const session = {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    profile,
+    browser: await launchBrowser(profile),
+    async restartBrowser() {
+      await session.browser.close();
+      session.browser = await launchBrowser(profile);
+    },
+    async close() {
+      await session.browser.close();
+      server.close();
+      rmSync(profile, {recursive: true, force: true});
+    },
+  };
+  return session;
+}
+
+// Opens the game and waits for its menu; console errors and page errors are collected.
+export async function openGame(session, query = '') {
+  const page = await session.browser.newPage();
+  page.errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  page.on('requestfailed', (r) => page.errors.push(`request failed: ${r.url()}`));
+  await page.goto(session.url + query);
+  await waitForState(page, State.menu);
+  return page;
+}
+
+export const State = {menu: 2, playing: 3, victory: 7, nameEntry: 9, records: 10};
+
+export async function waitForState(page, state, timeout = 30000) {
+  await page.waitForFunction((s) => window.zop && window.zop.state() === s, {timeout, polling: 20}, state);
+}
+
+export const ticks = (page) => page.evaluate(() => window.zop.ticks());
+
+export async function waitForTicks(page, count, timeout = 20000) {
+  await page.waitForFunction((n) => window.zop.ticks() >= n, {timeout, polling: 5}, count);
+}
+
+// A real key press as the browser delivers it, with the key's character (any alphabet).
+export async function pressKey(page, key, {code = key, text, keyCode = 0, autoRepeat = false} = {}) {
+  const cdp = page.cdp || (page.cdp = await page.createCDPSession());
+  const typed = text ?? ([...key].length === 1 ? key : undefined);
+  await cdp.send('Input.dispatchKeyEvent', {
+    type: typed ? 'keyDown' : 'rawKeyDown', key, code, text: typed, unmodifiedText: typed,
+    windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, autoRepeat,
+  });
+  await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode});
+}
+
+export const Keys = {
+  space: [' ', {code: 'Space', keyCode: 32}],
+  enter: ['Enter', {code: 'Enter', keyCode: 13, text: '\r'}],
+  escape: ['Escape', {code: 'Escape', keyCode: 27}],
+  backspace: ['Backspace', {code: 'Backspace', keyCode: 8}],
+  up: ['ArrowUp', {code: 'ArrowUp', keyCode: 38}],
+  down: ['ArrowDown', {code: 'ArrowDown', keyCode: 40}],
+};
+
+export const press = (page, name) => pressKey(page, ...Keys[name]);
+
+// The canvas's pixels as RGB bytes, row by row.
+export async function canvasPixels(page) {
+  const data = await page.evaluate(() => {
+    const c = document.getElementById('zop-canvas');
+    const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < rgba.length; i += 4) s += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return {w: c.width, h: c.height, rgb: btoa(s)};
+  });
+  return {width: data.w, height: data.h, rgb: Buffer.from(data.rgb, 'base64')};
+}
