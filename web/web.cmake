@@ -19,7 +19,8 @@ file(GLOB_RECURSE ZOP_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.c
 list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless|web)/.*")
 list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/app/(main|program_media)\\.cpp$")
 list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/png_writer\\.cpp$")
-add_library(zop_core STATIC ${ZOP_CORE_SOURCES})
+# The translations come compiled from the desktop build, as its media do.
+add_library(zop_core STATIC ${ZOP_CORE_SOURCES} ${ZOP_NATIVE_BUILD}/generated/catalogues.cpp)
 target_include_directories(zop_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated
     ${ZOP_WEB_JPEG}/include)
 target_compile_options(zop_core PRIVATE -Wall -Wextra)

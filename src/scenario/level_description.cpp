@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/random.h"
 #include "platform/rounding.h"
@@ -52,7 +53,7 @@ struct TReadContext {
 
 // Reads one key into its field of the record. A key the text does not hold leaves the field
 // as it is, but for the rules that hold whether the key is given or not: the disc size by
-// difficulty and a background index within the backgrounds.
+// difficulty, a background index within the backgrounds and the name in the player's language.
 template <class TRecord>
 void ReadKey(const TIndexCollection& index, const std::string& key, const TLevelKey<TRecord>& k,
              const TReadContext& context, TRecord& record) {
@@ -81,9 +82,12 @@ void ReadKey(const TIndexCollection& index, const std::string& key, const TLevel
             if (context.Difficulty == dfSuper) size = kSmallDisc;
             return;
         }
-        case kkText:
-            if (n >= 0) record.*FieldOf<std::string>(k) = index.AsText(n).substr(0, k.Spec.Last);
+        case kkText: {
+            std::string& text = record.*FieldOf<std::string>(k);
+            if (n >= 0) text = index.AsText(n).substr(0, k.Spec.Last);
+            text = ShownLevelName(text);
             return;
+        }
         case kkPath:
             if (n >= 0) ReadPath(index.AsText(n), record.*FieldOf<TPathPoint[kPathPoints]>(k));
             return;

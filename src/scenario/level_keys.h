@@ -18,7 +18,8 @@ enum TKeyKind : uint8_t {
     kkTimeLimit,   // a whole number of ticks, scaled by the difficulty
     kkRanged,      // a whole number in 0..Last, else 0
     kkDiscSize,    // as kkRanged; then children's difficulty makes it large, super small
-    kkText,        // the value as it is, cut to its first Last characters
+    kkText,        // the level's name: cut to its first Last characters, and shown in the
+                   // player's language where it is a shipped level's name
     kkPath,        // up to Last points "x,y,frames:x,y,frames:..."
     kkPicture,     // an index into the target pictures, else a random one other than the first
     kkBackground,  // an index into the backgrounds, else (given or not) a random one

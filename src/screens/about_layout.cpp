@@ -1,13 +1,12 @@
 #include "screens/about_layout.h"
 
 #include "common/text_table.h"
-#include "platform/encoding.h"
 #include "platform/format.h"
 #include "version.h"
 
-std::string AboutCaption() { return Utf8ToCp1251("Команда Zop"); }
-std::string AboutTitle() { return Utf8ToCp1251("Тир Zop"); }
-std::string AboutMessenger() { return Utf8ToCp1251("нет"); }
+std::string AboutCaption() { return Phrase(phAboutCaption); }
+std::string AboutTitle() { return Phrase(phAboutTitle); }
+std::string AboutMessenger() { return Phrase(phAboutMessenger); }
 
 std::string AboutVersionText() {
     return FormatText(Text(38), {int64_t(ZOP_VERSION_MAJOR), int64_t(ZOP_VERSION_MINOR),

@@ -10,7 +10,7 @@
 struct TAboutRect {
     int X = 0, Y = 0, W = 0, H = 0;
     bool Contains(int x, int y) const { return X <= x && x < X + W && Y <= y && y < Y + H; }
-    int Right() const { return X + W; }
+    constexpr int Right() const { return X + W; }
 };
 
 enum TAboutAlign : uint8_t { aaLeft, aaRight };
@@ -47,7 +47,7 @@ constexpr TColor kLinkHotColor = RGB(0, 0, 255);
 // The texts of the box (cp1251).
 std::string AboutCaption();      // the window caption: the maker's name
 std::string AboutTitle();        // the product title
-std::string AboutVersionText();  // "Версия 1.1.0.6" from the program's own version
+std::string AboutVersionText();  // text 38 with the program's own version: "Version 1.1.0.6"
 std::string AboutMessenger();
 std::string WebAddress();   // what the web link opens
 std::string MailAddress();  // what the e-mail link opens: "mailto:" and the address

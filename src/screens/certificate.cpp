@@ -50,8 +50,8 @@ std::string TakeFront(std::string& s, size_t n) {
     return front;
 }
 
-std::string Line(const char* utf8Label, const std::string& cp1251Value) {
-    return Utf8ToCp1251(utf8Label) + cp1251Value;
+std::string Line(TPhrase label, const std::string& cp1251Value) {
+    return Phrase(label) + cp1251Value;
 }
 
 }  // namespace
@@ -137,13 +137,13 @@ bool ShowCertificate(const std::string& data, const std::string& key, TDialogs& 
     TCertificate c;
     if (!ParseCertificate(data, key, c)) return false;
     const std::string lines[] = {
-        Line("Уровень ", c.ScenarioName),
-        Line("Игрок ", c.PlayerName),
-        Line("Контрольная сумма уровня ", std::to_string(c.LevelChecksum)),
-        Line("Очки ", std::to_string(c.Points)),
-        Line("Уровень ", std::to_string(c.LevelNumber)),
-        Line("Мишени ", std::to_string(c.TargetsHit)),
-        Line("Медали ", std::to_string(c.Medals)),
+        Line(phCertificateScenario, c.ScenarioName),
+        Line(phCertificatePlayer, c.PlayerName),
+        Line(phCertificateChecksum, std::to_string(c.LevelChecksum)),
+        Line(phCertificatePoints, std::to_string(c.Points)),
+        Line(phCertificateLevel, std::to_string(c.LevelNumber)),
+        Line(phCertificateTargets, std::to_string(c.TargetsHit)),
+        Line(phCertificateMedals, std::to_string(c.Medals)),
     };
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;

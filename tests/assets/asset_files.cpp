@@ -1,9 +1,13 @@
 #include "asset_files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "game/game.h"
+#include "resources/font.h"
+#include "resources/graph_collection.h"
 #include "resources/picture_decoders.h"
 
 std::string GameDir() {
@@ -148,4 +152,37 @@ std::vector<TPathPointRec> ParsePath(const std::string& value) {
         points.push_back(p);
     }
     return points;
+}
+
+bool LoadGameFont(TGame& game) {
+    TGraphCollection pictures;
+    pictures.FileName = GameFile("font.ccg");
+    try {
+        if (!pictures.LoadFromContainer()) return false;
+    } catch (const EGraphicError&) {
+        return false;
+    }
+    game.Glyphs.Clear();
+    for (auto& g : game.GlyphTable) g = 255;
+    for (int i = 0; i < pictures.Count() && i < 255; ++i) {
+        const int g = game.Glyphs.AddSurface(game.Draw, pictures.GetGraphic(i));
+        game.GlyphTable[uint8_t(GlyphCodeOf(pictures.GetGraphicName(i)))] = uint8_t(g);
+    }
+    game.ShadowGlyphs.Clear();
+    game.BuildShadowGlyphs();
+    return game.Glyphs.Count() > 0;
+}
+
+int WidestPicture(const std::string& container) {
+    TGraphCollection pictures;
+    pictures.FileName = GameFile(container);
+    try {
+        if (!pictures.LoadFromContainer()) return -1;
+    } catch (const EGraphicError&) {
+        return -1;
+    }
+    int widest = -1;
+    for (int i = 0; i < pictures.Count(); ++i)
+        widest = std::max(widest, pictures.GetGraphic(i).Width());
+    return widest;
 }

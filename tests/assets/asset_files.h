@@ -44,3 +44,10 @@ struct TPathPointRec {
     int X, Y, Frames;
 };
 std::vector<TPathPointRec> ParsePath(const std::string& value);
+
+class TGame;
+// Gives the game the glyphs of the built "font.ccg" as the graphics start-up files them, with
+// their shadowed forms; false when the file is missing or damaged.
+bool LoadGameFont(TGame& game);
+// The widest picture of a built graphics container; -1 when it cannot be read.
+int WidestPicture(const std::string& container);

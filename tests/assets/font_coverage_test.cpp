@@ -22,7 +22,7 @@ void ExpectDrawable(const std::set<int>& codes, const std::string& text, const s
 }
 
 TEST(FontCoverage, EveryDrawnTextOfTheTextTable) {
-    SetupTextTable();
+    SetupTextTable("ru");
     const std::set<int> codes = GlyphCodes();
     std::vector<int> drawn = {5, 6, 7, 13, 14, 15, 48, 49, 50, 51};
     for (int k = 17; k <= 41; ++k) drawn.push_back(k);

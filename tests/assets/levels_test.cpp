@@ -208,6 +208,28 @@ TEST_P(ShippedScenario, CompiledTextsAreTheSourcesInWindows1251) {
     EXPECT_EQ(Scenario(GetParam()).Texts, expected);
 }
 
+// A level whose comment calls it a deliberate step up may be much harder than the one before
+// it; the campaign allows at most one such level in ten.
+TEST_P(ShippedScenario, FewLevelsAreMarkedAsADeliberateStepUp) {
+    namespace fs = std::filesystem;
+    const fs::path sources =
+        fs::path(__FILE__).parent_path() / "../../assets/levels" / fs::path(GetParam()).stem();
+    std::ifstream list(sources / "list.txt");
+    int levels = 0, marked = 0;
+    for (std::string file; std::getline(list, file);) {
+        if (file.empty()) continue;
+        ++levels;
+        std::ifstream in(sources / file);
+        bool step = false;
+        for (std::string line; std::getline(in, line);)
+            step = step || (line.find('=') == std::string::npos &&
+                            line.find("deliberate step up") != std::string::npos);
+        marked += step;
+    }
+    EXPECT_GT(levels, 0);
+    EXPECT_LE(marked * 10, levels);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenarios, ShippedScenario, testing::Values("main.lev", "training.lev"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              const std::string file = info.param;

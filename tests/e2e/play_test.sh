@@ -143,32 +143,47 @@ head -c 12 main.tbl | grep -aq 'Tester' ||
     fail "main.tbl does not hold the name Tester"
 [ -f 1.win ] || fail "no certificate 1.win"
 
-# The win mode shows the certificate in a message box, which is also written to stderr.
-"$ZOP" win 1.win >"$WORK/win.log" 2>&1 &
-ZOP_PID=$!
-message_shown() { grep -q 'Медали' "$WORK/win.log"; }
-wait_until 150 message_shown || fail "the win mode showed no certificate: $(cat "$WORK/win.log")"
-sleep 0.5
-shot 7_certificate
 # The message box is a small window also named "Zop" (one that xdotool's search may not list):
 # give each such window the keyboard and press Return until the program ends.
 zop_windows() {
     { xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Zop\":" {print $1}'
       xdotool search --name '^Zop$' 2>/dev/null; } | sort -u
 }
-for attempt in 1 2 3; do
-    for w in $(zop_windows); do
-        running || break
-        xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null
-        sleep 0.3
-    done
-    running || break
-done
-wait_until 100 stopped || fail "the win mode did not end after the message"
-ZOP_PID=""
 
+# The win mode shows the certificate in a message box, which is also written to stderr:
+# show_certificate LOG LAST-LABEL SHOT [VARIABLE=VALUE...] runs it in that environment.
+show_certificate() {
+    local log=$1 last=$2 name=$3
+    shift 3
+    env "$@" "$ZOP" win 1.win >"$log" 2>&1 &
+    ZOP_PID=$!
+    message_shown() { grep -q "$last" "$log"; }
+    wait_until 150 message_shown || fail "the win mode showed no certificate: $(cat "$log")"
+    sleep 0.5
+    shot "$name"
+    for attempt in 1 2 3; do
+        for w in $(zop_windows); do
+            running || break
+            xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Return 2>/dev/null
+            sleep 0.3
+        done
+        running || break
+    done
+    wait_until 100 stopped || fail "the win mode did not end after the message"
+    ZOP_PID=""
+}
+
+show_certificate "$WORK/win.log" 'Медали' 7_certificate
 for label in 'Уровень main.lev' 'Игрок Tester' 'Контрольная сумма уровня' 'Очки' \
     'Уровень 1' 'Мишени 1' 'Медали'; do
     grep -q "$label" "$WORK/win.log" || fail "the certificate lacks \"$label\": $(cat "$WORK/win.log")"
 done
-echo "passed: played one game, wrote main.tbl and 1.win, showed the certificate"
+
+# The same certificate read by the game in English.
+show_certificate "$WORK/win_en.log" 'Medals' 8_certificate_english ZOP_LANG=en
+for label in 'Scenario main.lev' 'Player Tester' 'Level checksum' 'Points' 'Level 1' \
+    'Targets 1' 'Medals'; do
+    grep -q "$label" "$WORK/win_en.log" ||
+        fail "the English certificate lacks \"$label\": $(cat "$WORK/win_en.log")"
+done
+echo "passed: played one game, wrote main.tbl and 1.win, showed the certificate in Russian and English"

@@ -128,9 +128,15 @@ void Records(TShippedGame& s) {
 struct TScreen {
     std::string Name;
     std::function<void(TShippedGame&)> Draw;
+    std::string Language = "ru";
 };
 
-std::vector<TScreen> Screens() {
+// The screens that show the game's own texts once more in English, named "en-" and the
+// Russian screen's name; their level and players' names stay as written.
+const char* const kEnglishScreens[] = {"loading",   "menu-1",     "play-plain", "victory",
+                                       "game-over", "name-entry", "records"};
+
+std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
     for (int n = 1; n <= 7; ++n)
         screens.push_back({"menu-" + std::to_string(n), [n](TShippedGame& s) { Menu(s, n); }});
@@ -147,24 +153,37 @@ std::vector<TScreen> Screens() {
     return screens;
 }
 
+std::vector<TScreen> Screens() {
+    std::vector<TScreen> screens = RussianScreens();
+    for (const char* name : kEnglishScreens)
+        for (const TScreen& s : RussianScreens())
+            if (s.Name == name) screens.push_back({std::string("en-") + name, s.Draw, "en"});
+    return screens;
+}
+
+constexpr const char* kAboutLayout = "about-layout";
+
 }  // namespace
 
 std::vector<std::string> GoldenScreenNames() {
     std::vector<std::string> names;
     for (const TScreen& s : Screens()) names.push_back(s.Name);
-    names.push_back("about-layout");
+    names.push_back(kAboutLayout);
+    names.push_back(std::string("en-") + kAboutLayout);
     return names;
 }
 
 bool DrawGoldenScreen(const std::string& name, TDirectDrawSurface& frame, std::string& error) {
     auto shipped = std::make_unique<TShippedGame>();
-    if (!shipped->Build(kSeed, error)) return false;
-    if (name == "about-layout") {
+    const bool englishAbout = name == std::string("en-") + kAboutLayout;
+    if (name == kAboutLayout || englishAbout) {
+        if (!shipped->Build(kSeed, englishAbout ? "en" : "ru", error)) return false;
         DrawAboutLayout(frame);
         return true;
     }
     for (const TScreen& s : Screens()) {
         if (s.Name != name) continue;
+        if (!shipped->Build(kSeed, s.Language, error)) return false;
         s.Draw(*shipped);
         frame = shipped->Draw.Surface;
         return true;

@@ -13,8 +13,8 @@ std::string ShippedGameDir() {
     return dir && *dir ? dir : ZOP_BUILD_GAME_DIR;
 }
 
-bool TShippedGame::Build(uint32_t seed, std::string& error) {
-    SetupTextTable();
+bool TShippedGame::Build(uint32_t seed, const std::string& language, std::string& error) {
+    SetupTextTable(language);
     RandomSeed(seed);
     LoadEmbeddedMedia(Images, Sounds);
     Draw.Initialize();

@@ -18,7 +18,7 @@ std::string Zeros(size_t n) { return std::string(n, '\0'); }
 // A compile run in a fresh folder, with the text table set up and message boxes recorded.
 class CompileTest : public testing::Test {
 protected:
-    void SetUp() override { SetupTextTable(); }
+    void SetUp() override { SetupTextTable("ru"); }
 
     std::string Compile(const std::string& list) {
         WriteFile("list.txt", list);

@@ -8,7 +8,7 @@
 namespace {
 
 struct AboutFixture : ::testing::Test {
-    void SetUp() override { SetupTextTable(); }
+    void SetUp() override { SetupTextTable("ru"); }
     // A web link 100 pixels wide, right-aligned in its label; an e-mail link 80 wide.
     TAboutLinks Links{LinkTextRect(kHttpLabel, 100, aaRight),
                       LinkTextRect(kEMailLabel, 80, aaLeft)};

@@ -14,7 +14,7 @@
 #include "platform/random.h"
 
 THeadlessGame::THeadlessGame(uint32_t seed) {
-    SetupTextTable();
+    SetupTextTable("ru");
     RandomSeed(seed);
     MakePlaceholderPictures(Images);
     MakePlaceholderSounds(Sounds);

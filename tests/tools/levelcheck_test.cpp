@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, BadLevel, testing::ValuesIn(kLevelCases),
 
 class LevelCheckFiles : public testing::Test {
 protected:
-    void SetUp() override { SetupTextTable(); }
+    void SetUp() override { SetupTextTable("ru"); }
     TTempDir Dir;
     THeadlessHost Host;
     TDialogs Dialogs{&Host};

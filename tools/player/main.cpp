@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "person_main.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/random.h"
@@ -52,8 +53,8 @@ struct TOptions {
     uint32_t Seed = 1;
     long SoakFrames = 0;
     bool Trace = false;
-    std::vector<TDifficulty> Required{dfNormal, dfChildren};
-    std::vector<TDifficulty> Tried{dfSuper};
+    std::vector<TDifficulty> Required{dfNormal, dfChildren, dfSuper};
+    std::vector<TDifficulty> Tried;
 };
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -70,6 +71,7 @@ TOptions ParseOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (IsPersonMode(argc, argv)) return RunPersonMode(argc, argv);
     TOptions options = ParseOptions(argc, argv);
     THeadlessHost host;  // message boxes are answered at once; they still go to standard error
     host.MouseX = host.MouseY = -100;
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
         }
         for (TDifficulty d : options.Tried) PrintReport(player.PlayGame(scenario, d, 400000));
     }
-    std::printf(allWon ? "every scenario won on normal and children's difficulty\n"
+    std::printf(allWon ? "every scenario won on every difficulty\n"
                        : "some scenario was not won\n");
     return allWon ? 0 : 1;
 }

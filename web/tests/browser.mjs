@@ -27,8 +27,10 @@ const FLAGS = [
   '--disable-component-update', '--disable-sync',
 ];
 
-export async function launchBrowser(userDataDir) {
-  const args = [...FLAGS];
+// The game speaks the browser's language; the tests hold what they check to Russian, the
+// game's own, unless they ask for another.
+export async function launchBrowser(userDataDir, language = 'ru') {
+  const args = [...FLAGS, `--accept-lang=${language}`];
   // Chromium refuses to start as root with its sandbox; users other than root keep it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
@@ -37,17 +39,18 @@ export async function launchBrowser(userDataDir) {
   });
 }
 
-// A site server, a fresh browser profile and helpers; close() ends them all.
-export async function startSession() {
+// A site server, a fresh browser profile in the given language and helpers; close() ends
+// them all.
+export async function startSession(language = 'ru') {
   const server = await startServer(SITE, 0);
   const profile = mkdtempSync(join(tmpdir(), 'zop-browser-'));
   const session = {
     url: `http://127.0.0.1:${server.address().port}/`,
     profile,
-    browser: await launchBrowser(profile),
+    browser: await launchBrowser(profile, language),
     async restartBrowser() {
       await session.browser.close();
-      session.browser = await launchBrowser(profile);
+      session.browser = await launchBrowser(profile, language);
     },
     async close() {
       await session.browser.close();

@@ -1,6 +1,7 @@
 // The browser draws what the desktop draws: the menu with each item chosen, drawn in the page
 // from the same seed and input as the desktop's golden frames (tests/golden/menu-N.png), equal
-// pixel for pixel. A frame that differs is written beside a map of the differences.
+// pixel for pixel, and the menu in an English browser as the desktop draws it in English
+// (en-menu-1.png). A frame that differs is written beside a map of the differences.
 import assert from 'node:assert/strict';
 import {existsSync, mkdirSync} from 'node:fs';
 import {resolve} from 'node:path';
@@ -14,9 +15,15 @@ const FAILURES = resolve(new URL('../../build-web/golden-failures', import.meta.
 const SEED = 1306;
 const MENU_FRAMES = 12;
 
-let session;
-before(async () => { session = await startSession(); });
-after(async () => { await session?.close(); });
+let session, english;
+before(async () => {
+  session = await startSession();
+  english = await startSession('en-US');
+});
+after(async () => {
+  await session?.close();
+  await english?.close();
+});
 
 function differences(expected, actual) {
   const map = Buffer.alloc(expected.rgb.length);
@@ -35,9 +42,9 @@ function differences(expected, actual) {
 }
 
 // Menu item n chosen with the keyboard, the pointer resting near its right end, 12 ticks.
-async function drawMenu(n) {
-  const page = await session.browser.newPage();
-  await page.goto(`${session.url}?seed=${SEED}&hold`);
+async function drawMenu(n, s = session) {
+  const page = await s.browser.newPage();
+  await page.goto(`${s.url}?seed=${SEED}&hold`);
   await waitForState(page, State.menu);
   await page.evaluate((s) => window.zop.seed(s), SEED);
   for (let k = 1; k < n; ++k) await press(page, 'down');
@@ -54,19 +61,26 @@ async function drawMenu(n) {
   return pixels;
 }
 
+async function expectGolden(name, actual) {
+  const goldenFile = `${GOLDEN}/${name}.png`;
+  assert.ok(existsSync(goldenFile), `no golden frame ${goldenFile}`);
+  const expected = readPng(goldenFile);
+  assert.deepEqual([actual.width, actual.height], [expected.width, expected.height]);
+  const d = differences(expected, actual);
+  if (d.count > 0) {
+    mkdirSync(FAILURES, {recursive: true});
+    writePng(`${FAILURES}/${name}-actual.png`, actual);
+    writePng(`${FAILURES}/${name}-diff.png`, d.map);
+  }
+  assert.equal(d.count, 0, `${d.count} pixels differ, the first at ${d.first}; see ${FAILURES}`);
+}
+
 for (let n = 1; n <= 7; ++n) {
   test(`menu with item ${n} chosen equals the desktop's golden frame`, async () => {
-    const goldenFile = `${GOLDEN}/menu-${n}.png`;
-    assert.ok(existsSync(goldenFile), `no golden frame ${goldenFile}`);
-    const expected = readPng(goldenFile);
-    const actual = await drawMenu(n);
-    assert.deepEqual([actual.width, actual.height], [expected.width, expected.height]);
-    const d = differences(expected, actual);
-    if (d.count > 0) {
-      mkdirSync(FAILURES, {recursive: true});
-      writePng(`${FAILURES}/menu-${n}-actual.png`, actual);
-      writePng(`${FAILURES}/menu-${n}-diff.png`, d.map);
-    }
-    assert.equal(d.count, 0, `${d.count} pixels differ, the first at ${d.first}; see ${FAILURES}`);
+    await expectGolden(`menu-${n}`, await drawMenu(n));
   });
 }
+
+test('the menu in an English browser equals the desktop\'s English golden frame', async () => {
+  await expectGolden('en-menu-1', await drawMenu(1, english));
+});

@@ -304,6 +304,25 @@ void TAboutBox::Paint() {
 
 }  // namespace
 
+TAboutTextSize AboutTextSize(const std::string& cp1251, int pixelSize, bool bold, int wrapWidth) {
+    const bool started = !TTF_WasInit() && TTF_Init() == 0;
+    TAboutTextSize size;
+    if (TTF_Font* font = TTF_WasInit() ? OpenDialogFont(pixelSize) : nullptr) {
+        if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        const std::string utf8 = Cp1251ToUtf8(cp1251);
+        if (wrapWidth <= 0) {
+            TTF_SizeUTF8(font, utf8.c_str(), &size.Width, &size.Height);
+        } else if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(
+                       font, utf8.c_str(), SDL_Color{0, 0, 0, 255}, Uint32(wrapWidth))) {
+            size = {s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+        TTF_CloseFont(font);
+    }
+    if (started) TTF_Quit();
+    return size;
+}
+
 void ShowAboutBox(SDL_Window* parent, const TDIB* logo, const TDIB* portrait) {
     TAboutBox box(parent, logo, portrait);
     if (box.Open()) box.Run();

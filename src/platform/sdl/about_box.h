@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class TDIB;
 struct SDL_Window;
@@ -8,3 +9,12 @@ struct SDL_Window;
 // meant for other windows are dropped meanwhile. Without a logo or portrait, stand-in pictures are
 // drawn.
 void ShowAboutBox(SDL_Window* parent, const TDIB* logo, const TDIB* portrait);
+
+// The size in pixels of a cp1251 text in the box's font at a pixel size, broken into lines at
+// wrapWidth when that is above 0; {-1, -1} when no font opens.
+struct TAboutTextSize {
+    int Width = -1;
+    int Height = -1;
+};
+TAboutTextSize AboutTextSize(const std::string& cp1251, int pixelSize, bool bold,
+                             int wrapWidth = 0);

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+// The game's own texts as written, in Russian (UTF-8), with a note for translators on where each
+// is shown. The Russian texts are the source of every catalogue and the fallback of every
+// language; po/zop.pot is made from these tables.
+
+// A numbered text of the text table.
+struct TTableText {
+    int Number;
+    const char* Russian;
+    // Where the text is shown; nullptr for a value that ends up in a file or names one, and
+    // for texts never shown: these keep their Russian value in every language.
+    const char* Note;
+};
+
+// The numbered texts, in slot order; the certificate key (slot 49) is not among them.
+std::span<const TTableText> TableTexts();
+
+// Shown texts outside the numbered table.
+enum TPhrase : uint8_t {
+    phCertificateScenario,  // the win mode's lines, each followed by its value
+    phCertificatePlayer,
+    phCertificateChecksum,
+    phCertificatePoints,
+    phCertificateLevel,
+    phCertificateTargets,
+    phCertificateMedals,
+    phAboutCaption,    // the about box's window caption
+    phAboutTitle,      // the product title in the about box
+    phAboutMessenger,  // the about box's messenger number
+    kPhraseCount
+};
+
+struct TPhraseText {
+    const char* Context;  // tells apart equal Russian texts that translate differently
+    const char* Russian;
+    const char* Note;
+};
+
+const TPhraseText& PhraseText(TPhrase phrase);
+
+// The catalogue context of the shipped levels' names.
+constexpr const char* kLevelNameContext = "level name";

@@ -1,0 +1,266 @@
+#include "person_main.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "person.h"
+#include "person_trials.h"
+#include "platform/encoding.h"
+#include "platform/headless/headless_host.h"
+#include "platform/random.h"
+#include "resources/embedded_media.h"
+
+namespace {
+
+constexpr int kMaxFrames = 3 * 60 * 40;  // three minutes of play
+
+struct TPersonOptions {
+    std::string Scenario = "main.lev";
+    int Seeds = 20;
+    int FirstLevel = 1, LastLevel = 0;  // 0: the scenario's last
+    std::vector<TDifficulty> Difficulties{dfNormal, dfChildren};
+    int Jobs = 1;
+    std::string Table, Sources, Command = "zop-player --person";
+    bool Trace = false, RequireWins = false;
+};
+
+bool ParseRange(const char* text, int& first, int& last) {
+    char* end = nullptr;
+    first = int(std::strtol(text, &end, 10));
+    last = *end == '-' ? int(std::strtol(end + 1, &end, 10)) : first;
+    return *end == 0 && first >= 1 && last >= first;
+}
+
+bool Parse(int argc, char** argv, TPersonOptions& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--person") continue;
+        if (a == "--trace") {
+            o.Trace = true;
+        } else if (a == "--require-wins") {
+            o.RequireWins = true;
+        } else if (a == "--seeds" && more) {
+            o.Seeds = std::atoi(argv[++i]);
+        } else if (a == "--jobs" && more) {
+            o.Jobs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--levels" && more) {
+            if (!ParseRange(argv[++i], o.FirstLevel, o.LastLevel)) return false;
+        } else if (a == "--scenario" && more) {
+            o.Scenario = argv[++i];
+        } else if (a == "--table" && more) {
+            o.Table = argv[++i];
+        } else if (a == "--sources" && more) {
+            o.Sources = argv[++i];
+        } else if (a == "--command" && more) {
+            o.Command = argv[++i];
+        } else if (a == "--difficulty" && more) {
+            const std::string d = argv[++i];
+            if (d == "normal")
+                o.Difficulties = {dfNormal};
+            else if (d == "children")
+                o.Difficulties = {dfChildren};
+            else if (d == "both")
+                o.Difficulties = {dfNormal, dfChildren};
+            else
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return o.Seeds >= 1;
+}
+
+// One worker: plays every jobs-th trial, from number `first` on, and writes a line for each.
+int PlayShare(const TPersonOptions& o, int first, FILE* out) {
+    THeadlessHost host;  // message boxes are answered at once; they still go to standard error
+    host.MouseX = host.MouseY = -100;
+    host.KeepFrames = false;  // the person looks at the back buffer itself
+    host.KeepSounds = false;
+    TForm1 form(host, {});
+    host.Attach(&form);
+    LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
+    form.FormCreate();
+    RandomSeed(1);
+    form.DXDrawInitialize();
+    for (int step = 0; step < 1000 && form.Loading(); ++step) host.Step();
+    if (!form.Game || form.Game->State != gsMenu || !form.Game->NewGame(o.Scenario)) {
+        std::fprintf(stderr, "zop-player: %s cannot be played here\n", o.Scenario.c_str());
+        return 1;
+    }
+    const int levels = int(form.Game->Levels.size());
+    const int last = o.LastLevel > 0 ? std::min(o.LastLevel, levels) : levels;
+    TPerson person(form);
+    int k = 0;
+    for (int level = o.FirstLevel; level <= last; ++level)
+        for (TDifficulty d : o.Difficulties)
+            for (int seed = 1; seed <= o.Seeds; ++seed, ++k) {
+                if (k % o.Jobs != first) continue;
+                const TTrial t =
+                    PlayTrial(form, person, o.Scenario, d, level, seed, kMaxFrames, o.Trace);
+                std::fprintf(out, "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s\n", t.Seed, int(t.Difficulty),
+                             t.Level, int(t.Won), t.Frames, t.Misses, t.Shots,
+                             Cp1251ToUtf8(form.Game->LevelName).c_str());
+                std::fflush(out);
+            }
+    return 0;
+}
+
+bool ReadTrial(const std::string& line, TTrial& t, std::string& name) {
+    std::istringstream in(line);
+    int d = 0, won = 0;
+    if (!(in >> t.Seed >> d >> t.Level >> won >> t.Frames >> t.Misses >> t.Shots)) return false;
+    t.Difficulty = TDifficulty(d);
+    t.Won = won != 0;
+    in.get();
+    std::getline(in, name);
+    return true;
+}
+
+struct TWorker {
+    pid_t Pid = -1;
+    int Fd = -1;
+    std::string Pending;  // read but not yet a whole line
+};
+
+// Workers in processes of their own: the game keeps one generator and one text table.
+bool StartWorkers(const TPersonOptions& o, std::vector<TWorker>& workers) {
+    for (int w = 0; w < o.Jobs; ++w) {
+        int fd[2];
+        if (pipe(fd) != 0) return false;
+        const pid_t pid = fork();
+        if (pid < 0) {
+            close(fd[0]);
+            close(fd[1]);
+            return false;
+        }
+        if (pid == 0) {
+            close(fd[0]);
+            FILE* out = fdopen(fd[1], "w");
+            std::_Exit(!out || PlayShare(o, w, out) != 0 || std::fclose(out) != 0 ? 1 : 0);
+        }
+        close(fd[1]);
+        workers.push_back({pid, fd[0], {}});
+    }
+    return true;
+}
+
+// Reads every worker's lines as they come, so that none waits on a full pipe.
+std::vector<TTrial> Collect(std::vector<TWorker>& workers, std::vector<std::string>& names) {
+    std::vector<TTrial> trials;
+    size_t open = workers.size();
+    while (open > 0) {
+        std::vector<pollfd> watched;
+        for (const TWorker& w : workers)
+            if (w.Fd >= 0) watched.push_back({w.Fd, POLLIN, 0});
+        if (poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) break;
+        for (TWorker& w : workers) {
+            if (w.Fd < 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(w.Fd, buffer, sizeof buffer);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) {
+                close(w.Fd);
+                w.Fd = -1;
+                --open;
+                continue;
+            }
+            w.Pending.append(buffer, size_t(n));
+            for (size_t end; (end = w.Pending.find('\n')) != std::string::npos;) {
+                const std::string line = w.Pending.substr(0, end);
+                w.Pending.erase(0, end + 1);
+                TTrial t;
+                std::string name;
+                if (!ReadTrial(line, t, name)) continue;
+                if (names.size() < size_t(t.Level)) names.resize(size_t(t.Level));
+                names[size_t(t.Level - 1)] = name;
+                std::printf("level %3d  seed %3d  %-8s  %-4s  %5d frames  %2d misses  %2d shots\n",
+                            t.Level, t.Seed, t.Difficulty == dfChildren ? "children" : "normal",
+                            t.Won ? "won" : "lost", t.Frames, t.Misses, t.Shots);
+                trials.push_back(t);
+            }
+        }
+    }
+    return trials;
+}
+
+bool WaitForWorkers(const std::vector<TWorker>& workers) {
+    bool fine = true;
+    for (const TWorker& w : workers) {
+        int status = 0;
+        fine = waitpid(w.Pid, &status, 0) == w.Pid && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0 && fine;
+    }
+    return fine;
+}
+
+}  // namespace
+
+bool IsPersonMode(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--person") == 0) return true;
+    return false;
+}
+
+const char* PersonUsage() {
+    return "zop-player --person [--seeds N] [--levels A[-B]] [--difficulty normal|children|both]\n"
+           "           [--jobs N] [--scenario FILE] [--table FILE] [--sources DIR]\n"
+           "           [--command TEXT] [--trace] [--require-wins]\n"
+           "  plays each level on its own as a person would, once for each seed, and reports\n"
+           "  how often it was won, the misses and the time. --table writes them as Markdown,\n"
+           "  with the step-up marks of the level files in DIR and TEXT as the command that made\n"
+           "  it; --require-wins fails unless every play was won\n";
+}
+
+int RunPersonMode(int argc, char** argv) {
+    TPersonOptions o;
+    if (!Parse(argc, argv, o)) {
+        std::fputs(PersonUsage(), stderr);
+        return 2;
+    }
+    std::vector<bool> marks;
+    if (!o.Sources.empty() && (marks = StepUpMarks(o.Sources)).empty()) {
+        std::fprintf(stderr, "zop-player: no levels listed in %s/list.txt\n", o.Sources.c_str());
+        return 2;
+    }
+    std::vector<TWorker> workers;
+    const bool started = StartWorkers(o, workers);
+    std::vector<std::string> names;
+    const std::vector<TTrial> trials = Collect(workers, names);
+    if (!WaitForWorkers(workers) || !started) {
+        std::fprintf(stderr, "zop-player: a worker failed\n");
+        return 1;
+    }
+    if (trials.empty()) {
+        std::fprintf(stderr, "zop-player: %s has none of the levels asked for\n",
+                     o.Scenario.c_str());
+        return 1;
+    }
+    const std::string table =
+        PersonTable(Summarise(trials, names, marks), o.Seeds, o.Difficulties, o.Command);
+    if (o.Table.empty()) {
+        std::fputs(table.c_str(), stdout);
+    } else {
+        std::ofstream file(o.Table, std::ios::binary);
+        file << table;
+        if (!file.flush()) {
+            std::fprintf(stderr, "zop-player: cannot write %s\n", o.Table.c_str());
+            return 1;
+        }
+    }
+    const bool allWon =
+        std::all_of(trials.begin(), trials.end(), [](const TTrial& t) { return t.Won; });
+    return o.RequireWins && !allWon ? 1 : 0;
+}
