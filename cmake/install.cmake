@@ -1,21 +1,37 @@
 # Installation: `cmake --install <build> --prefix P` puts
 #   P/bin/zop                                the launcher (starts the game in the player's folder)
+#   P/bin/zop-levelcheck                     the level checker
 #   P/libexec/zop/zop                        the program
 #   P/share/zop/                             its data files (everything in the game folder)
 #   P/share/applications/zop.desktop         the desktop entry
 #   P/share/icons/hicolor/<size>/apps/zop.*  the icon
+#   P/share/metainfo/<id>.metainfo.xml       the description software centres show
+#   P/share/man/man6/zop*.6.gz               the manual pages
+#   P/share/doc/zop/                         copyright and changelog
+# With ZOP_GAMES_LAYOUT (the Debian package) the commands go to P/games and the data to
+# P/share/games/zop, where Debian keeps games.
 include(GNUInstallDirs)
 
+option(ZOP_GAMES_LAYOUT "Install the commands into games/ and the data into share/games/zop" OFF)
 set(ZOP_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(ZOP_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 set(ZOP_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zop)
-set(ZOP_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zop)
+if(ZOP_GAMES_LAYOUT)
+    set(ZOP_INSTALL_BINDIR games)
+    set(ZOP_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/zop)
+else()
+    set(ZOP_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+    set(ZOP_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zop)
+endif()
+set(ZOP_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zop)
+# The one name of the game in software centres; the metainfo file is named after it.
+set(ZOP_APPSTREAM_ID org.zop_game.zop)
 
 # The launcher finds the program and the data relative to its own place, so the installed
 # tree can be moved as a whole.
-file(RELATIVE_PATH ZOP_PROGRAM_FROM_BINDIR /prefix/${CMAKE_INSTALL_BINDIR}
+file(RELATIVE_PATH ZOP_PROGRAM_FROM_BINDIR /prefix/${ZOP_INSTALL_BINDIR}
      /prefix/${ZOP_INSTALL_PROGRAM_DIR}/zop)
-file(RELATIVE_PATH ZOP_DATA_FROM_BINDIR /prefix/${CMAKE_INSTALL_BINDIR}
+file(RELATIVE_PATH ZOP_DATA_FROM_BINDIR /prefix/${ZOP_INSTALL_BINDIR}
      /prefix/${ZOP_INSTALL_DATA_DIR})
 configure_file(${ZOP_PACKAGING_DIR}/zop-launcher ${ZOP_PACKAGING_OUT}/zop @ONLY)
 
@@ -36,7 +52,8 @@ add_custom_command(OUTPUT ${ZOP_ICON_FILES}
 add_custom_target(zop_icons ALL DEPENDS ${ZOP_ICON_FILES})
 
 install(TARGETS zop RUNTIME DESTINATION ${ZOP_INSTALL_PROGRAM_DIR})
-install(PROGRAMS ${ZOP_PACKAGING_OUT}/zop DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${ZOP_PACKAGING_OUT}/zop DESTINATION ${ZOP_INSTALL_BINDIR})
+install(TARGETS zop-levelcheck RUNTIME DESTINATION ${ZOP_INSTALL_BINDIR})
 # The data: whatever the build put into the game folder, but the program itself and files a
 # test or a developer's game left there (records tables, certificates, logs).
 install(DIRECTORY ${ZOP_GAME_DIR}/ DESTINATION ${ZOP_INSTALL_DATA_DIR}
@@ -53,7 +70,7 @@ install(FILES ${ZOP_PACKAGING_DIR}/zop.svg
 
 # The desktop entry names the launcher by its full installed path (the prefix is known only
 # when installing), quoted as desktop entries quote arguments.
-set(ZOP_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(ZOP_BINDIR ${ZOP_INSTALL_BINDIR})
 set(ZOP_APPSDIR ${CMAKE_INSTALL_DATADIR}/applications)
 set(ZOP_DESKTOP_SOURCE ${ZOP_PACKAGING_DIR}/zop.desktop)
 set(ZOP_DESKTOP_INSTALL [[
@@ -73,3 +90,26 @@ set(ZOP_DESKTOP_INSTALL [[
 ]])
 string(CONFIGURE "${ZOP_DESKTOP_INSTALL}" ZOP_DESKTOP_INSTALL @ONLY)
 install(CODE "${ZOP_DESKTOP_INSTALL}")
+
+# Texts installed with the installed places filled in: the manual pages and the changelog.
+function(zop_install_text source dest)
+    cmake_parse_arguments(arg "ROFF;GZIP" "" "" ${ARGN})
+    install(CODE "
+        set(zop_text_source [==[${source}]==])
+        set(zop_text_work [==[${ZOP_PACKAGING_OUT}/installed]==])
+        set(zop_text_dest [==[${dest}]==])
+        set(zop_text_program [==[${ZOP_INSTALL_PROGRAM_DIR}/zop]==])
+        set(zop_text_data [==[${ZOP_INSTALL_DATA_DIR}]==])
+        set(zop_text_roff ${arg_ROFF})
+        set(zop_text_gzip ${arg_GZIP})
+        include([==[${CMAKE_SOURCE_DIR}/cmake/install_text.cmake]==])")
+endfunction()
+foreach(page zop.6 zop-levelcheck.6)
+    zop_install_text(${ZOP_PACKAGING_DIR}/${page} ${CMAKE_INSTALL_MANDIR}/man6 ROFF GZIP)
+endforeach()
+zop_install_text(${ZOP_PACKAGING_DIR}/changelog ${ZOP_INSTALL_DOC_DIR} GZIP)
+install(FILES ${ZOP_PACKAGING_DIR}/copyright DESTINATION ${ZOP_INSTALL_DOC_DIR})
+install(FILES ${ZOP_PACKAGING_DIR}/${ZOP_APPSTREAM_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

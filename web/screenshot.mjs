@@ -1,10 +1,10 @@
 // A screenshot of the built page in headless Chromium, as a player sees it at the menu:
-//   node web/screenshot.mjs [OUT.png] [WIDTHxHEIGHT]
+//   node web/screenshot.mjs [OUT.png] [WIDTHxHEIGHT] [BROWSER-LANGUAGE]
 import {openGame, startSession} from './tests/browser.mjs';
 
 const out = process.argv[2] || 'build-web/screenshot.png';
 const [width, height] = (process.argv[3] || '1000x720').split('x').map(Number);
-const session = await startSession();
+const session = await startSession(process.argv[4] || 'ru');
 try {
   const page = await openGame(session);
   await page.setViewport({width, height});

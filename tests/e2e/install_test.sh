@@ -20,8 +20,10 @@ userdir="$XDG_DATA_HOME/zop"
 
 cmake --install "$BUILD_DIR" --prefix "$prefix" >"$E2E_TMP/install.txt" 2>&1 ||
     { cat "$E2E_TMP/install.txt" >&2; e2e_fail "cmake --install failed"; }
-for f in bin/zop share/applications/zop.desktop share/icons/hicolor/64x64/apps/zop.png \
-    share/icons/hicolor/256x256/apps/zop.png; do
+for f in bin/zop bin/zop-levelcheck share/applications/zop.desktop \
+    share/icons/hicolor/64x64/apps/zop.png share/icons/hicolor/256x256/apps/zop.png \
+    share/man/man6/zop.6.gz share/man/man6/zop-levelcheck.6.gz \
+    share/metainfo/org.zop_game.zop.metainfo.xml share/doc/zop/copyright; do
     [ -e "$prefix/$f" ] || e2e_fail "not installed: $f"
 done
 [ -x "$prefix/libexec/zop/zop" ] || [ -x "$prefix/lib/zop/zop" ] || e2e_fail "no program"
@@ -29,6 +31,9 @@ done
 grep -qx "Exec=\"$prefix/bin/zop\"" "$prefix/share/applications/zop.desktop" ||
     e2e_fail "desktop entry does not start the launcher"
 file "$prefix/share/icons/hicolor/64x64/apps/zop.png" | grep -q "64 x 64" || e2e_fail "icon size"
+# The manual page names the installed data folder (as roff writes it, and quoted).
+zcat "$prefix/share/man/man6/zop.6.gz" | sed 's/\\-/-/g' | grep -qxF ".I \"$prefix/share/zop\"" ||
+    e2e_fail "the manual page does not name $prefix/share/zop"
 
 # Every shipped file is linked into the player's folder (but $KEEP, the player's own).
 KEEP=""

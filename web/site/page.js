@@ -1,8 +1,9 @@
-// The page around the game: it starts the program (zop.js and zop.wasm) and gives it the
-// page's canvas, font, sound, dialogs, storage and dropped files (page/*.js). The program
-// reaches them through Module.zopPage.
+// The page around the game: it starts the program (zop.js and zop.wasm) in the page's language
+// and gives it the page's canvas, font, sound, dialogs, storage and dropped files (page/*.js).
+// The program reaches them through Module.zopPage.
 import {createDialogs} from './page/dialogs.js';
 import {acceptDrops} from './page/drop.js';
+import {pageLanguage, showPageTexts} from './page/language.js';
 import {createSound} from './page/sound.js';
 import {createStore, GAME_DIR} from './page/store.js';
 import {createText} from './page/text.js';
@@ -12,6 +13,8 @@ const stage = document.getElementById('zop-stage');
 const canvas = document.getElementById('zop-canvas');
 const status = document.getElementById('zop-status');
 const query = new URLSearchParams(location.search);
+const language = pageLanguage();
+const texts = showPageTexts(language);
 
 // What every part needs of the running program.
 const game = {
@@ -25,8 +28,8 @@ const view = createView(stage, canvas, game);
 const text = createText();
 const sound = createSound();
 const dialogs = createDialogs(canvas, game);
-const store = createStore(game, dialogs.message);
-acceptDrops(stage, game, dialogs.message, store.fileChanged);
+const store = createStore(game, dialogs.message, texts);
+acceptDrops(stage, game, dialogs.message, store.fileChanged, texts);
 
 const takesInput = () => !game.closed && !dialogs.isOpen();
 // The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
@@ -61,7 +64,7 @@ const zopPage = {
   },
   closed() {
     game.closed = true;
-    status.textContent = 'Игра закрыта. Обновите страницу, чтобы сыграть снова.';
+    status.textContent = texts.closed;
   },
 };
 
@@ -69,6 +72,7 @@ const zopPage = {
 function testHooks(m) {
   return {
     ticks: () => m._zop_tick_count(game.app),
+    language: () => language,
     state: () => m._zop_game_state(game.app),
     scenario: () => m.UTF8ToString(m._zop_scenario_name(game.app)),
     files: () => m.FS.readdir(GAME_DIR).filter((n) => n !== '.' && n !== '..'),
@@ -107,12 +111,14 @@ createZop({
   printErr: (line) => console.warn(line),
   preRun: [(m) => {
     game.module = m;
+    // The program reads its language from here when it starts, whatever the browser's LANG.
+    m.ENV.ZOP_LANG = language;
     store.restore(m);
   }],
 }).then((m) => {
   view.fit();
   window.zop = testHooks(m);
 }, (error) => {
-  status.textContent = `Игру не удалось запустить: ${error}`;
+  status.textContent = texts.failed(error);
   console.error(error);
 });

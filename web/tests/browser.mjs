@@ -27,8 +27,8 @@ const FLAGS = [
   '--disable-component-update', '--disable-sync',
 ];
 
-// The game speaks the browser's language; the tests hold what they check to Russian, the
-// game's own, unless they ask for another.
+// The page and its game speak the browser's language; the tests hold what they check to
+// Russian, the game's own, unless they ask for another.
 export async function launchBrowser(userDataDir, language = 'ru') {
   const args = [...FLAGS, `--accept-lang=${language}`];
   // Chromium refuses to start as root with its sandbox; users other than root keep it.

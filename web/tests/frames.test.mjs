@@ -1,7 +1,8 @@
 // The browser draws what the desktop draws: the menu with each item chosen, drawn in the page
 // from the same seed and input as the desktop's golden frames (tests/golden/menu-N.png), equal
-// pixel for pixel, and the menu in an English browser as the desktop draws it in English
-// (en-menu-1.png). A frame that differs is written beside a map of the differences.
+// pixel for pixel, and the menu in English as the desktop draws it in English (en-menu-1.png),
+// whether the browser or the address asks for English. A frame that differs is written beside
+// a map of the differences.
 import assert from 'node:assert/strict';
 import {existsSync, mkdirSync} from 'node:fs';
 import {resolve} from 'node:path';
@@ -42,9 +43,9 @@ function differences(expected, actual) {
 }
 
 // Menu item n chosen with the keyboard, the pointer resting near its right end, 12 ticks.
-async function drawMenu(n, s = session) {
+async function drawMenu(n, s = session, query = '') {
   const page = await s.browser.newPage();
-  await page.goto(`${s.url}?seed=${SEED}&hold`);
+  await page.goto(`${s.url}?seed=${SEED}&hold${query}`);
   await waitForState(page, State.menu);
   await page.evaluate((s) => window.zop.seed(s), SEED);
   for (let k = 1; k < n; ++k) await press(page, 'down');
@@ -83,4 +84,9 @@ for (let n = 1; n <= 7; ++n) {
 
 test('the menu in an English browser equals the desktop\'s English golden frame', async () => {
   await expectGolden('en-menu-1', await drawMenu(1, english));
+});
+
+test('?lang= picks the menu\'s language over the browser\'s', async () => {
+  await expectGolden('en-menu-1', await drawMenu(1, session, '&lang=en'));
+  await expectGolden('menu-1', await drawMenu(1, english, '&lang=ru'));
 });

@@ -13,7 +13,7 @@ export function scenarioName(name) {
   return SHIPPED.has(name.toLowerCase()) ? null : name;
 }
 
-export function acceptDrops(stage, game, message, fileChanged) {
+export function acceptDrops(stage, game, message, fileChanged, texts) {
   async function dropped(file) {
     const m = game.module;
     const lower = file.name.toLowerCase();
@@ -26,16 +26,16 @@ export function acceptDrops(stage, game, message, fileChanged) {
     } else if (lower.endsWith('.lev')) {
       const name = scenarioName(file.name);
       if (!name) {
-        message(`Сценарий «${file.name}» нельзя добавить: выберите другое имя файла.`);
+        message(texts.badScenarioName(file.name));
       } else if (file.size > MAX_SCENARIO_BYTES) {
-        message(`Файл «${file.name}» слишком велик для сценария.`);
+        message(texts.scenarioTooLarge(file.name));
       } else {
         m.FS.writeFile(`${GAME_DIR}/${name}`, new Uint8Array(await file.arrayBuffer()));
         fileChanged(name);
-        message(`Сценарий «${name}» добавлен: выберите его в меню, пункт «Сценарий:».`);
+        message(texts.scenarioAdded(name));
       }
     } else {
-      message(`Страница принимает сценарии (.lev) и сертификаты (.win), а не «${file.name}».`);
+      message(texts.notAccepted(file.name));
     }
   }
 
@@ -49,7 +49,7 @@ export function acceptDrops(stage, game, message, fileChanged) {
     stage.classList.remove('dropping');
     if (!game.app || game.closed) return;
     for (const file of e.dataTransfer.files) {
-      dropped(file).catch((error) => message(`Файл «${file.name}» не прочитан: ${error.message}`));
+      dropped(file).catch((error) => message(texts.notRead(file.name, error.message)));
     }
   });
 }

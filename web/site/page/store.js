@@ -6,7 +6,7 @@ export const GAME_DIR = '/zop';
 const STORE_DIR = '/persist';
 export const KEPT = /\.(tbl|win|lev)$/i;
 
-export function createStore(game, message) {
+export function createStore(game, message, texts) {
   let ready = false;
   let syncing = false, again = false;
   let saves = 0;
@@ -21,7 +21,7 @@ export function createStore(game, message) {
     FS.syncfs(true, (error) => {
       if (error) {
         console.warn(`Records cannot be kept in this browser: ${error}`);
-        message('Рекорды и сертификаты не сохранятся: хранилище этого браузера недоступно.');
+        message(texts.noStorage);
       } else {
         for (const name of FS.readdir(STORE_DIR)) {
           if (KEPT.test(name)) FS.writeFile(`${GAME_DIR}/${name}`, FS.readFile(`${STORE_DIR}/${name}`));
@@ -42,7 +42,7 @@ export function createStore(game, message) {
       syncing = false;
       if (error) {
         console.warn(`Records could not be stored: ${error}`);
-        message('Не удалось сохранить рекорды и сертификаты в этом браузере.');
+        message(texts.notStored);
       } else {
         ++saves;
       }

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The Debian package, installed as a player installs it: built from this clone, then put with
+# apt on a second minimal Debian made here, where nothing of the build is, so that apt has to
+# pull every library the game needs. tests/package/fresh_install.sh starts it there, purges it
+# and checks that nothing is left.
+set -euo pipefail
+package=$(scripts/package)
+
+# The first Debian archive and suite of this system's apt sources, in either format.
+archive=$(
+    [ ! -f /etc/apt/sources.list ] ||
+        awk '$1 == "deb" && $2 !~ /^\[/ {print $2, $3; exit}' /etc/apt/sources.list
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        awk 'function found() { return deb && uri != "" && suite != "" }
+             tolower($1) == "types:" {for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1}
+             tolower($1) == "uris:" {uri = $2}
+             tolower($1) == "suites:" {suite = $2}
+             /^[ \t]*$/ {if (found()) exit; deb = 0; uri = suite = ""}
+             END {if (found()) print uri, suite}' "$f"
+    done
+)
+read -r mirror suite <<<"${archive%%$'\n'*}" || true
+[ -n "${mirror:-}" ] && [ -n "${suite:-}" ] || { echo "no Debian archive in the apt sources" >&2; exit 1; }
+
+player_root=$(mktemp -d /var/tmp/zop-player-system-XXXXXX)
+chmod 755 "$player_root"  # the system's root folder, open to its ordinary users
+trap 'rm -rf --one-file-system -- "$player_root"' EXIT
+echo "== a player's system: $suite from $mirror"
+debootstrap --variant=minbase "$suite" "$player_root" "$mirror" >"$player_root.log" 2>&1 ||
+    { cat "$player_root.log" >&2; rm -f "$player_root.log"; exit 1; }
+rm -f "$player_root.log"
+cp --remove-destination /etc/resolv.conf "$player_root/etc/resolv.conf"
+tests/package/fresh_install.sh "$player_root" "$package"
