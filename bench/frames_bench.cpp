@@ -26,7 +26,7 @@ namespace {
 // One frame copy, measured once per run.
 double FrameCopySeconds() {
     static const double seconds = [] {
-        TDirectDrawSurface target(TDXDraw::kWidth, TDXDraw::kHeight), frame(target);
+        TDirectDrawSurface target(kFieldWidth, kFieldHeight), frame(target);
         frame.Fill(RGB(10, 20, 30));
         const int rounds = 2000;
         for (int i = 0; i < rounds; ++i) target.Draw(0, 0, frame, false);  // warm the caches
@@ -120,14 +120,14 @@ void StartWorstLevel(TGame& g) {
     g.Cartridges = 5;
     g.StartLevel(1);
     for (int i = 1; i <= 7; ++i) g.BonusTimers[i] = 400;
-    g.BonusTimers[1] = 0;  // night stays dark
-    g.BonusTimers[2] = 0;  // targets move
+    g.BonusTimers[bnLight] = 0;     // night stays dark
+    g.BonusTimers[bnTimeStop] = 0;  // targets move
     g.MedalsForCartridge = 6;
 }
 
 void BM_CopyFrame(benchmark::State& state) {
     TDXDraw draw;
-    TDirectDrawSurface frame(TDXDraw::kWidth, TDXDraw::kHeight);
+    TDirectDrawSurface frame(kFieldWidth, kFieldHeight);
     frame.Fill(RGB(10, 20, 30));
     TFrameCopies copies(state);
     for (auto _ : state) {

@@ -97,7 +97,7 @@ struct TBenchGame {
 
 void BM_CopyFrame(benchmark::State& state) {
     TDXDraw draw;
-    TDirectDrawSurface frame(TDXDraw::kWidth, TDXDraw::kHeight);
+    TDirectDrawSurface frame(kFieldWidth, kFieldHeight);
     frame.Fill(RGB(10, 20, 30));
     for (auto _ : state) {
         draw.Surface.Draw(0, 0, frame, false);
@@ -119,7 +119,7 @@ BENCHMARK(BM_BuildGraphics)->Unit(benchmark::kMillisecond);
 // A type-4 level on a background of the field's full size.
 void BM_BuildBlurredBackground(benchmark::State& state) {
     TBenchGame g;
-    TDirectDrawSurface picture(TDXDraw::kWidth, TDXDraw::kHeight);
+    TDirectDrawSurface picture(kFieldWidth, kFieldHeight);
     for (size_t i = 0; i < picture.Pixels().size(); ++i)
         picture.Pixels()[i] = TColor(i * 2654435761u) & 0xFFFFFF;
     g.Game.Backgrounds.AddSurface(std::move(picture));

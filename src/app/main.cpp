@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     TSdlHost host;
-    if (!host.Create("Zop", TDXDraw::kWidth, TDXDraw::kHeight)) return 1;
+    if (!host.Create("Zop", kFieldWidth, kFieldHeight)) return 1;
 
     TForm1 form(host, args);
     host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };

@@ -14,7 +14,12 @@ struct TPictureSpec {
 };
 
 constexpr int kPictureCount = 25;
-constexpr int kNightPicture = 5;
+// The pictures the game draws by position; the others it finds by name.
+constexpr int kStripPicture = 0;          // the dashed strip along the bottom of the field
+constexpr int kSightPicture = 2;          // the sight; the menu's pointer away from an item
+constexpr int kSightOnTargetPicture = 3;  // the sight over a target; the pointer over an item
+constexpr int kMedalPicture = 4;          // one medal
+constexpr int kNightPicture = 5;          // the night mask, made at start-up
 
 constexpr TColor kBonusKey = RGB(19, 21, 22);
 constexpr TColor kCupKey = RGB(77, 66, 59);
@@ -56,6 +61,10 @@ struct TSoundSpec {
 };
 
 constexpr int kSoundCount = 5;
+constexpr int kHitSound = 0;
+constexpr int kCountingSound = 2;     // a tick of points counted into the score
+constexpr int kMissSound = 3;         // also a time penalty and a change of menu item
+constexpr int kBonusEndingSound = 4;  // a bonus running out
 constexpr TSoundSpec kSoundSpecs[kSoundCount] = {
     {"", 8, 11025, 6937},
     {"", 8, 11025, 770},

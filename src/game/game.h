@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/play_measures.h"
 #include "platform/color.h"
 #include "resources/font.h"
 #include "resources/surface_collection.h"
@@ -70,9 +71,8 @@ struct THitResult {
 
 constexpr int kShotMarks = 10;
 constexpr int kBonusSlots = 7;
-constexpr int kDiscSizes = 3;
 constexpr int kDiscTypes = 8;
-constexpr int kDiscMaskSide = 39;
+constexpr int kDiscMaskSide = 2 * kDiscRadius[kLargeDisc] + 1;
 constexpr int kCoverColumns = 25;
 constexpr int kCoverRows = 19;
 

@@ -1,5 +1,6 @@
 #include "common/text_table.h"
 #include "game/game.h"
+#include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
 #include "platform/random.h"
 
@@ -32,8 +33,8 @@ void TGame::StartLevel(uint8_t n) {
 }
 
 void TGame::ResetSight() {
-    SightX = 15;
-    SightY = (Draw ? Draw->SurfaceHeight() : TDXDraw::kHeight) - 30;
+    SightX = kSightStartX;
+    SightY = (Draw ? Draw->SurfaceHeight() : kFieldHeight) - kSightStartAboveBottom;
     SightSpeedX = 1.0f;
     SightSpeedY = 1.0f;
     SightFlying = 0;

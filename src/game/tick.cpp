@@ -1,8 +1,9 @@
+#include "common/media_table.h"
 #include "game/game.h"
 
 void TGame::CountPendingPoints() {
     if (PendingPoints == 0) return;
-    PlaySound(2);
+    PlaySound(kCountingSound);
     if (PendingPoints > 75) {
         static constexpr int32_t kStep[] = {75, 40, 110};
         Points += kStep[Difficulty <= dfSuper ? Difficulty : dfNormal];
@@ -17,19 +18,20 @@ void TGame::Tick() {
     CountPendingPoints();
     if (State != gsPlaying) return;
 
-    // Slots 1, 4 and 5 pause while the time stop (slot 2) runs; the others always run.
+    // The light, big targets and the cross shot pause while the time stop runs (as it stands
+    // when their slot's turn comes); the others always run.
     for (int i = 1; i <= kBonusSlots; ++i) {
-        bool alwaysRuns = i == 2 || i == 3 || i == 6 || i == 7;
-        if ((alwaysRuns || BonusTimers[2] <= 0) && BonusTimers[i] > 0) --BonusTimers[i];
+        const bool pauses = i == bnLight || i == bnBigTargets || i == bnCrossShot;
+        if ((!pauses || BonusTimers[bnTimeStop] <= 0) && BonusTimers[i] > 0) --BonusTimers[i];
     }
 
     if (IsTime) {
-        if (BonusTimers[2] <= 0) --TimeLimit;
+        if (BonusTimers[bnTimeStop] <= 0) --TimeLimit;
         // Deliberate: the count restarts at 1500 whatever the level's own limit was.
         if (TimeLimit <= 0) {
             Cartridges -= 3;
             TimeLimit = 1500;
-            PlaySound(3);
+            PlaySound(kMissSound);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
@@ -11,11 +12,8 @@
 
 namespace {
 
-constexpr int kDashedLinePicture = 0;
-constexpr int kMedalPicture = 4;
 constexpr int kScrollStep = 5;
 constexpr int kBonusWarningTicks = 50;
-constexpr int kBonusWarningSound = 4;
 constexpr int kIconSpacing = 40;
 
 // The status icons along the bottom right: each is centred on (c, H - 55) with an optional
@@ -57,9 +55,9 @@ void TGame::DrawDisplay() {
     const int w = s.Width(), h = s.Height();
 
     // The dashed line along the bottom scrolls left.
-    const int sw = Images->Valid(kDashedLinePicture) ? Images->Width(kDashedLinePicture) : 0;
+    const int sw = Images->Valid(kStripPicture) ? Images->Width(kStripPicture) : 0;
     if (sw > 0) {
-        for (int x = ScrollOffset; x < w; x += sw) Images->Draw(kDashedLinePicture, s, x, h - 31);
+        for (int x = ScrollOffset; x < w; x += sw) Images->Draw(kStripPicture, s, x, h - 31);
         ScrollOffset -= kScrollStep;
         if (ScrollOffset < -sw) ScrollOffset += sw;
     }
@@ -95,7 +93,7 @@ void TGame::DrawDisplay() {
         const int32_t v = BonusTimers[i];
         if (v <= 0) continue;
         if (v < kBonusWarningTicks && v % 17 <= 7) {
-            PlaySound(kBonusWarningSound);
+            PlaySound(kBonusEndingSound);
             continue;
         }
         const int k = Images->Find("bonus" + std::to_string(i));

@@ -2,55 +2,17 @@
 
 #include "common/media_table.h"
 #include "game/game.h"
-#include "gameplay/gameplay_util.h"
+#include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
 
-namespace {
-
-// Strengths of the effects by difficulty (normal, children, super).
-constexpr float kWindDivisor[] = {50.0f, 70.0f, 30.0f};
-constexpr float kEdgePull[] = {0.05f, 0.03f, 0.1f};
-constexpr float kMagnetPull[] = {0.1f, 0.06f, 0.18f};
-// A magnet's reach by its size; within 0.45 of it the shot goes off.
-constexpr float kMagnetReach[] = {100.0f, 76.0f, 50.0f};
-constexpr float kFiringShare = 0.45f;
-constexpr int kNightRadius = 120;
-
-int DifficultyIndex(TDifficulty d) { return d <= dfSuper ? d : dfNormal; }
-
-}  // namespace
-
 bool TGame::ApplyLevelEffects() {
-    const int level = DifficultyIndex(Difficulty);
-    const float m = kMagnetPull[level];
-    for (int n = 1; n <= kMagnetCount; ++n) {
-        const TMagnetRec& magnet = Magnets[n];
-        if (!magnet.Visible) continue;
-        const float c = kMagnetReach[SizeIndex(magnet.Size)];
-        const float d = PointDistance(magnet.X, magnet.Y, SightX, SightY);
-        if (kFiringShare * c > d) {
-            Fire();
-            return true;
-        }
-        if (c > d) {
-            // Towards the magnet; one exactly level pulls up, one exactly in line pulls left.
-            SightSpeedX += int64_t(magnet.X) - SightX > 0 ? m : -m;
-            SightSpeedY += int64_t(magnet.Y) - SightY > 0 ? -m : m;
-        }
-    }
-    if (!SightFlying) return false;
-    if (IsWind) {
-        SightSpeedX += WindX / kWindDivisor[level];
-        SightSpeedY += WindY / kWindDivisor[level];
-    }
-    if (IsMagnet) {
-        // Towards the nearest side edge and the nearest top or bottom edge.
-        const float e = kEdgePull[level];
-        SightSpeedX += SightX - FieldWidth(*this) / 2 > 0 ? e : -e;
-        SightSpeedY += SightY - FieldHeight(*this) / 2 > 0 ? -e : e;
-    }
-    return false;
+    TSightState s = SightState(*this);
+    const bool fired = ApplySightEffects(s, SightRules(*this));
+    SightSpeedX = s.SpeedX;
+    SightSpeedY = s.SpeedY;
+    if (fired) Fire();
+    return fired;
 }
 
 void TGame::DrawNight() {

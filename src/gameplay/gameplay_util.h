@@ -8,10 +8,8 @@
 
 // Small rules shared by the targets, the sight, the effects and the display.
 
-inline int FieldWidth(const TGame& g) { return g.Draw ? g.Draw->SurfaceWidth() : TDXDraw::kWidth; }
-inline int FieldHeight(const TGame& g) {
-    return g.Draw ? g.Draw->SurfaceHeight() : TDXDraw::kHeight;
-}
+inline int FieldWidth(const TGame& g) { return g.Draw ? g.Draw->SurfaceWidth() : kFieldWidth; }
+inline int FieldHeight(const TGame& g) { return g.Draw ? g.Draw->SurfaceHeight() : kFieldHeight; }
 
 // A disc or magnet size 0..2; any other value counts as the large size 0.
 inline int SizeIndex(uint8_t size) { return size <= 2 ? size : 0; }

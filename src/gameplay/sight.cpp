@@ -1,30 +1,22 @@
 #include <algorithm>
 
+#include "common/media_table.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
+#include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
 #include "platform/random.h"
 
 namespace {
 
-constexpr float kTopSpeed = 9.0f;
-constexpr int kEdgeMargin = 10;
 constexpr int kCrossReach = 75;
-constexpr int kSightPicture = 2, kSightOnTargetPicture = 3;
-constexpr int kHitSound = 0, kMissSound = 3;
 
-// One key press on one speed: up to 9, or down to the floor (0 for children, else 1). A speed
-// already at or below the floor stays where it is.
-void SteerSpeed(float& speed, int direction, float floor) {
-    if (direction > 0) {
-        speed = speed > 8.0f ? kTopSpeed : speed + 1.0f;
-    } else if (direction < 0) {
-        if (speed >= floor + 1.0f)
-            speed -= 1.0f;
-        else if (speed > floor)
-            speed = floor;
-    }
+void StoreSight(TGame& g, const TSightState& s) {
+    g.SightX = s.X;
+    g.SightY = s.Y;
+    g.SightSpeedX = s.SpeedX;
+    g.SightSpeedY = s.SpeedY;
 }
 
 // The four points the cross shot strikes besides the sight, in the order they are tried.
@@ -45,34 +37,22 @@ void DrawSightAt(const TGame& g, int32_t x, int32_t y, bool onTarget) {
 }  // namespace
 
 void TGame::Steer(int dx, int dy) {
-    if (IsMirror) {
-        dx = -dx;
-        dy = -dy;
-    }
-    const float floor = Difficulty == dfChildren ? 0.0f : 1.0f;
-    SteerSpeed(SightSpeedX, dx, floor);
-    SteerSpeed(SightSpeedY, dy, floor);
+    TSightState s = SightState(*this);
+    SteerSight(s, dx, dy, SightRules(*this));
+    StoreSight(*this, s);
 }
 
+// The frame's step of the sight; the hit test is made where it has moved to, and the shot
+// goes off there when it has left the field or a magnet has set it off.
 void TGame::MoveSight() {
-    if (SightFlying == 1) {
-        SightX += int32_t(SightSpeedX);  // the fraction is dropped toward zero
-        SightY -= int32_t(SightSpeedY);
-    }
+    TSightState s = SightState(*this);
+    const TSightStep step = StepSight(s, SightRules(*this));
+    StoreSight(*this, s);
     const THitResult hit = HitTest(SightX, SightY);
     SightTarget = hit.Target;
     SightOnCentre = hit.Centre;
     SightOnTarget = hit.Hit;
-
-    const int w = FieldWidth(*this), h = FieldHeight(*this);
-    if (SightX > w - kEdgeMargin || SightY < kEdgeMargin || SightX < kEdgeMargin ||
-        SightY > h - kEdgeMargin) {
-        Fire();
-        return;
-    }
-    if (ApplyLevelEffects()) return;
-    SightSpeedX = std::clamp(SightSpeedX, -kTopSpeed, kTopSpeed);
-    SightSpeedY = std::clamp(SightSpeedY, -kTopSpeed, kTopSpeed);
+    if (step != ssFlies) Fire();
 }
 
 void TGame::Fire() {

@@ -13,8 +13,6 @@ constexpr int32_t kFadingCycle = 70;
 constexpr int32_t kDissolvingCycle = 39;
 constexpr int32_t kColourCycle = 48;
 constexpr int32_t kExplosionFrames = 10;
-constexpr int32_t kMagnetCycle = 32;
-constexpr int32_t kDiscRadius[] = {19, 13, 7};
 
 // The layers a target is drawn from: its picture, its disc frames and its own frames. A layer
 // whose frame is not in its set is left out.
@@ -267,9 +265,9 @@ void TGame::DrawMagnets() {
 void TGame::DrawMagnet(int n) {
     if (n < 1 || n > kMagnetCount) return;
     TMagnetRec& m = Magnets[n];
-    m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetCycle);
+    m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetFrameCount);
     const TSurfaceCollection& frames = MagnetFrames[SizeIndex(m.Size)];
-    const int k = WrapIndex(m.Phase, kMagnetCycle);
+    const int k = WrapIndex(m.Phase, kMagnetFrameCount);
     if (!Draw || !frames.Valid(k) || !NearTheField(m.X, m.Y)) return;
     const TDirectDrawSurface& frame = frames.GetSurface(k);
     Draw->Surface.Draw(m.X - frame.Width() / 2, m.Y - frame.Height() / 2, frame, true);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/play_measures.h"
 #include "platform/surface.h"
 
 // Shows a finished back buffer on screen; the host supplies one.
@@ -26,10 +27,7 @@ public:
 // and a flip that shows it. Without a presenter (headless) a flip only counts.
 class TDXDraw {
 public:
-    static constexpr int kWidth = 750;
-    static constexpr int kHeight = 519;
-
-    explicit TDXDraw(int width = kWidth, int height = kHeight);
+    explicit TDXDraw(int width = kFieldWidth, int height = kFieldHeight);
     ~TDXDraw();
 
     TDirectDrawSurface Surface;  // the back buffer

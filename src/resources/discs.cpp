@@ -3,7 +3,6 @@
 #include "game/game.h"
 #include "platform/dib.h"
 #include "platform/random.h"
-#include "resources/disc_sizes.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr int kNightSide = 240;
-constexpr int kNightRadius = 120;
+constexpr int kNightSide = 2 * kNightRadius;
 constexpr int kNoGlyph = 255;
 
 // Loads one container; each picture becomes a surface of target, in container order.
@@ -25,7 +24,7 @@ bool LoadSurfaces(TGraphCollection& pictures, const std::string& fileName, TDXDr
     return true;
 }
 
-// Black with a see-through (white) disc of radius 120 in the middle.
+// Black with a see-through (white) disc of the night radius in the middle.
 TDIB MakeNightPicture() {
     TDIB night(kNightSide, kNightSide, 24);
     for (int y = 0; y < kNightSide; ++y)

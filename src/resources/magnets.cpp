@@ -4,7 +4,6 @@
 #include "platform/dib.h"
 #include "platform/image_list.h"
 #include "platform/random.h"
-#include "resources/disc_sizes.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void TGame::BuildMagnetFrames(int size) {
     magnet.LoadFromDIB(Images->Items[k].Picture);
     magnet.TransparentColor = clBlack;
     TDIB bitmap;
-    const int side = kMagnetSide[size], h = kMagnetHalf[size];
+    const int side = kMagnetSide[size], h = side / 2;
     MagnetFrames[size].Clear();
     for (int i = 0; i < kMagnetFrameCount; ++i) {
         TDirectDrawSurface frame(side, side);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/play_measures.h"
 #include "game/game.h"
 #include "scenario/index_collection.h"
 #include "scenario/level_check_keys.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kFieldWidth = 750;
-constexpr int32_t kFieldHeight = 519;
-constexpr size_t kLevelNameLength = 128;
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 // One KEY=VALUE line of the level text.
@@ -27,14 +25,6 @@ struct TEntry {
     const TKnownKey* Known = nullptr;
     bool First = false;  // the occurrence the game reads
 };
-
-std::string Quoted(const std::string& cp1251) { return "'" + EchoLevelText(cp1251) + "'"; }
-
-std::string Trim(const std::string& text) {
-    size_t from = text.find_first_not_of(" \t");
-    if (from == std::string::npos) return std::string();
-    return text.substr(from, text.find_last_not_of(" \t") - from + 1);
-}
 
 bool OutsideField(int32_t x, int32_t y) {
     return x < 0 || x >= kFieldWidth || y < 0 || y >= kFieldHeight;
@@ -186,28 +176,30 @@ void TLevelPass::CheckKeyName(const TEntry& e) {
                     std::to_string(Find(e.Key)->Line) + ", wins and this line is ignored");
         return;
     }
-    const std::string trimmed = Trim(e.Key);
+    const std::string trimmed = TrimBlanks(e.Key);
     if (e.Key.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 &&
-        FindLevelKey(Trim(e.Key.substr(kByteOrderMark.size())))) {
+        FindLevelKey(TrimBlanks(e.Key.substr(kByteOrderMark.size())))) {
         Add(e.Line, csWarning,
             "the file starts with a UTF-8 byte-order mark; the game will not find the key '" +
-                Trim(e.Key.substr(kByteOrderMark.size())) + "'");
+                TrimBlanks(e.Key.substr(kByteOrderMark.size())) + "'");
     } else if (FindLevelKey(trimmed)) {
         const bool ends = e.RawKey.back() == ' ' || e.RawKey.back() == '\t';
         Add(e.Line, csWarning,
-            "key " + Quoted(e.RawKey) + (ends ? " ends in" : " starts with") +
+            "key " + QuotedLevelText(e.RawKey) + (ends ? " ends in" : " starts with") +
                 " a blank; the game will not find it");
     } else if (!trimmed.empty() && std::string(";#/'").find(trimmed[0]) != std::string::npos) {
         Add(e.Line, csNote, "comment line holds '='; the compiler keeps it, the game ignores it");
     } else if (int n = ItemNumberOutOfRange(e.Key); n >= 0) {
         Add(e.Line, csWarning,
             std::string(e.Key[0] == 'T' ? "target" : "magnet") + " number " + std::to_string(n) +
-                " in " + Quoted(e.RawKey) + " is outside 1..10; the game will not find it");
+                " in " + QuotedLevelText(e.RawKey) +
+                " is outside 1..10; the game will not find it");
     } else if (std::string near = Suggestion(e.Key); !near.empty()) {
         Add(e.Line, csWarning,
-            "unknown key " + Quoted(e.RawKey) + "; did you mean '" + near + "'?");
+            "unknown key " + QuotedLevelText(e.RawKey) + "; did you mean '" + near + "'?");
     } else {
-        Add(e.Line, csWarning, "unknown key " + Quoted(e.RawKey) + "; the game ignores it");
+        Add(e.Line, csWarning,
+            "unknown key " + QuotedLevelText(e.RawKey) + "; the game ignores it");
     }
 }
 
@@ -217,13 +209,14 @@ void TLevelPass::CheckValue(const TEntry& e) {
             CheckFlag(e);
             return;
         case kkText:
-            if (e.Value.size() > kLevelNameLength)
+            if (e.Value.size() > size_t(e.Known->Spec->Last))
                 Add(e.Line, csWarning,
-                    "NAME has " + std::to_string(e.Value.size()) +
-                        " characters; the game shows the first 128");
+                    e.Key + " has " + std::to_string(e.Value.size()) +
+                        " characters; the game shows the first " +
+                        std::to_string(e.Known->Spec->Last));
             if (LooksLikeUtf8(e.Value))
                 Add(e.Line, csWarning,
-                    "NAME looks like UTF-8; the game reads level files as Windows-1251");
+                    e.Key + " looks like UTF-8; the game reads level files as Windows-1251");
             return;
         case kkPath:
             CheckPathText(e);
@@ -233,7 +226,8 @@ void TLevelPass::CheckValue(const TEntry& e) {
     }
     if (std::string problem = NumberProblem(e.Value); !problem.empty()) {
         Add(e.Line, csWarning,
-            "value " + Quoted(e.Value) + " of '" + e.Key + "' " + problem + "; the game reads 0");
+            "value " + QuotedLevelText(e.Value) + " of '" + e.Key + "' " + problem +
+                "; the game reads 0");
         CheckNumber(e, 0);
     } else {
         CheckNumber(e, AsIntText(e.Value));
@@ -251,14 +245,14 @@ void TLevelPass::CheckFlag(const TEntry& e) {
                     std::to_string(Find(FStop->Key)->Line) + " is fixed");
     } else if (FlagLooksOff(e.Value)) {
         Add(e.Line, csWarning,
-            "flag '" + e.Key + "' reads " + Quoted(e.Value) +
+            "flag '" + e.Key + "' reads " + QuotedLevelText(e.Value) +
                 " as on: only a value that starts with '0' is off");
     }
 }
 
 void TLevelPass::CheckNumber(const TEntry& e, int32_t v) {
     const TKeySpec& spec = *e.Known->Spec;
-    if (spec.Kind == kkRanged && (v < 0 || v > spec.Last))
+    if ((spec.Kind == kkRanged || spec.Kind == kkDiscSize) && (v < 0 || v > spec.Last))
         Add(e.Line, csWarning,
             "'" + e.Key + "' is " + std::to_string(v) + ", outside 0.." +
                 std::to_string(spec.Last) + "; the game uses 0");
@@ -317,30 +311,30 @@ void TLevelPass::CheckPathText(const TEntry& e) {
     const std::vector<std::string> parts = PathParts(e.Value);
     if (size_t count = PathPartCount(e.Value); count > parts.size())
         Add(e.Line, csWarning,
-            "'" + e.Key + "' has " + std::to_string(count) +
-                " points; the game reads the first 20");
+            "'" + e.Key + "' has " + std::to_string(count) + " points; the game reads the first " +
+                std::to_string(parts.size()));
     for (size_t j = 0; j < parts.size(); ++j) {
         const std::string point = "'" + e.Key + "' point " + std::to_string(j + 1);
-        if (Trim(parts[j]).empty()) {
+        if (TrimBlanks(parts[j]).empty()) {
             Add(e.Line, csWarning, point + " is empty; it reads as (0, 0, 0)");
             continue;
         }
         const std::vector<std::string> fields = PathPointFields(parts[j]);
         if (fields.size() < 3)
             Add(e.Line, csWarning,
-                point + " (" + Quoted(parts[j]) +
+                point + " (" + QuotedLevelText(parts[j]) +
                     ") has fewer than three numbers; the missing ones read as 0");
         size_t third = std::string::npos;
         for (int commas = 0, at = 0; commas < 3 && size_t(at) < parts[j].size(); ++at)
             if (parts[j][size_t(at)] == ',' && ++commas == 3) third = size_t(at);
-        if (third != std::string::npos && !Trim(parts[j].substr(third + 1)).empty())
+        if (third != std::string::npos && !TrimBlanks(parts[j].substr(third + 1)).empty())
             Add(e.Line, csWarning,
-                point + " (" + Quoted(parts[j]) +
+                point + " (" + QuotedLevelText(parts[j]) +
                     ") has more than three numbers; the rest is ignored");
         for (const std::string& field : fields)
             if (std::string problem = NumberProblem(field); !problem.empty())
                 Add(e.Line, csWarning,
-                    point + ": " + Quoted(field) + " " + problem + "; the game reads 0");
+                    point + ": " + QuotedLevelText(field) + " " + problem + "; the game reads 0");
     }
 }
 
@@ -425,7 +419,8 @@ void TLevelPass::CheckPathMotion(const TEntry& e, const TTargetRec& t) {
         if (OutsideField(p.X, p.Y))
             Add(e.Line, csWarning,
                 point + " (" + std::to_string(p.X) + ", " + std::to_string(p.Y) +
-                    ") lies outside the field (0..749, 0..518)");
+                    ") lies outside the field (0.." + std::to_string(kFieldWidth - 1) + ", 0.." +
+                    std::to_string(kFieldHeight - 1) + ")");
     }
 }
 

@@ -45,8 +45,6 @@ int CtrlZLine(const std::string& before) {
     return int(lines) + (lineEnded ? 1 : 0);
 }
 
-std::string Quoted(const std::string& cp1251) { return "'" + EchoLevelText(cp1251) + "'"; }
-
 }  // namespace
 
 TShippedSets CountShippedSets(const std::string& folder, const std::string& backgroundsFile,
@@ -135,7 +133,7 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
             const bool blank = end != std::string::npos && end + 1 < name.size() &&
                                FileExists(name.substr(0, end + 1));
             Add(fileName, line, csWarning,
-                "no file " + Quoted(name) + (blank ? " (the name ends in a blank)" : "") +
+                "no file " + QuotedLevelText(name) + (blank ? " (the name ends in a blank)" : "") +
                     "; skipped by the compiler");
             continue;
         }

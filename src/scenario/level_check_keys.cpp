@@ -8,51 +8,18 @@
 
 namespace {
 
-constexpr size_t kLongestKey = 19;  // "ISUNIFORMBACKGROUND"
-
-const TKeySpec kHeaderKeys[] = {
-    {"NAME", kkText, 0},
-    {"ISNIGHT", kkFlag, 0},
-    {"ISWIND", kkFlag, 0},
-    {"ISMIRROR", kkFlag, 0},
-    {"ISTIME", kkFlag, 0},
-    {"TIMELIMIT", kkInt, 0},
-    {"WINDX", kkInt, 0},
-    {"WINDY", kkInt, 0},
-    {"ISMAGNET", kkFlag, 0},
-    {"ISUNIFORMBACKGROUND", kkFlag, 0},
-    {"BACKGROUNDCOLOR", kkInt, 0},
-    {"BACKGROUNDINDEX", kkBackground, 0},
-    {"BACKGROUNDTYPE", kkRanged, 4},
-    {"BACKGROUNDPHAZE1", kkInt, 0},
-    {"BACKGROUNDPHAZE2", kkInt, 0},
-};
-
-const TKeySpec kTargetKeys[] = {
-    {"VISIBLE", kkFlag, 0},    {"NEEDHIT", kkFlag, 0},   {"X", kkInt, 0},
-    {"Y", kkInt, 0},           {"ISBONUS", kkRanged, 3}, {"BONUSNUMBER", kkRanged, 8},
-    {"TYPE", kkRanged, 7},     {"SIZE", kkRanged, 2},    {"PICTUREINDEX", kkPicture, 0},
-    {"PHAZE1", kkInt, 0},      {"PHAZE2", kkInt, 0},     {"GOTYPE", kkRanged, 2},
-    {"COORDARRAY", kkPath, 0},
-};
-
-const TKeySpec kMagnetKeys[] = {
-    {"VISIBLE", kkFlag, 0}, {"X", kkInt, 0},      {"Y", kkInt, 0},
-    {"SIZE", kkRanged, 2},  {"PHAZE1", kkInt, 0},
-};
-
 std::vector<TKnownKey> BuildKnownKeys() {
     std::vector<TKnownKey> keys;
     auto add = [&keys](std::string key, const TKeySpec& spec, TKeyGroup group, int n) {
         keys.push_back({std::move(key), &spec, group, n, int(keys.size())});
     };
-    for (const TKeySpec& spec : kHeaderKeys) add(spec.Name, spec, kgHeader, 0);
+    for (const auto& key : LevelHeaderKeys()) add(key.Spec.Name, key.Spec, kgHeader, 0);
     for (int n = 1; n <= kTargetCount; ++n)
-        for (const TKeySpec& spec : kTargetKeys)
-            add(LevelItemKey('T', n, spec.Name), spec, kgTarget, n);
+        for (const auto& key : LevelTargetKeys())
+            add(LevelItemKey('T', n, key.Spec.Name), key.Spec, kgTarget, n);
     for (int n = 1; n <= kMagnetCount; ++n)
-        for (const TKeySpec& spec : kMagnetKeys)
-            add(LevelItemKey('M', n, spec.Name), spec, kgMagnet, n);
+        for (const auto& key : LevelMagnetKeys())
+            add(LevelItemKey('M', n, key.Spec.Name), key.Spec, kgMagnet, n);
     return keys;
 }
 
@@ -71,12 +38,14 @@ size_t EditDistance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
+template <class TRecord>
+bool NamesKey(std::span<const TLevelKey<TRecord>> keys, const std::string& name) {
+    return std::any_of(keys.begin(), keys.end(),
+                       [&name](const TLevelKey<TRecord>& k) { return name == k.Spec.Name; });
+}
+
 bool IsItemKeyName(char prefix, const std::string& name) {
-    if (prefix == 'T')
-        return std::any_of(std::begin(kTargetKeys), std::end(kTargetKeys),
-                           [&name](const TKeySpec& s) { return name == s.Name; });
-    return std::any_of(std::begin(kMagnetKeys), std::end(kMagnetKeys),
-                       [&name](const TKeySpec& s) { return name == s.Name; });
+    return prefix == 'T' ? NamesKey(LevelTargetKeys(), name) : NamesKey(LevelMagnetKeys(), name);
 }
 
 }  // namespace
@@ -95,7 +64,12 @@ const TKnownKey* FindLevelKey(const std::string& key) {
 std::string SuggestLevelKey(const std::string& key) {
     // Two slips for long names, one for short ones; the first key in read order wins a tie.
     const size_t allowed = key.size() >= 6 ? 2 : 1;
-    if (key.size() > kLongestKey + allowed) return std::string();
+    static const size_t longest = std::max_element(KnownLevelKeys().begin(), KnownLevelKeys().end(),
+                                                   [](const TKnownKey& a, const TKnownKey& b) {
+                                                       return a.Key.size() < b.Key.size();
+                                                   })
+                                      ->Key.size();
+    if (key.size() > longest + allowed) return std::string();
     const TKnownKey* best = nullptr;
     size_t bestDistance = allowed + 1;
     for (const TKnownKey& known : KnownLevelKeys()) {

@@ -3,23 +3,9 @@
 #include <string>
 #include <vector>
 
-// The keys of a level text as the game reads them, in read order, for the level checker.
+#include "scenario/level_keys.h"
 
-enum TKeyKind : uint8_t {
-    kkFlag,        // true unless the value starts with "0"; an empty value stops the parse
-    kkInt,         // a whole number, 0 when the value is none
-    kkRanged,      // a whole number in 0..Last, else 0
-    kkText,        // the value as it is
-    kkPath,        // points "x,y,frames:..."
-    kkPicture,     // an index into the target pictures, else a random one
-    kkBackground,  // an index into the backgrounds, else a random one
-};
-
-struct TKeySpec {
-    const char* Name;
-    TKeyKind Kind;
-    int32_t Last;  // the highest value a kkRanged key keeps
-};
+// Every key of a level text as the game looks it up, in read order, for the level checker.
 
 // Which part of the level a key belongs to: the header, target n or magnet n.
 enum TKeyGroup : uint8_t { kgHeader, kgTarget, kgMagnet };

@@ -12,13 +12,6 @@ constexpr size_t kEchoLength = 48;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trimmed(const std::string& text) {
-    size_t from = 0, to = text.size();
-    while (from < to && IsBlank(text[from])) ++from;
-    while (to > from && IsBlank(text[to - 1])) --to;
-    return text.substr(from, to - from);
-}
-
 std::string AsciiLower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -30,6 +23,20 @@ bool AllOf(const std::string& text, size_t from, const char* set) {
 }
 
 }  // namespace
+
+std::string TrimBlanks(const std::string& text) {
+    size_t from = 0, to = text.size();
+    while (from < to && IsBlank(text[from])) ++from;
+    while (to > from && IsBlank(text[to - 1])) --to;
+    return text.substr(from, to - from);
+}
+
+std::string QuotedLevelText(const std::string& cp1251) {
+    std::string quoted = "'";
+    quoted += EchoLevelText(cp1251);
+    quoted += '\'';
+    return quoted;
+}
 
 std::string EchoLevelText(const std::string& cp1251) {
     const bool cut = cp1251.size() > kEchoLength;
@@ -70,7 +77,7 @@ std::string NumberProblem(const std::string& value) {
 
 bool FlagLooksOff(const std::string& value) {
     if (value.empty() || value[0] == '0') return false;
-    const std::string word = AsciiLower(Trimmed(value));
+    const std::string word = AsciiLower(TrimBlanks(value));
     // "нет" in Windows-1251, small and capital.
     static const char* const kOffWords[] = {"no", "false",        "off",          "n",
                                             "f",  "\xED\xE5\xF2", "\xCD\xE5\xF2", "\xCD\xC5\xD2"};

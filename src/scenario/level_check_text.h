@@ -5,6 +5,10 @@
 
 // A level text's bytes for a message: UTF-8, control bytes as \xNN, long texts cut with "...".
 std::string EchoLevelText(const std::string& cp1251);
+// The same between single quotes.
+std::string QuotedLevelText(const std::string& cp1251);
+// The text without the blanks and tabs at either end.
+std::string TrimBlanks(const std::string& text);
 // Why a value is not a whole number the game reads ("ends in a blank", ...), "" if it is one.
 std::string NumberProblem(const std::string& value);
 // True if a flag value that reads as on looks as if it was meant to be off (" 0", "no", ...).

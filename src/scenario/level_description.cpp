@@ -5,11 +5,11 @@
 #include "platform/random.h"
 #include "platform/rounding.h"
 #include "scenario/index_collection.h"
+#include "scenario/level_keys.h"
 #include "scenario/level_text.h"
 
 namespace {
 
-constexpr size_t kLevelNameLength = 128;
 constexpr int32_t kDefaultTimeLimit = 1000;
 
 // Keeps a value that lies in [0, last], else 0.
@@ -44,37 +44,79 @@ int32_t ScaleTimeLimit(int32_t v, TDifficulty difficulty) {
     }
 }
 
-// Looks keys up in one level text's index and stores what they give.
-class TLevelReader {
-public:
-    explicit TLevelReader(const TIndexCollection& index) : FIndex(index) {}
-
-    void Flag(const std::string& key, uint8_t& field) const {
-        int n = FIndex.IndexOfKey(key);
-        if (n >= 0) field = FIndex.AsBool(n) ? 1 : 0;
-    }
-    bool Int(const std::string& key, int32_t& field) const {
-        int n = FIndex.IndexOfKey(key);
-        if (n >= 0) field = FIndex.AsInt(n);
-        return n >= 0;
-    }
-    void Real(const std::string& key, float& field) const {
-        int32_t v = 0;
-        if (Int(key, v)) field = float(v);
-    }
-    // An integer in [0, last]; any other value stores 0.
-    void Ranged(const std::string& key, int32_t last, uint8_t& field) const {
-        int32_t v = 0;
-        if (Int(key, v)) field = InRangeOrZero(v, last);
-    }
-    void Text(const std::string& key, std::string& field) const {
-        int n = FIndex.IndexOfKey(key);
-        if (n >= 0) field = FIndex.AsText(n);
-    }
-
-private:
-    const TIndexCollection& FIndex;
+// What the reading of a level's keys depends on besides its text.
+struct TReadContext {
+    TDifficulty Difficulty;
+    int32_t Pictures;     // target pictures
+    int32_t Backgrounds;  // backgrounds
 };
+
+// Reads one key into its field of the record. A key the text does not hold leaves the field
+// as it is, but for the rules that hold whether the key is given or not: the disc size by
+// difficulty, a background index within the backgrounds and the name in the player's language.
+template <class TRecord>
+void ReadKey(const TIndexCollection& index, const std::string& key, const TLevelKey<TRecord>& k,
+             const TReadContext& context, TRecord& record) {
+    const int n = index.IndexOfKey(key);
+    switch (k.Spec.Kind) {
+        case kkFlag:
+            if (n >= 0) record.*FieldOf<uint8_t>(k) = index.AsBool(n) ? 1 : 0;
+            return;
+        case kkInt:
+            if (n >= 0) record.*FieldOf<int32_t>(k) = index.AsInt(n);
+            return;
+        case kkReal:
+            if (n >= 0) record.*FieldOf<float>(k) = float(index.AsInt(n));
+            return;
+        case kkTimeLimit:
+            if (n >= 0)
+                record.*FieldOf<int32_t>(k) = ScaleTimeLimit(index.AsInt(n), context.Difficulty);
+            return;
+        case kkRanged:
+            if (n >= 0) record.*FieldOf<uint8_t>(k) = InRangeOrZero(index.AsInt(n), k.Spec.Last);
+            return;
+        case kkDiscSize: {
+            uint8_t& size = record.*FieldOf<uint8_t>(k);
+            if (n >= 0) size = InRangeOrZero(index.AsInt(n), k.Spec.Last);
+            if (context.Difficulty == dfChildren) size = kLargeDisc;
+            if (context.Difficulty == dfSuper) size = kSmallDisc;
+            return;
+        }
+        case kkText: {
+            std::string& text = record.*FieldOf<std::string>(k);
+            if (n >= 0) text = index.AsText(n).substr(0, k.Spec.Last);
+            text = ShownLevelName(text);
+            return;
+        }
+        case kkPath:
+            if (n >= 0) ReadPath(index.AsText(n), record.*FieldOf<TPathPoint[kPathPoints]>(k));
+            return;
+        case kkPicture:
+            if (n >= 0) {
+                const int32_t v = index.AsInt(n);
+                record.*FieldOf<int32_t>(k) =
+                    v >= 0 && v < context.Pictures ? v : RandomPictureIndex(context.Pictures);
+            }
+            return;
+        case kkBackground: {
+            int32_t& background = record.*FieldOf<int32_t>(k);
+            if (n >= 0) background = index.AsInt(n);
+            if (background < 0 || background >= context.Backgrounds)
+                background = RandomBackgroundIndex(context.Backgrounds);
+            return;
+        }
+    }
+}
+
+// Reads the keys of one part of the level, in the table's order; prefix and n name a target
+// or magnet ("T3_..."), a prefix of 0 the level's own keys.
+template <class TRecord>
+void ReadKeys(const TIndexCollection& index, std::span<const TLevelKey<TRecord>> keys, char prefix,
+              int n, const TReadContext& context, TRecord& record) {
+    for (const TLevelKey<TRecord>& k : keys)
+        ReadKey(index, prefix ? LevelItemKey(prefix, n, k.Spec.Name) : std::string(k.Spec.Name), k,
+                context, record);
+}
 
 }  // namespace
 
@@ -96,67 +138,6 @@ void TGame::ResetLevelDescription() {
     for (int n = 1; n <= kMagnetCount; ++n) Magnets[n] = TMagnetRec();
 }
 
-namespace {
-
-void ReadHeader(const TLevelReader& r, TGame& g) {
-    std::string name;
-    r.Text("NAME", name);
-    g.LevelName = ShownLevelName(name.substr(0, kLevelNameLength));
-    r.Flag("ISNIGHT", g.IsNight);
-    r.Flag("ISWIND", g.IsWind);
-    r.Flag("ISMIRROR", g.IsMirror);
-    r.Flag("ISTIME", g.IsTime);
-    int32_t limit = 0;
-    if (r.Int("TIMELIMIT", limit)) g.TimeLimit = ScaleTimeLimit(limit, g.Difficulty);
-    r.Real("WINDX", g.WindX);
-    r.Real("WINDY", g.WindY);
-    r.Flag("ISMAGNET", g.IsMagnet);
-    r.Flag("ISUNIFORMBACKGROUND", g.IsUniformBackground);
-    r.Int("BACKGROUNDCOLOR", g.BackgroundColor);
-    r.Int("BACKGROUNDINDEX", g.BackgroundIndex);
-    if (!g.Backgrounds.Valid(g.BackgroundIndex))
-        g.BackgroundIndex = RandomBackgroundIndex(g.Backgrounds.Count());
-    r.Ranged("BACKGROUNDTYPE", 4, g.BackgroundType);
-    r.Int("BACKGROUNDPHAZE1", g.BackgroundPhase1);
-    r.Int("BACKGROUNDPHAZE2", g.BackgroundPhase2);
-}
-
-void ReadTarget(const TLevelReader& r, int n, TDifficulty difficulty, int32_t pictures,
-                TTargetRec& t) {
-    auto key = [n](const char* name) { return LevelItemKey('T', n, name); };
-    r.Flag(key("VISIBLE"), t.Visible);
-    r.Flag(key("NEEDHIT"), t.NeedHit);
-    r.Int(key("X"), t.X);
-    r.Int(key("Y"), t.Y);
-    r.Ranged(key("ISBONUS"), 3, t.IsBonus);
-    r.Ranged(key("BONUSNUMBER"), 8, t.BonusNumber);
-    r.Ranged(key("TYPE"), 7, t.Type);
-    r.Ranged(key("SIZE"), 2, t.Size);
-    if (difficulty == dfChildren) t.Size = 0;
-    if (difficulty == dfSuper) t.Size = 2;
-    int32_t picture = 0;
-    if (r.Int(key("PICTUREINDEX"), picture))
-        t.PictureIndex =
-            picture >= 0 && picture < pictures ? picture : RandomPictureIndex(pictures);
-    r.Int(key("PHAZE1"), t.Phase1);
-    r.Int(key("PHAZE2"), t.Phase2);
-    r.Ranged(key("GOTYPE"), 2, t.GoType);
-    std::string path;
-    r.Text(key("COORDARRAY"), path);
-    ReadPath(path, t.Path);
-}
-
-void ReadMagnet(const TLevelReader& r, int n, TMagnetRec& m) {
-    auto key = [n](const char* name) { return LevelItemKey('M', n, name); };
-    r.Flag(key("VISIBLE"), m.Visible);
-    r.Int(key("X"), m.X);
-    r.Int(key("Y"), m.Y);
-    r.Ranged(key("SIZE"), 2, m.Size);
-    r.Int(key("PHAZE1"), m.Phase);
-}
-
-}  // namespace
-
 // Reads the current level's text into the level fields. Any error stops the parse where it
 // happens: what was read stays, the rest keeps its defaults, and LoadError becomes 2.
 void TGame::ParseLevelDescription() {
@@ -166,11 +147,12 @@ void TGame::ParseLevelDescription() {
             throw EIndexError("level number outside the scenario");
         TIndexCollection index;
         BuildLevelIndex(Levels[LevelNumber - 1], index);
-        TLevelReader reader(index);
-        ReadHeader(reader, *this);
+        const TReadContext context{Difficulty, TargetPictures.Count(), Backgrounds.Count()};
+        ReadKeys(index, LevelHeaderKeys(), 0, 0, context, *this);
         for (int n = 1; n <= kTargetCount; ++n)
-            ReadTarget(reader, n, Difficulty, TargetPictures.Count(), Targets[n]);
-        for (int n = 1; n <= kMagnetCount; ++n) ReadMagnet(reader, n, Magnets[n]);
+            ReadKeys(index, LevelTargetKeys(), 'T', n, context, Targets[n]);
+        for (int n = 1; n <= kMagnetCount; ++n)
+            ReadKeys(index, LevelMagnetKeys(), 'M', n, context, Magnets[n]);
     } catch (...) {
         LoadError = 2;
     }

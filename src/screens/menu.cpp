@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
@@ -16,15 +17,12 @@
 
 namespace {
 
-constexpr int kMarkerSize = 1;           // the middle disc size
-constexpr int32_t kMarkerSide = 26;      // its side, when the discs are not built
-constexpr int32_t kMarkerGap = 10;       // between the marker and the caption
+constexpr int kMarkerSize = 1;                                 // the middle disc size
+constexpr int32_t kMarkerSide = 2 * kDiscRadius[kMarkerSize];  // when the discs are not built
+constexpr int32_t kMarkerGap = 10;                             // between the marker and the caption
 constexpr int32_t kMarkerHitWidth = 27;  // the marker plus one pixel past the caption's end
 constexpr int32_t kItemSpacing = 10;     // between item lines
 constexpr int kPulseFrames = 40;         // one dissolve and re-form of the selected marker
-constexpr int kPointerAway = 2;          // the blue crosshair
-constexpr int kPointerOver = 3;          // the yellow crosshair
-constexpr int kSelectionSound = 3;
 
 enum TMenuSlot {
     msNewGame = 1,
@@ -129,7 +127,7 @@ void TGame::SelectMenuItem(int n) {
             item.Width = TextWidth(*this, item.Caption, item.Selected ? tsShadowed : tsPlain) +
                          kMarkerHitWidth + kMarkerGap;
     }
-    PlaySound(kSelectionSound);
+    PlaySound(kMissSound);  // the change of item
 }
 
 void TGame::DrawMenu() {
@@ -161,7 +159,7 @@ void TGame::DrawMenu() {
     }
 
     int over = -1;
-    const int pointer = MenuItemAt(over) ? kPointerOver : kPointerAway;
+    const int pointer = MenuItemAt(over) ? kSightOnTargetPicture : kSightPicture;
     if (Images && Images->Valid(pointer))
         Images->Draw(pointer, back, MouseX - Images->Width(pointer) / 2,
                      MouseY - Images->Height(pointer) / 2);

@@ -1,6 +1,7 @@
 // The name entry screen and the records table screen.
 #include <string>
 
+#include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
@@ -17,7 +18,6 @@ constexpr int32_t kMedalsX = 480;
 constexpr int32_t kTargetsX = 550;
 constexpr int32_t kDifficultyX = 620;
 constexpr int32_t kMissesX = 690;
-constexpr int kMedalPicture = 4;
 
 int PictureIndex(const TGame& game, const char* name) {
     return game.Images ? game.Images->Find(name) : -1;

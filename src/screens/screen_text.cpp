@@ -14,7 +14,7 @@ void DrawText(TGame& game, const std::string& text, TTextStyle style, int32_t x,
 
 void DrawShimmerTitle(TGame& game, const std::string& text, int32_t y, TColor base, TColor band) {
     const int32_t width = TextWidth(game, text, tsPlain);
-    const int32_t cx = game.Draw ? game.Draw->SurfaceWidth() / 2 : TDXDraw::kWidth / 2;
+    const int32_t cx = game.Draw ? game.Draw->SurfaceWidth() / 2 : kFieldWidth / 2;
     TTextRec t = MakeText(text, tsShimmer, cx - width / 2, y);
     t.Color1 = base;
     t.Color2 = band;

@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "asset_files.h"
 #include "common/media_table.h"
+#include "common/play_measures.h"
 #include "platform/encoding.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keys.h"
@@ -54,7 +55,7 @@ TEST(Campaign, EveryLevelNameFitsBesideTheMedals) {
         for (size_t i = 0; i < game.G().Levels.size(); ++i) {
             const std::string name = LevelKeys(game.G().Levels[i])["NAME"];
             const int width = game.G().FontTextWidth(MakeText(name, tsShadowed));
-            EXPECT_GE(TDXDraw::kWidth - kNameMargin - width, medalsEnd + kClearance)
+            EXPECT_GE(kFieldWidth - kNameMargin - width, medalsEnd + kClearance)
                 << scenario << " level " << i + 1 << ": " << Cp1251ToUtf8(name) << " is " << width
                 << " pixels wide";
         }

@@ -9,13 +9,16 @@
 #include <sstream>
 
 #include "asset_files.h"
+#include "common/play_measures.h"
 #include "common/text_table.h"
+#include "gameplay/sight_rules.h"
 #include "platform/encoding.h"
+#include "scenario/level_keys.h"
+#include "scenario/level_text.h"
 
 namespace {
 
-constexpr int kFieldWidth = 750, kFieldHeight = 519;
-constexpr int kStartX = 15, kStartY = kFieldHeight - 30;
+constexpr int kStartX = kSightStartX, kStartY = kFieldHeight - kSightStartAboveBottom;
 
 struct TScenarioData {
     std::vector<std::string> Texts;
@@ -54,29 +57,16 @@ std::vector<int> TargetHeights() {
     return heights;
 }
 
-std::set<std::string> KnownKeys() {
-    std::set<std::string> keys = {"NAME",
-                                  "ISNIGHT",
-                                  "ISWIND",
-                                  "ISMIRROR",
-                                  "ISTIME",
-                                  "TIMELIMIT",
-                                  "WINDX",
-                                  "WINDY",
-                                  "ISMAGNET",
-                                  "ISUNIFORMBACKGROUND",
-                                  "BACKGROUNDCOLOR",
-                                  "BACKGROUNDINDEX",
-                                  "BACKGROUNDTYPE",
-                                  "BACKGROUNDPHAZE1",
-                                  "BACKGROUNDPHAZE2"};
-    for (int n = 1; n <= 10; ++n) {
-        for (const char* k : {"VISIBLE", "NEEDHIT", "X", "Y", "ISBONUS", "BONUSNUMBER", "TYPE",
-                              "SIZE", "PICTUREINDEX", "PHAZE1", "PHAZE2", "GOTYPE", "COORDARRAY"})
-            keys.insert("T" + std::to_string(n) + "_" + k);
-        for (const char* k : {"VISIBLE", "X", "Y", "SIZE", "PHAZE1"})
-            keys.insert("M" + std::to_string(n) + "_" + k);
-    }
+// Every key the game reads, with its name and value form.
+std::map<std::string, TKeySpec> KnownKeys() {
+    std::map<std::string, TKeySpec> keys;
+    for (const auto& key : LevelHeaderKeys()) keys.emplace(key.Spec.Name, key.Spec);
+    for (int n = 1; n <= kTargetCount; ++n)
+        for (const auto& key : LevelTargetKeys())
+            keys.emplace(LevelItemKey('T', n, key.Spec.Name), key.Spec);
+    for (int n = 1; n <= kMagnetCount; ++n)
+        for (const auto& key : LevelMagnetKeys())
+            keys.emplace(LevelItemKey('M', n, key.Spec.Name), key.Spec);
     return keys;
 }
 
@@ -96,12 +86,11 @@ struct TMagnet {
 
 std::vector<TMagnet> Magnets(const std::map<std::string, std::string>& level) {
     std::vector<TMagnet> magnets;
-    for (int n = 1; n <= 10; ++n) {
-        const std::string m = "M" + std::to_string(n) + "_";
+    for (int n = 1; n <= kMagnetCount; ++n) {
+        const std::string m = LevelItemKey('M', n, "");
         if (!Flag(level, m + "VISIBLE")) continue;
-        const int reach[3] = {100, 76, 50};
         magnets.push_back(
-            {Key(level, m + "X"), Key(level, m + "Y"), reach[Key(level, m + "SIZE")]});
+            {Key(level, m + "X"), Key(level, m + "Y"), kMagnetSide[Key(level, m + "SIZE")]});
     }
     return magnets;
 }
@@ -113,11 +102,11 @@ bool Reachable(int x, int y, int d2, const std::vector<TMagnet>& magnets) {
         for (int b = 1; b <= 9; ++b)
             for (int t = 1;; ++t) {
                 const int sx = kStartX + a * t, sy = kStartY - b * t;
-                if (sx > kFieldWidth - 10 || sy < 10) break;
+                if (sx > kFieldWidth - kSightEdgeMargin || sy < kSightEdgeMargin) break;
                 bool fired = false;
                 for (const TMagnet& m : magnets) {
                     const double d = std::hypot(m.X - sx, m.Y - sy);
-                    fired = fired || 0.45 * m.Reach > d;
+                    fired = fired || kMagnetFiringShare * m.Reach > d;
                 }
                 if (fired) break;
                 if ((x - sx) * (x - sx) + (y - sy) * (y - sy) <= d2) return true;
@@ -131,36 +120,40 @@ TEST_P(ShippedScenario, EveryLevelUsesKnownKeysWithValuesInRange) {
     const TScenarioData s = Scenario(GetParam());
     const int backgrounds = int(RecordCount("back.ccg"));
     const std::vector<int> heights = TargetHeights();
-    const std::set<std::string> known = KnownKeys();
+    const std::map<std::string, TKeySpec> known = KnownKeys();
     ASSERT_GE(backgrounds, 10);
     for (size_t i = 0; i < s.Levels.size(); ++i) {
         const auto& level = s.Levels[i];
         SCOPED_TRACE(std::string(GetParam()) + " level " + std::to_string(i + 1));
         for (const auto& [key, value] : level) {
-            EXPECT_TRUE(known.count(key)) << "unknown key " << key;
+            const auto spec = known.find(key);
             EXPECT_FALSE(value.empty()) << key;
+            if (spec == known.end()) {
+                ADD_FAILURE() << "unknown key " << key;
+                continue;
+            }
+            const TKeySpec& k = spec->second;
+            if (k.Kind == kkRanged || k.Kind == kkDiscSize)
+                EXPECT_LE(unsigned(ToInt(value)), unsigned(k.Last)) << key;
+            if (k.Kind == kkText) EXPECT_LE(value.size(), size_t(k.Last)) << key;
+            if (k.Kind == kkPath) EXPECT_LE(ParsePath(value).size(), size_t(k.Last)) << key;
         }
         const std::string name = level.count("NAME") ? level.at("NAME") : "";
         EXPECT_FALSE(name.empty());
         EXPECT_LE(name.size(), 40u) << "fits at the top right";
         EXPECT_GE(Key(level, "BACKGROUNDINDEX", -1), 0);
         EXPECT_LT(Key(level, "BACKGROUNDINDEX"), backgrounds);
-        EXPECT_LE(unsigned(Key(level, "BACKGROUNDTYPE")), 4u);
         if (Flag(level, "ISTIME")) {
             EXPECT_GE(Key(level, "TIMELIMIT"), 1000) << "fair on super";
         }
         int needed = 0;
-        for (int n = 1; n <= 10; ++n) {
-            const std::string t = "T" + std::to_string(n) + "_";
+        for (int n = 1; n <= kTargetCount; ++n) {
+            const std::string t = LevelItemKey('T', n, "");
             if (!Flag(level, t + "VISIBLE")) continue;
             SCOPED_TRACE("target " + std::to_string(n));
             needed += Flag(level, t + "NEEDHIT");
-            const int type = Key(level, t + "TYPE"), go = Key(level, t + "GOTYPE");
-            EXPECT_TRUE(type >= 0 && type <= 7 && type != 6);
-            EXPECT_LE(unsigned(Key(level, t + "SIZE")), 2u);
-            EXPECT_LE(unsigned(Key(level, t + "ISBONUS")), 3u);
-            EXPECT_LE(unsigned(Key(level, t + "BONUSNUMBER")), 8u);
-            EXPECT_LE(unsigned(go), 2u);
+            const int go = Key(level, t + "GOTYPE");
+            EXPECT_NE(Key(level, t + "TYPE"), ttExploding) << "a target that cannot be hit";
             const int picture = Key(level, t + "PICTUREINDEX", -1);
             ASSERT_TRUE(picture >= 0 && picture < int(heights.size())) << "a chosen picture";
             // The target and the whole picture above it lie on the field, clear of the display.
@@ -188,8 +181,8 @@ TEST_P(ShippedScenario, StandingTargetsThatNeedAHitLieOnAStraightFlight) {
     for (size_t i = 0; i < s.Levels.size(); ++i) {
         const auto& level = s.Levels[i];
         const std::vector<TMagnet> magnets = Magnets(level);
-        for (int n = 1; n <= 10; ++n) {
-            const std::string t = "T" + std::to_string(n) + "_";
+        for (int n = 1; n <= kTargetCount; ++n) {
+            const std::string t = LevelItemKey('T', n, "");
             if (!Flag(level, t + "VISIBLE") || !Flag(level, t + "NEEDHIT") ||
                 Key(level, t + "GOTYPE") != 0)
                 continue;
@@ -253,8 +246,8 @@ TEST(MainScenario, TeachesEveryFeatureOverAtLeast25Levels) {
         for (const char* effect : {"ISNIGHT", "ISWIND", "ISMIRROR", "ISMAGNET", "ISTIME"})
             if (Flag(level, effect)) seen.insert(effect);
         if (!Magnets(level).empty()) seen.insert("magnets");
-        for (int n = 1; n <= 10; ++n) {
-            const std::string t = "T" + std::to_string(n) + "_";
+        for (int n = 1; n <= kTargetCount; ++n) {
+            const std::string t = LevelItemKey('T', n, "");
             if (!Flag(level, t + "VISIBLE")) continue;
             seen.insert("type " + std::to_string(Key(level, t + "TYPE")));
             seen.insert("go " + std::to_string(Key(level, t + "GOTYPE")));

@@ -56,8 +56,8 @@ bool Dark(TColor c) { return c != clBlack && std::max({RedOf(c), GreenOf(c), Blu
 
 TEST(PictureList, SightsAreLightCrosshairsBetweenDarkRimsCentredOnTheirMiddle) {
     TMedia media;
-    const TDIB& free = media.Pictures.Items[2].Picture;
-    const TDIB& onTarget = media.Pictures.Items[3].Picture;
+    const TDIB& free = media.Pictures.Items[kSightPicture].Picture;
+    const TDIB& onTarget = media.Pictures.Items[kSightOnTargetPicture].Picture;
     EXPECT_GE(BlueOf(free.Pixel(16, 4)), 200) << "pale, not yellow, while over nothing";
     EXPECT_LE(BlueOf(onTarget.Pixel(16, 4)), 100) << "yellow over a target";
     for (const TDIB* p : {&free, &onTarget}) {

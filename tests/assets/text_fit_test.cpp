@@ -9,6 +9,7 @@
 #include "asset_files.h"
 #include "common/catalogue.h"
 #include "common/language.h"
+#include "common/play_measures.h"
 #include "common/text_table.h"
 #include "platform/encoding.h"
 #include "platform/image_list.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kScreenWidth = 750;
+constexpr int kScreenWidth = kFieldWidth;
 constexpr int kMargin = 5;  // from the screen's edge and between neighbours
 
 // The widest values the places hold: up to 128 levels; cartridges and counts as a long game

@@ -10,9 +10,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_require xset xwininfo
 e2e_start_x
 e2e_tmpdir
-for f in "$GAME_DIR"/*; do
-    [ "$(basename "$f")" = zop ] || ln -s "$f" "$E2E_TMP/"
-done
+e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 [ "$(xset q 2>/dev/null | awk '/auto repeat:/ {print $3}')" = on ] ||
     e2e_fail "the X server does not repeat held keys, so the test would prove nothing"
 

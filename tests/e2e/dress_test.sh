@@ -10,9 +10,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_require xwininfo xprop
 e2e_start_x 1280x900x24
 e2e_tmpdir
-for f in "$GAME_DIR"/*; do
-    case "$(basename "$f")" in zop | font.ccg) ;; *) ln -s "$f" "$E2E_TMP/" ;; esac
-done
+e2e_link_game_files "$GAME_DIR" "$E2E_TMP" font.ccg
 
 # "x y w h" of a window from the window tree.
 geometry() {

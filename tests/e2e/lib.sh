@@ -66,6 +66,17 @@ e2e_tmpdir() {
     E2E_SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/zop-e2e-scratch-XXXXXX")
 }
 
+# Links every file of the game folder $1 but the program, and but the names after $2, into the
+# folder $2, so that the game can run there and write its files there.
+e2e_link_game_files() {
+    local from=$1 to=$2 f
+    shift 2
+    for f in "$from"/*; do
+        case " zop $* " in *" $(basename "$f") "*) continue ;; esac
+        ln -s "$f" "$to/"
+    done
+}
+
 # Starts Xvfb on a free display (chosen by the server itself, so parallel tests never collide)
 # and exports DISPLAY. The server never resets: by default an X server starts afresh whenever
 # its last client leaves, and on a busy machine a program that connects during that reset is

@@ -7,9 +7,7 @@ GAME_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
 e2e_tmpdir
-for f in "$GAME_DIR"/*; do
-    [ "$(basename "$f")" = zop ] || ln -s "$f" "$E2E_TMP/"
-done
+e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 
 # A display number that no server holds.
 free_display() {

@@ -18,9 +18,7 @@ fi
 
 e2e_start_x
 e2e_tmpdir
-for f in "$GAME_DIR"/*; do
-    [ "$(basename "$f")" = zop ] || ln -s "$f" "$E2E_TMP/"
-done
+e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 e2e_start_game "$E2E_TMP"
 # The renderer is chosen before the window is shown.
 WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"

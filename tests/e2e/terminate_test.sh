@@ -12,9 +12,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_require xwininfo
 e2e_start_x
 e2e_tmpdir
-for f in "$GAME_DIR"/*; do
-    [ "$(basename "$f")" = zop ] || ln -s "$f" "$E2E_TMP/"
-done
+e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 listing() { (cd "$E2E_TMP" && ls -A | grep -v -e '^stderr.txt$' -e '^stdout.txt$'); }
 before=$(listing)
 

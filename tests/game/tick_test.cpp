@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/media_table.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(Tick, PlaysTheCountingSoundOnEveryTickWhilePointsArePending) {
     g->State = gsRecords;
     g->PendingPoints = 200;
     for (int i = 0; i < 4; ++i) g->Tick();
-    EXPECT_EQ(g.Sounds.PlayCount(2), 3);  // 75 + 75 + 50, then nothing left
+    EXPECT_EQ(g.Sounds.PlayCount(kCountingSound), 3);  // 75 + 75 + 50, then nothing left
     EXPECT_EQ(g->Points, 200);
 }
 
@@ -56,13 +57,13 @@ TEST(Tick, OutsidePlayOnlyPointsAreCounted) {
     THeadlessGame g;
     StartPlaying(g);
     g->State = gsLevelCleared;
-    g->BonusTimers[1] = 10;
+    g->BonusTimers[bnLight] = 10;
     g->IsTime = 1;
     g->TimeLimit = 1;
     g->MedalsForCartridge = 7;
     g->Cartridges = -1;
     g->Tick();
-    EXPECT_EQ(g->BonusTimers[1], 10);
+    EXPECT_EQ(g->BonusTimers[bnLight], 10);
     EXPECT_EQ(g->TimeLimit, 1);
     EXPECT_EQ(g->MedalsForCartridge, 7);
     EXPECT_EQ(g->State, gsLevelCleared);
@@ -79,11 +80,11 @@ TEST(Tick, BonusCountdownsPauseSlotsOneFourFiveDuringTimeStop) {
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(g->BonusTimers[i], expected[i]) << "slot " << i;
     EXPECT_EQ(g->TimeLimit, 500);
 
-    g->BonusTimers[2] = 0;
+    g->BonusTimers[bnTimeStop] = 0;
     g->Tick();
-    EXPECT_EQ(g->BonusTimers[1], 99);
-    EXPECT_EQ(g->BonusTimers[4], 99);
-    EXPECT_EQ(g->BonusTimers[5], 99);
+    EXPECT_EQ(g->BonusTimers[bnLight], 99);
+    EXPECT_EQ(g->BonusTimers[bnBigTargets], 99);
+    EXPECT_EQ(g->BonusTimers[bnCrossShot], 99);
     EXPECT_EQ(g->TimeLimit, 499);
 }
 
@@ -98,7 +99,7 @@ TEST(Tick, TimeLimitPenaltyCostsThreeCartridgesAndRestartsAt1500) {
     g->Tick();
     EXPECT_EQ(g->TimeLimit, 1500);
     EXPECT_EQ(g->Cartridges, 2);
-    EXPECT_EQ(g.Sounds.PlayCount(3), 1);
+    EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
 
     // With fewer than three cartridges left the same tick loses the game.
     g->TimeLimit = 1;
@@ -112,7 +113,7 @@ TEST(Tick, TimeLimitAtZeroDuringTimeStopStillCosts) {
     StartPlaying(g);
     g->IsTime = 1;
     g->TimeLimit = 0;
-    g->BonusTimers[2] = 5;
+    g->BonusTimers[bnTimeStop] = 5;
     g->Tick();
     EXPECT_EQ(g->TimeLimit, 1500);
     EXPECT_EQ(g->Cartridges, 2);

@@ -26,8 +26,8 @@ protected:
 TEST_F(BackgroundTest, StillTilesCoverTheField) {
     Level(0);
     g->DrawBackground();
-    for (int r = 0; r <= 519 / kH; ++r)
-        for (int k = 0; k <= 750 / kW; ++k)
+    for (int r = 0; r <= kFieldHeight / kH; ++r)
+        for (int k = 0; k <= kFieldWidth / kW; ++k)
             ASSERT_EQ(PixelAt(*g, k * kW, r * kH), BackgroundMarker(1)) << k << "," << r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/media_table.h"
 #include "gameplay/gameplay_fixture.h"
 
 namespace {
@@ -63,9 +64,10 @@ TEST_F(GameplayTest, DashedLineScrollsLeftAndWraps) {
     g->ScrollOffset = 0;
     g->DrawDisplay();
     EXPECT_EQ(g->ScrollOffset, -5);
-    const TColor ink = g.Images.Items[0].Surface.GetPixel(0, 0);
-    EXPECT_EQ(PixelAt(*g, 0, 519 - 31), ink);
-    EXPECT_EQ(PixelAt(*g, 739, 519 - 31), ink);  // the second copy starts at the width of one
+    const TColor ink = g.Images.Items[kStripPicture].Surface.GetPixel(0, 0);
+    EXPECT_EQ(PixelAt(*g, 0, kFieldHeight - 31), ink);
+    EXPECT_EQ(PixelAt(*g, 739, kFieldHeight - 31),
+              ink);  // the second copy starts at the width of one
     g->ScrollOffset = -735;
     g->DrawDisplay();
     EXPECT_EQ(g->ScrollOffset, -1);
@@ -74,7 +76,7 @@ TEST_F(GameplayTest, DashedLineScrollsLeftAndWraps) {
 TEST_F(GameplayTest, MedalRowShowsTheMedalsTowardTheNextCartridge) {
     g->MedalsForCartridge = 3;
     g->DrawDisplay();
-    const TRect r = BoxOf(*g, g.Images.Items[4].Surface.GetPixel(0, 0));
+    const TRect r = BoxOf(*g, g.Images.Items[kMedalPicture].Surface.GetPixel(0, 0));
     EXPECT_EQ(r.Left, 5);
     EXPECT_EQ(r.Top, 5);
     EXPECT_EQ(r.Right, 5 + 20 + 13);  // the third icon at x = 25, 14 pixels wide
@@ -104,7 +106,7 @@ TEST_P(BonusBlink, RunningOutBonusBlinksWithAWarningSound) {
     g->BonusTimers[bnLight] = GetParam().Ticks;
     g->DrawDisplay();
     EXPECT_EQ(IconBox(g, "bonus1").Empty(), !GetParam().Shown);
-    EXPECT_EQ(g.Sounds.PlayCount(4), GetParam().Shown ? 0 : 1);
+    EXPECT_EQ(g.Sounds.PlayCount(kBonusEndingSound), GetParam().Shown ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, BonusBlink,
@@ -133,14 +135,14 @@ TEST_F(GameplayTest, StatusIconsStandFromTheBottomRightLeftward) {
     g->DrawDisplay();
     const TRect man = IconBox(g, "man");
     EXPECT_EQ(man.Left, 730 - 12);
-    EXPECT_EQ(man.Top, 519 - 55 - 16);
+    EXPECT_EQ(man.Top, kFieldHeight - 55 - 16);
     EXPECT_EQ(CentreX(IconBox(g, "time")), 690);
     EXPECT_EQ(CentreX(IconBox(g, "magnet")), 650);
     const TRect bar = BoxInRows(*g, clRed, 400, 518);
     EXPECT_EQ(bar.Left, 690 - 16);
     EXPECT_EQ(bar.Right, 690 - 16 + 7 - 1);  // 1000 / 128
-    EXPECT_EQ(bar.Top, 519 - 37);
-    EXPECT_EQ(bar.Bottom, 519 - 36);
+    EXPECT_EQ(bar.Top, kFieldHeight - 37);
+    EXPECT_EQ(bar.Bottom, kFieldHeight - 36);
 }
 
 TEST_F(GameplayTest, DifficultyIconFollowsTheDifficulty) {

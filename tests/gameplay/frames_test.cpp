@@ -93,7 +93,7 @@ TEST_F(FramesTest, LevelClearedTransitionCoversTheField) {
     for (int i = 0; i < 7; ++i) g->DrawFrame();
     SaveFrame(g.Draw, "level_cleared");
     EXPECT_EQ(g->State, gsLevelCleared);
-    EXPECT_GT(CountColour(clBlack), 750 * 519 / 4);
+    EXPECT_GT(CountColour(clBlack), kFieldWidth * kFieldHeight / 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "common/media_table.h"
 #include "common/text_table.h"
 #include "gameplay/gameplay_fixture.h"
 
@@ -90,7 +91,7 @@ TEST_F(ProgressionTest, CoveredSquaresTurnBlackAndGrowFrameByFrame) {
             for (int j = 0; j < kCoverRows; ++j) {
                 covered += g->CoverGrid[i][j];
                 // squares clear of the display: covered ones black, the others the field
-                if (j > 13 || 32 * i + 16 >= 750) continue;
+                if (j > 13 || 32 * i + 16 >= kFieldWidth) continue;
                 const TColor p = PixelAt(*g, 32 * i + 16, 32 * j + 16);
                 ASSERT_EQ(p, g->CoverGrid[i][j] ? clBlack : clWhite) << i << "," << j;
             }
@@ -115,7 +116,7 @@ TEST_F(ProgressionTest, TransitionShowsNoSightMagnetsOrNight) {
     g->LevelCleared();
     Frames(1);
     EXPECT_EQ(g->Magnets[1].Phase, 0);
-    const TColor sight = g.Images.Items[2].Surface.GetPixel(0, 0);
+    const TColor sight = g.Images.Items[kSightPicture].Surface.GetPixel(0, 0);
     EXPECT_NE(PixelAt(*g, 300 - 16, 300 - 16), sight);
     EXPECT_EQ(g->Targets[1].Phase1, 1);  // targets go on animating
     int lit = 0;
@@ -131,7 +132,7 @@ TEST_F(ProgressionTest, PointsAreCountedWithTheTickSoundDuringTheTransition) {
         g->DrawFrame();
         g->Tick();
     }
-    EXPECT_EQ(g.Sounds.PlayCount(2), 10);
+    EXPECT_EQ(g.Sounds.PlayCount(kCountingSound), 10);
     EXPECT_EQ(g->Points, 750);
     EXPECT_EQ(g->PendingPoints, 325);
 }

@@ -1,3 +1,4 @@
+#include "common/media_table.h"
 #include "gameplay/gameplay_fixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(GameplayTest, SightLeavingTheFieldFiresThereAndAMissCostsACartridge) {
     EXPECT_EQ(g->ShotMarks[0].Age, 0);
     EXPECT_EQ(g->Cartridges, 4);
     EXPECT_EQ(g->Misses, 1);
-    EXPECT_EQ(g.Sounds.PlayCount(3), 1);
+    EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
     EXPECT_EQ(g->SightX, 15);  // back at the start, waiting
     EXPECT_FALSE(g->SightFlying);
 }
@@ -149,8 +150,8 @@ TEST_F(GameplayTest, ShotScoresTheTargetFoundByTheLastMotionStep) {
     EXPECT_EQ(g->Medals, 0);
     EXPECT_EQ(g->Cartridges, 5);
     EXPECT_EQ(g->Misses, 0);
-    EXPECT_EQ(g.Sounds.PlayCount(0), 1);
-    EXPECT_EQ(g.Sounds.PlayCount(3), 0);
+    EXPECT_EQ(g.Sounds.PlayCount(kHitSound), 1);
+    EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 0);
 }
 
 struct TPointsCase {
@@ -257,14 +258,14 @@ TEST_F(GameplayTest, SightPictureShowsWhetherAShotWouldHit) {
     g->SightX = 300;
     g->SightY = 300;
     g->DrawSights();
-    EXPECT_TRUE(SightDrawnAt(g, 2, 300, 300));
+    EXPECT_TRUE(SightDrawnAt(g, kSightPicture, 300, 300));
 
     Place(1, 300, 300);
     g->MoveSight();
     g->Draw->Surface.Fill(clBlack);
     g->DrawSights();
-    EXPECT_TRUE(SightDrawnAt(g, 3, 300, 300));
-    EXPECT_FALSE(SightDrawnAt(g, 2, 375, 300));
+    EXPECT_TRUE(SightDrawnAt(g, kSightOnTargetPicture, 300, 300));
+    EXPECT_FALSE(SightDrawnAt(g, kSightPicture, 375, 300));
 }
 
 TEST_F(GameplayTest, CrossShotShowsFourMoreSights) {
@@ -273,11 +274,11 @@ TEST_F(GameplayTest, CrossShotShowsFourMoreSights) {
     g->SightX = 300;
     g->SightY = 300;
     g->DrawSights();
-    EXPECT_TRUE(SightDrawnAt(g, 2, 300, 300));
-    EXPECT_TRUE(SightDrawnAt(g, 2, 375, 300));
-    EXPECT_TRUE(SightDrawnAt(g, 2, 225, 300));
-    EXPECT_TRUE(SightDrawnAt(g, 2, 300, 375));
-    EXPECT_TRUE(SightDrawnAt(g, 3, 300, 225));
+    EXPECT_TRUE(SightDrawnAt(g, kSightPicture, 300, 300));
+    EXPECT_TRUE(SightDrawnAt(g, kSightPicture, 375, 300));
+    EXPECT_TRUE(SightDrawnAt(g, kSightPicture, 225, 300));
+    EXPECT_TRUE(SightDrawnAt(g, kSightPicture, 300, 375));
+    EXPECT_TRUE(SightDrawnAt(g, kSightOnTargetPicture, 300, 225));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"
+#include "common/media_table.h"
 #include "common/text_table.h"
 #include "platform/keys.h"
 #include "platform/wave_list.h"
@@ -69,7 +70,7 @@ TEST(HeadlessHost, KeepsTheShownFrameAndRecordsSounds) {
     EXPECT_TRUE(w.Host.Frame.Pixels() == w.Form.DXDraw.Surface.Pixels());
     w.Host.PressKey(VK_DOWN);  // the selection sound
     ASSERT_FALSE(w.Host.SoundsPlayed.empty());
-    EXPECT_EQ(w.Host.SoundsPlayed.back(), 3);
+    EXPECT_EQ(w.Host.SoundsPlayed.back(), kMissSound);
     w.Host.KeepFrames = false;
     w.Host.KeepSounds = false;
     const size_t sounds = w.Host.SoundsPlayed.size();
@@ -93,7 +94,7 @@ TEST(HeadlessHost, WithoutASoundDeviceTheGameSaysSoAndPlaysSilently) {
     MakePlaceholderSounds(form.DXWaveList);
     form.FormCreate();
     EXPECT_EQ(host.Messages, std::vector<std::string>{Text(12)});
-    form.DXWaveList.Play(3);
+    form.DXWaveList.Play(kMissSound);
     EXPECT_TRUE(host.SoundsPlayed.empty());
 }
 

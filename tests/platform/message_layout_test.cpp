@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/play_measures.h"
+
 namespace {
 
 // Eight pixels a byte: easy to reckon with.
 int EightEach(const std::string& s) { return int(s.size()) * 8; }
 
-const TMessageRect kWindow{265, 190, 750, 519};
+const TMessageRect kWindow{265, 190, kFieldWidth, kFieldHeight};
 
 std::string Joined(const TMessageLayout& l) {
     std::string all;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+#include "common/play_measures.h"
 
-constexpr int kFieldW = 750, kFieldH = 519;
+namespace {
 
 struct TScreenCase {
     const char* Name;
@@ -20,26 +20,26 @@ class FieldOnScreen : public testing::TestWithParam<TScreenCase> {};
 
 TEST_P(FieldOnScreen, ViewportKeepsProportionsAndIsCentred) {
     const TScreenCase& c = GetParam();
-    TViewport v = FitField(c.OutW, c.OutH, kFieldW, kFieldH);
+    TViewport v = FitField(c.OutW, c.OutH, kFieldWidth, kFieldHeight);
     EXPECT_EQ(v, c.Expected);
     // Centred, inside the output, proportions within a pixel of the field's.
     EXPECT_LE(std::abs(v.X - (c.OutW - v.X - v.W)), 1);
     EXPECT_LE(std::abs(v.Y - (c.OutH - v.Y - v.H)), 1);
-    EXPECT_NEAR(double(v.W) / v.H, double(kFieldW) / kFieldH, 2.0 / v.H);
+    EXPECT_NEAR(double(v.W) / v.H, double(kFieldWidth) / kFieldHeight, 2.0 / v.H);
 }
 
 // The viewport's corner pixels, given as window points, land on the field's corner pixels.
 TEST_P(FieldOnScreen, CornersOfTheViewportMapToCornersOfTheField) {
     const TScreenCase& c = GetParam();
-    TFieldMapping map = MakeFieldMapping(c.WinW, c.WinH, c.OutW, c.OutH, kFieldW, kFieldH);
+    TFieldMapping map = MakeFieldMapping(c.WinW, c.WinH, c.OutW, c.OutH, kFieldWidth, kFieldHeight);
     const TViewport& v = map.View;
     double rx = double(c.OutW) / c.WinW, ry = double(c.OutH) / c.WinH;
     struct {
         int PixelX, PixelY, FieldX, FieldY;
     } corners[] = {{v.X, v.Y, 0, 0},
-                   {v.X + v.W - 1, v.Y, kFieldW - 1, 0},
-                   {v.X, v.Y + v.H - 1, 0, kFieldH - 1},
-                   {v.X + v.W - 1, v.Y + v.H - 1, kFieldW - 1, kFieldH - 1}};
+                   {v.X + v.W - 1, v.Y, kFieldWidth - 1, 0},
+                   {v.X, v.Y + v.H - 1, 0, kFieldHeight - 1},
+                   {v.X + v.W - 1, v.Y + v.H - 1, kFieldWidth - 1, kFieldHeight - 1}};
     for (const auto& k : corners) {
         int fx = -1, fy = -1;
         // The window point whose pixel block holds the corner pixel.
@@ -53,7 +53,7 @@ TEST_P(FieldOnScreen, CornersOfTheViewportMapToCornersOfTheField) {
 // Just beside the field, on the bars or past the window's edge, is off the field.
 TEST_P(FieldOnScreen, PointsBesideTheFieldAreOffIt) {
     const TScreenCase& c = GetParam();
-    TFieldMapping map = MakeFieldMapping(c.WinW, c.WinH, c.OutW, c.OutH, kFieldW, kFieldH);
+    TFieldMapping map = MakeFieldMapping(c.WinW, c.WinH, c.OutW, c.OutH, kFieldWidth, kFieldHeight);
     const TViewport& v = map.View;
     double rx = double(c.OutW) / c.WinW, ry = double(c.OutH) / c.WinH;
     // Whole window points, as the mouse reports them.
@@ -64,11 +64,11 @@ TEST_P(FieldOnScreen, PointsBesideTheFieldAreOffIt) {
     EXPECT_FALSE(WindowToField(map, left, midY, fx, fy));
     EXPECT_LT(fx, 0);
     EXPECT_FALSE(WindowToField(map, right, midY, fx, fy));
-    EXPECT_GE(fx, kFieldW);
+    EXPECT_GE(fx, kFieldWidth);
     EXPECT_FALSE(WindowToField(map, midX, top, fx, fy));
     EXPECT_LT(fy, 0);
     EXPECT_FALSE(WindowToField(map, midX, bottom, fx, fy));
-    EXPECT_GE(fy, kFieldH);
+    EXPECT_GE(fy, kFieldHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldOnScreen, WindowPointsMapThroughTheDrawableRatio) {
     // On a 2x HiDPI window the window point (100, 50) is the drawable pixel (200, 100), which
     // shows field pixel (100, 50).
-    TFieldMapping map = MakeFieldMapping(750, 519, 1500, 1038, kFieldW, kFieldH);
+    TFieldMapping map = MakeFieldMapping(750, 519, 1500, 1038, kFieldWidth, kFieldHeight);
     int fx = 0, fy = 0;
     EXPECT_TRUE(WindowToField(map, 100, 50, fx, fy));
     EXPECT_EQ(fx, 100);
     EXPECT_EQ(fy, 50);
     // Fullscreen at 2x: the window point (210 + 2 * 375, 21 + 2 * 259) shows field (375, 259).
-    map = MakeFieldMapping(1920, 1080, 1920, 1080, kFieldW, kFieldH);
+    map = MakeFieldMapping(1920, 1080, 1920, 1080, kFieldWidth, kFieldHeight);
     EXPECT_TRUE(WindowToField(map, 960, 539, fx, fy));
     EXPECT_EQ(fx, 375);
     EXPECT_EQ(fy, 259);
@@ -111,8 +111,8 @@ TEST(FieldOnScreen, WindowPointsMapThroughTheDrawableRatio) {
 }
 
 TEST(FieldOnScreen, DegenerateSizesGiveAnEmptyViewport) {
-    EXPECT_EQ(FitField(0, 0, kFieldW, kFieldH), TViewport{});
-    TFieldMapping map = MakeFieldMapping(0, 0, 0, 0, kFieldW, kFieldH);
+    EXPECT_EQ(FitField(0, 0, kFieldWidth, kFieldHeight), TViewport{});
+    TFieldMapping map = MakeFieldMapping(0, 0, 0, 0, kFieldWidth, kFieldHeight);
     int fx = 0, fy = 0;
     EXPECT_FALSE(WindowToField(map, 10, 10, fx, fy));
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kRadius[3] = {19, 13, 7};
-
 struct Discs : ::testing::Test {
     THeadlessGame G;
     void SetUp() override { G->BuildDiscFrames(); }
@@ -29,9 +27,9 @@ TEST_P(DiscMaskBands, CellsFollowTheSquaredDistance) {
     THeadlessGame g;
     g->BuildDiscMasks();
     const TMaskBands b = GetParam();
-    const int r = kRadius[b.Size];
-    for (int x = 0; x < 39; ++x)
-        for (int y = 0; y < 39; ++y) {
+    const int r = kDiscRadius[b.Size];
+    for (int x = 0; x < kDiscMaskSide; ++x)
+        for (int y = 0; y < kDiscMaskSide; ++y) {
             const int q = (x - r) * (x - r) + (y - r) * (y - r);
             int expected = q <= b.LastRed ? 1 : q <= b.LastWhite ? 2 : q <= b.LastOuter ? 1 : 0;
             if (x >= 2 * r || y >= 2 * r) expected = 0;
@@ -44,11 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DiscMaskBands,
                                            TMaskBands{2, 5, 21, 48}));
 
 TEST_F(Discs, FramesAreTwiceTheRadiusSquare) {
-    for (int size = 0; size < 3; ++size)
+    for (int size = 0; size < kDiscSizes; ++size)
         for (int type = 0; type < 6; ++type) {
             const TDirectDrawSurface& f = Frame(size, type, 0);
-            EXPECT_EQ(f.Width(), 2 * kRadius[size]);
-            EXPECT_EQ(f.Height(), 2 * kRadius[size]);
+            EXPECT_EQ(f.Width(), 2 * kDiscRadius[size]);
+            EXPECT_EQ(f.Height(), 2 * kDiscRadius[size]);
         }
 }
 
@@ -76,8 +74,8 @@ TEST_F(Discs, FadingFramesDarkenInStepsOf18ThenVanish) {
 }
 
 TEST_F(Discs, GlintBandRunsFromBottomRightToTopLeft) {
-    for (int size = 0; size < 3; ++size) {
-        const int r = kRadius[size];
+    for (int size = 0; size < kDiscSizes; ++size) {
+        const int r = kDiscRadius[size];
         const TSurfaceCollection& glint = G->DiscFrames[size][ttGlint];
         EXPECT_EQ(glint.GetSurface(0).Pixels(), Frame(size, ttPlain, 0).Pixels());
         int k = -r;
@@ -134,8 +132,8 @@ TEST_F(Discs, DissolvingFramesLoseAboutOneTwentiethEach) {
 TEST(Magnets, ThirtyTwoSpinningFramesOverSparksPerSize) {
     THeadlessGame g;
     g->BuildMagnetFrames();
-    const int sides[3] = {100, 76, 50};
-    for (int size = 0; size < 3; ++size) {
+    const int* sides = kMagnetSide;
+    for (int size = 0; size < kDiscSizes; ++size) {
         const TSurfaceCollection& frames = g->MagnetFrames[size];
         ASSERT_EQ(frames.Count(), 32);
         const int h = sides[size] / 2;

@@ -69,15 +69,17 @@ TEST(EndScreens, VictoryDrawsTheCupAndGameOverTheTitlePicture) {
     THeadlessGame g;
     const int cup = g.Images.Find("cup_big"), title = g.Images.Find("ZOP");
     g->DrawVictoryScreen();
-    EXPECT_EQ(g.Draw.Surface.GetPixel(375 - 100, 10), g.Images.Items[cup].Picture.Pixel(0, 0));
+    EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth / 2 - 100, 10),
+              g.Images.Items[cup].Picture.Pixel(0, 0));
     g->DrawGameOverScreen();
-    EXPECT_EQ(g.Draw.Surface.GetPixel(375 - 200, 10), g.Images.Items[title].Picture.Pixel(0, 0));
-    EXPECT_EQ(g.Draw.Surface.GetPixel(375 - 100, 9), clBlack);
+    EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth / 2 - 200, 10),
+              g.Images.Items[title].Picture.Pixel(0, 0));
+    EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth / 2 - 100, 9), clBlack);
 }
 
 // Top of the first picture drawn in the left column whose frame colour is c, or -1000.
 int TopOf(const TDirectDrawSurface& s, TColor c) {
-    for (int y = -60; y < 519; ++y)
+    for (int y = -60; y < kFieldHeight; ++y)
         if (s.GetPixel(60 - 15 + 5, y) == c && s.GetPixel(60 - 15 + 5, y - 1) != c) return y;
     return -1000;
 }
@@ -90,7 +92,7 @@ TEST(VictoryColumns, PicturesScrollUpThreePixelsAFrameWithoutAJump) {
     g->DrawVictoryScreen();
     EXPECT_EQ(TopOf(g.Draw.Surface, first), 0);
     EXPECT_EQ(TopOf(g.Draw.Surface, second), 50);
-    EXPECT_EQ(g.Draw.Surface.GetPixel(750 - 60 - 15, 50), second);  // the right column
+    EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth - 60 - 15, 50), second);  // the right column
     int previous = 50;
     for (int frame = 1; frame <= 16; ++frame) {  // the second picture reaches y 2
         g->DrawVictoryScreen();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/media_table.h"
 #include "common/text_table.h"
 #include "platform/format.h"
 #include "support/headless_game.h"
@@ -43,7 +44,7 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     }
     for (int i = 8; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
-    EXPECT_EQ(g.Sounds.PlayCount(3), 1);
+    EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
     EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
     EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(19));
     EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + "100%");
@@ -83,7 +84,7 @@ TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
     g->SelectMenuItem(1);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
-    EXPECT_EQ(g.Sounds.PlayCount(3), 2);
+    EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 2);
     g->MenuKey(true, false);
     EXPECT_EQ(g->MenuItems[2].PulseFrame, 0);
 }

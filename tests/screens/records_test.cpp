@@ -308,7 +308,7 @@ struct RecordsScreenGame : THeadlessGame {
     int RowY(int k) const { return 50 + 40 + kLine + 5 + 10 + (k - 1) * (kLine + 10); }
     bool HasColour(int k, TColor c) {
         for (int y = RowY(k); y < RowY(k) + kLine + 1; ++y)
-            for (int x = 0; x < 750; ++x)
+            for (int x = 0; x < kFieldWidth; ++x)
                 if (Draw.Surface.GetPixel(x, y) == c) return true;
         return false;
     }

@@ -10,6 +10,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "common/play_measures.h"
 #include "platform/dib.h"
 #include "platform/keys.h"
 #include "platform/sdl/about_box.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override {
         // SDL's dummy driver, named as a user would: the window refuses unnamed invisible ones.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ASSERT_TRUE(Host.Create("Zop", 750, 519));
+        ASSERT_TRUE(Host.Create("Zop", kFieldWidth, kFieldHeight));
         Host.Events.KeyDown = [this](uint16_t k, bool) { Got.Keys.push_back(k); };
         Host.Events.KeyPress = [this](uint8_t c, bool) { Got.Keys.push_back(-int(c)); };
         Host.Events.MouseDown = [this](int x, int y) { Got.Clicks.push_back({x, y}); };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/media_table.h"
+#include "common/play_measures.h"
 #include "platform/dxdraw.h"
 #include "resources/bytes.h"
 
@@ -20,8 +22,6 @@ TColor BackgroundFrameMarker(int frame) { return RGB(uint8_t(5 + 10 * frame), 25
 
 namespace {
 
-constexpr int kDiscSide[] = {38, 26, 14};
-constexpr int kMagnetSide[] = {100, 76, 50};
 constexpr int kDiscFrameCount[kDiscSizes][kDiscTypes] = {
     {1, 14, 12, 1, 20, 48, 0, 0}, {1, 10, 12, 1, 20, 48, 0, 0}, {1, 6, 12, 1, 20, 48, 0, 0}};
 
@@ -33,7 +33,7 @@ TColor Scale(TColor c, double f) {
 // for the glint frames, darkening for the fading frames, a hue step for the colour cycle, and
 // a growing share of pixels gone for the dissolving frames.
 TDirectDrawSurface MakeDisc(int size, int type, int frame, int frames) {
-    const int side = kDiscSide[size];
+    const int side = 2 * kDiscRadius[size];
     const double r = side / 2.0;
     TDirectDrawSurface s(side, side);
     for (int y = 0; y < side; ++y) {
@@ -142,11 +142,11 @@ void FillBackgroundFrames(TGame& g, int count) {
 }
 
 void MakeNightMask(TDXImageList& images) {
-    TPictureCollectionItem& mask = images.Items[5];
-    for (int j = 0; j < 240; ++j)
-        for (int i = 0; i < 240; ++i)
-            mask.Picture.SetPixel(i, j,
-                                  std::hypot(i - 120.0, j - 120.0) >= 120.0 ? clBlack : clWhite);
+    TPictureCollectionItem& mask = images.Items[kNightPicture];
+    const int r = kNightRadius;
+    for (int j = 0; j < 2 * r; ++j)
+        for (int i = 0; i < 2 * r; ++i)
+            mask.Picture.SetPixel(i, j, std::hypot(i - r, j - r) >= r ? clBlack : clWhite);
     images.Restore();
 }
 

@@ -9,17 +9,17 @@
 #include <sstream>
 
 #include "common/media_table.h"
+#include "common/play_measures.h"
 #include "file_formats.h"
 #include "pictures.h"
 #include "platform/encoding.h"
 #include "platform/png_writer.h"
 #include "platform/surface.h"
+#include "scenario/level_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kFieldWidth = 750, kFieldHeight = 519;
 
 TDirectDrawSurface SurfaceOf(const TDIB& dib, TColor key = clBlack) {
     TDirectDrawSurface s;
@@ -37,7 +37,7 @@ void DrawKeyed(TDirectDrawSurface& target, int x, int y, const TDIB& dib, TColor
 
 // The game's large red and white disc (radius 19) centred on (cx, cy).
 void DrawDisc(TDirectDrawSurface& target, int cx, int cy) {
-    const int r = 19;
+    const int r = kDiscRadius[kLargeDisc];
     for (int y = 1; y < 2 * r; ++y)
         for (int x = 1; x < 2 * r; ++x) {
             const int q = (x - r) * (x - r) + (y - r) * (y - r);
@@ -197,19 +197,18 @@ TDirectDrawSurface LevelStart(const std::map<std::string, std::string>& keys,
     const TDirectDrawSurface tile = SurfaceOf(back.Picture);
     for (int y = 0; y < kFieldHeight; y += tile.Height())
         for (int x = 0; x < kFieldWidth; x += tile.Width()) field.Draw(x, y, tile, false);
-    for (int n = 1; n <= 10; ++n) {
-        const std::string m = "M" + std::to_string(n) + "_";
+    for (int n = 1; n <= kMagnetCount; ++n) {
+        const std::string m = LevelItemKey('M', n, "");
         if (!Int(keys, m + "VISIBLE")) continue;
-        const int radii[3] = {50, 38, 25};
-        const int r = radii[Int(keys, m + "SIZE") % 3];
+        const int r = kMagnetSide[Int(keys, m + "SIZE") % kDiscSizes] / 2;
         for (int a = 0; a < 360; a += 4) {
             const double t = a * M_PI / 180;
             field.SetPixel(Int(keys, m + "X") + int(r * std::cos(t)),
                            Int(keys, m + "Y") + int(r * std::sin(t)), RGB(255, 60, 255));
         }
     }
-    for (int n = 1; n <= 10; ++n) {
-        const std::string t = "T" + std::to_string(n) + "_";
+    for (int n = 1; n <= kTargetCount; ++n) {
+        const std::string t = LevelItemKey('T', n, "");
         if (!Int(keys, t + "VISIBLE")) continue;
         const int x = Int(keys, t + "X"), y = Int(keys, t + "Y");
         if (keys.count(t + "COORDARRAY")) {
@@ -228,7 +227,7 @@ TDirectDrawSurface LevelStart(const std::map<std::string, std::string>& keys,
         }
         const TDIB& pic = targets[size_t(Int(keys, t + "PICTUREINDEX")) % targets.size()].Picture;
         DrawKeyed(field, x - pic.Width() / 2, y - pic.Height(), pic, clBlack);
-        if (Int(keys, t + "TYPE") != 7) DrawDisc(field, x, y);
+        if (Int(keys, t + "TYPE") != ttPictureOnly) DrawDisc(field, x, y);
         if (!Int(keys, t + "NEEDHIT")) field.FillRect(x - 3, y + 21, x + 3, y + 24, clBlue);
     }
     return field;

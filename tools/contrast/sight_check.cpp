@@ -1,11 +1,12 @@
 #include "sight_check.h"
 
+#include "common/media_table.h"
 #include "game/game.h"
 #include "measure.h"
 
 namespace {
 
-constexpr int kSightPictures[2] = {2, 3};
+constexpr int kSightPictures[2] = {kSightPicture, kSightOnTargetPicture};
 constexpr int kGridStep = 24;
 constexpr int kOuterBand = 2;  // pixels of the sight's outline that count as its outer pixels
 

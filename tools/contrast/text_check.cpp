@@ -27,7 +27,7 @@ void ShowEverything(TGame& g) {
     g.Cartridges = 7;
     g.Points = 23456890;
     g.LevelName = Utf8ToCp1251(kSampleName);
-    for (int i = g.IsNight ? 2 : 1; i <= 6; ++i) g.BonusTimers[i] = 800;
+    for (int i = g.IsNight ? bnTimeStop : bnLight; i <= bnPoints; ++i) g.BonusTimers[i] = 800;
     g.IsTime = 1;
     g.TimeLimit = 1000;
     g.IsWind = 1;

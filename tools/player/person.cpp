@@ -5,11 +5,12 @@
 #include <cstdio>
 
 #include "app/form1.h"
+#include "gameplay/sight_rules.h"
 #include "platform/keys.h"
 
 namespace {
 
-constexpr float kStartX = 15, kStartY = 489;
+constexpr float kStartX = kSightStartX, kStartY = kFieldHeight - kSightStartAboveBottom;
 constexpr float kLight = 110;              // what can be made out around the sight at night
 constexpr int kHorizon = 240;              // frames a plan looks ahead
 constexpr int kReplan = 4;                 // frames between looks for a launch
@@ -21,7 +22,6 @@ constexpr float kMissPenalty = 60;         // frames a target missed before seem
 constexpr float kNearEnough = 1.6f;        // of the aim radius, for a target already gone for
 constexpr int kStalled = 80;               // frames of a flight with no shot in view, then fire
 constexpr int kOutMargin = 4;              // frames beyond the reaction time: too late to press
-constexpr float kMagnetReach[3] = {100, 76, 50};
 
 bool AtStart(float x, float y) { return std::abs(x - kStartX) <= 3 && std::abs(y - kStartY) <= 3; }
 
@@ -229,7 +229,8 @@ TPlanRequest TPerson::Request(bool waiting, bool careless) {
     }
     for (const TSeenMagnet& m : Magnets)
         r.Avoid.push_back(
-            {float(m.X), float(m.Y), kMagnetBerth * kMagnetReach[std::clamp(m.Size, 0, 2)]});
+            {float(m.X), float(m.Y),
+             kMagnetBerth * float(kMagnetSide[std::clamp(m.Size, 0, kDiscSizes - 1)])});
     PathTracks.clear();
     const std::vector<TTrack>& tracks = Tracker.Tracks();
     for (size_t k = 0; k < tracks.size(); ++k) {

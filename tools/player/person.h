@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "gameplay/sight_rules.h"
 #include "person_flight.h"
 #include "person_plan.h"
 #include "person_tracks.h"
@@ -75,8 +76,9 @@ private:
     std::vector<TSeenMagnet> Magnets;
     TExplored Explored;
     bool Dark = false;
-    float SightX = 15, SightY = 489;  // where the sight was last seen
-    bool SeenAway = false;            // the sight was seen away from its start in this flight
+    float SightX = kSightStartX;  // where the sight was last seen
+    float SightY = kFieldHeight - kSightStartAboveBottom;
+    bool SeenAway = false;  // the sight was seen away from its start in this flight
 
     TMode Mode = kWaiting;
     TFlight Flight;

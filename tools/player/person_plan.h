@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "gameplay/sight_rules.h"
+
 // What a press is meant to do; which key does it is the person's belief (mirrored levels).
 enum TIntent : uint8_t { kLaunch, kFasterX, kSlowerX, kFasterY, kSlowerY };
 
@@ -10,14 +12,17 @@ enum TIntent : uint8_t { kLaunch, kFasterX, kSlowerX, kFasterY, kSlowerY };
 // speeds at 1, each press changes one speed by 1 within 1..9 (0..9 on children's difficulty),
 // the field's edges fire the shot. The pushes of wind and pulls are what the person has seen.
 struct TMentalSight {
-    float X = 15, Y = 489;
+    float X = kSightStartX, Y = kFieldHeight - kSightStartAboveBottom;
     float Vx = 1, Vy = 1;  // pixels a frame, right and upward
     float Ax = 0, Ay = 0;  // change of speed a frame, as seen
     float Edge = 0;        // pull towards the nearest side and the nearer of top and bottom
 
     void Step();
     void Apply(TIntent intent, float floor);
-    bool InField() const { return X >= 10 && X <= 740 && Y >= 10 && Y <= 509; }
+    bool InField() const {
+        return X >= kSightEdgeMargin && X <= kFieldWidth - kSightEdgeMargin &&
+               Y >= kSightEdgeMargin && Y <= kFieldHeight - kSightEdgeMargin;
+    }
 };
 
 // A target's foreseen places, one for each frame from now on, and whether a shot there counts.

@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "common/media_table.h"
+#include "common/play_measures.h"
 #include "platform/image_list.h"
 #include "resources/surface_collection.h"
 
@@ -9,12 +11,9 @@ namespace {
 
 enum TKind { kTargetPicture = 0, kSight = 1, kMagnet = 2, kIcon = 3 };
 enum TIcon { kMagnetIcon = 0, kMirrorIcon = 1 };
-constexpr int kSightPicture = 2, kSightOnTargetPicture = 3;
-constexpr int kLargestDisc = 19;
 constexpr float kTargetShare = 0.55f;  // crumbling targets show only part of their picture
 constexpr float kSightShare = 0.9f;
 constexpr float kMagnetShare = 0.8f;
-constexpr int kDiscRadii[3] = {19, 13, 7};
 constexpr int kStatusRowHeight = 90;
 
 // Pixels below a disc's middle, by ring: the outer coloured ring and the light middle ring. The
@@ -46,8 +45,8 @@ TDiscProbes ProbesFor(int r) {
 }
 
 const TDiscProbes& Probes(int size) {
-    static const TDiscProbes probes[3] = {ProbesFor(kDiscRadii[0]), ProbesFor(kDiscRadii[1]),
-                                          ProbesFor(kDiscRadii[2])};
+    static const TDiscProbes probes[3] = {ProbesFor(kDiscRadius[0]), ProbesFor(kDiscRadius[1]),
+                                          ProbesFor(kDiscRadius[2])};
     return probes[size];
 }
 
@@ -84,7 +83,8 @@ TVision::TVision(const TDXImageList& pictures, const TSurfaceCollection& targetP
         // The disc is drawn over the bottom of the picture: only the part above it is seen.
         auto aboveDisc = [=](int x, int y) {
             const int dx = x - footX, dy = y - footY;
-            return dx * dx + dy * dy > (kLargestDisc + 1) * (kLargestDisc + 1);
+            return dx * dx + dy * dy >
+                   (kDiscRadius[kLargeDisc] + 1) * (kDiscRadius[kLargeDisc] + 1);
         };
         Finder.Add(p, clBlack, kTargetPicture, i, aboveDisc);
     }
@@ -120,10 +120,10 @@ int TVision::DiscAt(const TDirectDrawSurface& frame, int x, int y, bool& ring) {
         }
         const int n = int(p.Outer.size()), m = int(p.Middle.size());
         if (3 * outer < 2 * n) continue;
-        if (3 * light >= 2 * m) return kDiscRadii[size];
+        if (3 * light >= 2 * m) return kDiscRadius[size];
         if (6 * inkInMiddle <= m) {
             ring = true;
-            return kDiscRadii[size];
+            return kDiscRadius[size];
         }
     }
     return 0;

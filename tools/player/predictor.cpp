@@ -1,7 +1,5 @@
 #include "predictor.h"
 
-#include <cmath>
-
 #include "gameplay/target_motion.h"
 
 namespace {
@@ -17,20 +15,10 @@ void HoldPresses(float speedX, float speedY, int planX, int planY, int& dx, int&
     dy = HoldPress(speedY, planY);
 }
 
-float SteerSpeed(float speed, int direction, TDifficulty difficulty) {
-    if (direction > 0) return speed > 8 ? 9.0f : speed + 1;
-    if (direction < 0) {
-        const float floor = difficulty == dfChildren ? 0.0f : 1.0f;
-        if (speed >= floor + 1) return speed - 1;
-        if (speed > floor) return floor;
-    }
-    return speed;
-}
-
-TPredictor::TPredictor(const TGame& game) : Game(game) {
+TPredictor::TPredictor(const TGame& game) : Rules(SightRules(game)) {
     for (int n = 1; n <= kTargetCount; ++n) Targets[n] = game.Targets[n];
-    TimeStop = game.BonusTimers[2] > 0;
-    BigTargets = game.BonusTimers[4] > 0;
+    TimeStop = game.BonusTimers[bnTimeStop] > 0;
+    BigTargets = game.BonusTimers[bnBigTargets] > 0;
 }
 
 void TPredictor::StepTargets() {
@@ -42,40 +30,7 @@ THitResult TPredictor::HitAt(int32_t x, int32_t y) const {
     return HitTestTargets(Targets, BigTargets, x, y);
 }
 
-bool TPredictor::StepSight(TSightState& s) const {
-    const int W = 750, H = 519;
-    s.X += int32_t(s.SpeedX);
-    s.Y -= int32_t(s.SpeedY);
-    if (s.X > W - 10 || s.Y < 10 || s.X < 10 || s.Y > H - 10) return false;
-    static constexpr float kWind[] = {50, 70, 30}, kEdge[] = {0.05f, 0.03f, 0.1f},
-                           kPull[] = {0.1f, 0.06f, 0.18f};
-    const int d = Game.Difficulty <= dfSuper ? Game.Difficulty : 0;
-    for (int n = 1; n <= kMagnetCount; ++n) {
-        const TMagnetRec& m = Game.Magnets[n];
-        if (!m.Visible) continue;
-        static constexpr float kReach[] = {100, 76, 50};
-        const float c = kReach[m.Size <= 2 ? m.Size : 0];
-        const float dist =
-            std::sqrt(float(m.X - s.X) * float(m.X - s.X) + float(m.Y - s.Y) * float(m.Y - s.Y));
-        if (0.45f * c > dist) return false;
-        if (c > dist) {
-            s.SpeedX += m.X - s.X > 0 ? kPull[d] : -kPull[d];
-            s.SpeedY += m.Y - s.Y > 0 ? -kPull[d] : kPull[d];
-        }
-    }
-    if (Game.IsWind) {
-        s.SpeedX += Game.WindX / kWind[d];
-        s.SpeedY += Game.WindY / kWind[d];
-    }
-    if (Game.IsMagnet) {
-        s.SpeedX += s.X - W / 2 > 0 ? kEdge[d] : -kEdge[d];
-        s.SpeedY += s.Y - H / 2 > 0 ? -kEdge[d] : kEdge[d];
-    }
-    auto clamp = [](float v) { return v < -9.0f ? -9.0f : v > 9.0f ? 9.0f : v; };
-    s.SpeedX = clamp(s.SpeedX);
-    s.SpeedY = clamp(s.SpeedY);
-    return true;
-}
+bool TPredictor::StepSight(TSightState& s) const { return ::StepSight(s, Rules) == ssFlies; }
 
 TAim TPredictor::FindAim(const TGame& game, int maxWait) {
     const int lowest = game.Difficulty == dfChildren ? 0 : 1;

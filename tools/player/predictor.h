@@ -2,13 +2,10 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "gameplay/sight_rules.h"
 
 // What a player foresees: where the targets will be and how the sight would fly. It copies the
 // game's state and steps its own copy, so looking ahead never changes the game.
-struct TSightState {
-    int32_t X = 0, Y = 0;
-    float SpeedX = 1.0f, SpeedY = 1.0f;
-};
 
 struct TAim {
     bool Found = false;
@@ -23,8 +20,6 @@ struct TAim {
 // The arrow presses a player makes after a frame to hold the planned speeds against wind and
 // pulls: -1, 0 or +1 per axis (before any mirroring of the keys).
 void HoldPresses(float speedX, float speedY, int planX, int planY, int& dx, int& dy);
-// What one press does to a speed, as the game's steering rules say.
-float SteerSpeed(float speed, int direction, TDifficulty difficulty);
 
 class TPredictor {
 public:
@@ -44,7 +39,7 @@ public:
     TTargetRec Targets[kTargetCount + 1];
 
 private:
-    const TGame& Game;
+    TSightRules Rules;
     bool TimeStop = false;
     bool BigTargets = false;
 };

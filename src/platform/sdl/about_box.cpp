@@ -11,8 +11,7 @@
 #include "common/text_table.h"
 #include "platform/dib.h"
 #include "platform/encoding.h"
-#include "platform/sdl/sdl_termination.h"
-#include "platform/sdl/sdl_window_icon.h"
+#include "platform/sdl/sdl_dialog.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -21,22 +20,13 @@ constexpr TColor kFace = RGB(212, 208, 200);
 constexpr TColor kHighlight = RGB(255, 255, 255);
 constexpr TColor kShadow = RGB(128, 128, 128);
 constexpr TColor kDarkShadow = RGB(64, 64, 64);
-constexpr Uint32 kIdleMilliseconds = 10;  // between looks at the event queue
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// The game folder's own font first, the system's DejaVu Sans otherwise.
-TTF_Font* OpenFont(int pixelSize) {
-    for (const char* path : {"zop.ttf", kSystemFont})
-        if (TTF_Font* font = TTF_OpenFont(path, pixelSize)) return font;
-    return nullptr;
-}
 
 // The author's name goes on up to two lines of its label: at its own size if it fits there,
 // else at the largest smaller size that does.
 TTF_Font* OpenAuthorFont() {
     const std::string name = Cp1251ToUtf8(Text(40));
     for (int size = kAboutAuthorSize; size > kAboutTextSize; --size) {
-        TTF_Font* font = OpenFont(size);
+        TTF_Font* font = OpenDialogFont(size);
         if (!font) return nullptr;
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, name.c_str(), SDL_Color{0, 0, 0, 255},
                                                         Uint32(kAuthorName.W));
@@ -45,7 +35,7 @@ TTF_Font* OpenAuthorFont() {
         if (fits) return font;
         TTF_CloseFont(font);
     }
-    return OpenFont(kAboutTextSize);
+    return OpenDialogFont(kAboutTextSize);
 }
 
 Uint32 EventWindow(const SDL_Event& e) {
@@ -64,37 +54,27 @@ Uint32 EventWindow(const SDL_Event& e) {
     }
 }
 
-bool ClosesTheBox(SDL_Keycode key) {
-    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
-}
-
-bool IsKeyboardEvent(const SDL_Event& e) {
-    return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
-           e.type == SDL_TEXTEDITING;
-}
-
 int DropWindowEvents(void* windowId, SDL_Event* e) {
     return EventWindow(*e) == *static_cast<Uint32*>(windowId) ? 0 : 1;
 }
 
 SDL_Rect ToSdl(const TAboutRect& r) { return SDL_Rect{r.X, r.Y, r.W, r.H}; }
 
-class TAboutBox {
+class TAboutBox : public TSdlDialog {
 public:
     TAboutBox(SDL_Window* parent, const TDIB* logo, const TDIB* portrait)
-        : FParent(parent),
+        : TSdlDialog(parent),
           FLogo(logo ? *logo : MakeAboutLogo()),
           FPortrait(portrait ? *portrait : MakePortraitPlaceholder()) {}
-    ~TAboutBox();
+    ~TAboutBox() override;
 
     bool Open();
-    void Run();
 
 private:
-    void Handle(const SDL_Event& e);
+    void Handle(const SDL_Event& e) override;
+    void Paint() override;
     void MouseMove(int x, int y);
     void Release(int x, int y);
-    void Paint();
 
     void SetColor(TColor c);
     void Fill(const TAboutRect& r, TColor c);
@@ -105,36 +85,25 @@ private:
     void Picture(const TDIB& dib, const TAboutRect& r);
     void Button(const TAboutRect& r, bool pressed);
 
-    SDL_Window* FParent;
     TDIB FLogo, FPortrait;
-    SDL_Window* FWindow = nullptr;
-    SDL_Renderer* FRenderer = nullptr;
-    Uint32 FWindowId = 0;
     TTF_Font* FText = nullptr;
     TTF_Font* FBold = nullptr;
     TTF_Font* FTitle = nullptr;
     TTF_Font* FAuthor = nullptr;
-    bool FStartedTtf = false;
     SDL_Cursor* FHand = nullptr;
     SDL_Cursor* FArrow = nullptr;
-    int FCursorWasShown = SDL_ENABLE;
 
     TAboutLinks FLinks;
     TAboutHover FHover;
     TAboutPart FPressed = apNothing;  // where the left button went down
     bool FOkDown = false;             // the button is drawn pressed
-    SDL_Keycode FClosingKey = 0;      // a closing key pressed in the box, closing it when let go
-    bool FDone = false;
-    bool FDirty = true;
 };
 
 TAboutBox::~TAboutBox() {
     for (TTF_Font* font : {FText, FBold, FTitle, FAuthor})
         if (font) TTF_CloseFont(font);
-    if (FStartedTtf) TTF_Quit();
-    if (FRenderer) SDL_DestroyRenderer(FRenderer);
     if (FWindow) {
-        SDL_DestroyWindow(FWindow);
+        CloseWindow();
         // Nothing of this window may reach the game's event handling afterwards.
         SDL_PumpEvents();
         SDL_FilterEvents(DropWindowEvents, &FWindowId);
@@ -142,78 +111,30 @@ TAboutBox::~TAboutBox() {
     SDL_SetCursor(SDL_GetDefaultCursor());
     if (FHand) SDL_FreeCursor(FHand);
     if (FArrow) SDL_FreeCursor(FArrow);
-    SDL_ShowCursor(FCursorWasShown);
-    if (FParent) {
-        SDL_RaiseWindow(FParent);
-        SDL_SetWindowInputFocus(FParent);
-    }
 }
 
+// Without fonts the box still opens, with its pictures and frames.
 bool TAboutBox::Open() {
-    if (!TTF_WasInit()) FStartedTtf = TTF_Init() == 0;
-    if (TTF_WasInit()) {
-        FText = OpenFont(kAboutTextSize);
-        FBold = OpenFont(kAboutTextSize);
-        FTitle = OpenFont(kAboutTitleSize);
+    if (StartFonts()) {
+        FText = OpenDialogFont(kAboutTextSize);
+        FBold = OpenDialogFont(kAboutTextSize);
+        FTitle = OpenDialogFont(kAboutTitleSize);
         FAuthor = OpenAuthorFont();
         if (FBold) TTF_SetFontStyle(FBold, TTF_STYLE_BOLD);
     }
-    const std::string caption = Cp1251ToUtf8(AboutCaption());
-    FWindow = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kAboutWidth, kAboutHeight, SDL_WINDOW_SHOWN);
-    if (!FWindow) return false;
-    FWindowId = SDL_GetWindowID(FWindow);
-    GiveGameIcon(FWindow);
-    if (FParent) SDL_SetWindowModalFor(FWindow, FParent);
-    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!FRenderer) return false;
-
+    if (!OpenWindow(Cp1251ToUtf8(AboutCaption()), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                    kAboutWidth, kAboutHeight))
+        return false;
     FLinks.Http = LinkTextRect(kHttpLabel, TextWidth(FText, WebAddress()), aaRight);
     FLinks.EMail = LinkTextRect(kEMailLabel, TextWidth(FText, Text(37)), aaLeft);
     FHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    FCursorWasShown = SDL_ShowCursor(SDL_QUERY);
-    SDL_ShowCursor(SDL_ENABLE);  // the game hides the pointer; a dialog needs it
     if (FArrow) SDL_SetCursor(FArrow);
-    SDL_RaiseWindow(FWindow);
-    SDL_SetWindowInputFocus(FWindow);
     return true;
 }
 
-// The box polls: SDL's waiting makes the waiting window the target of wake-up messages sent
-// over a second X connection, which can reach the server after the box has been destroyed on
-// the first one, and X ends the program for a message to a window that no longer exists.
-void TAboutBox::Run() {
-    while (!FDone && !TerminationRequested()) {
-        if (FDirty) Paint();
-        SDL_Event e;
-        if (SDL_PollEvent(&e))
-            Handle(e);
-        else
-            SDL_Delay(kIdleMilliseconds);
-    }
-}
-
 void TAboutBox::Handle(const SDL_Event& e) {
-    if (e.type == SDL_QUIT) {
-        // The program is asked to end: close the box and leave the request to the game.
-        FDone = true;
-        SDL_Event quit = e;
-        SDL_PushEvent(&quit);
-        return;
-    }
-    // The box is modal: all keys are its own, and the game's window gets nothing meanwhile.
-    // Return, Esc and Space close it when they are let go after a press in the box, as a
-    // desktop dialog does: their auto-repeat does nothing, and no key is still down when the
-    // game's window gets the keyboard back (SDL forgets keys held across that change).
-    if (IsKeyboardEvent(e)) {
-        const SDL_Keycode key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ? e.key.keysym.sym : 0;
-        if (!ClosesTheBox(key)) return;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) FClosingKey = key;
-        if (e.type == SDL_KEYUP && key == FClosingKey) FDone = true;
-        return;
-    }
-    if (EventWindow(e) != FWindowId) return;
+    if (EventWindow(e) != FWindowId) return;  // the game's window gets nothing meanwhile
     switch (e.type) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) FDone = true;
@@ -355,7 +276,6 @@ void TAboutBox::Button(const TAboutRect& r, bool pressed) {
 }
 
 void TAboutBox::Paint() {
-    FDirty = false;
     Fill(TAboutRect{0, 0, kAboutWidth, kAboutHeight}, kFace);
 
     Frame(kPanel1, kHighlight, kShadow);
@@ -387,7 +307,7 @@ void TAboutBox::Paint() {
 TAboutTextSize AboutTextSize(const std::string& cp1251, int pixelSize, bool bold, int wrapWidth) {
     const bool started = !TTF_WasInit() && TTF_Init() == 0;
     TAboutTextSize size;
-    if (TTF_Font* font = TTF_WasInit() ? OpenFont(pixelSize) : nullptr) {
+    if (TTF_Font* font = TTF_WasInit() ? OpenDialogFont(pixelSize) : nullptr) {
         if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         const std::string utf8 = Cp1251ToUtf8(cp1251);
         if (wrapWidth <= 0) {

@@ -6,12 +6,11 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
-#include <vector>
 
 #include "platform/color.h"
 #include "platform/message_layout.h"
+#include "platform/sdl/sdl_dialog.h"
 #include "platform/sdl/sdl_termination.h"
-#include "platform/sdl/sdl_window_icon.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ constexpr TColor kButton = RGB(0, 0, 128);
 constexpr TColor kButtonHot = RGB(36, 36, 170);
 constexpr TColor kButtonEdge = RGB(230, 180, 50);
 constexpr int kFontSize = 15;
-constexpr Uint32 kIdleMilliseconds = 10;  // between looks at the event queue
-constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 SDL_Color Sdl(TColor c) { return SDL_Color{RedOf(c), GreenOf(c), BlueOf(c), 255}; }
 
@@ -56,57 +53,28 @@ bool DrawsNowhere() {
     return false;
 }
 
-bool ClosesTheBox(SDL_Keycode key) {
-    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
-}
-
-bool IsKeyboardEvent(const SDL_Event& e) {
-    return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
-           e.type == SDL_TEXTEDITING;
-}
-
-class TMessageBox {
+class TMessageBox : public TSdlDialog {
 public:
-    explicit TMessageBox(SDL_Window* parent) : FParent(parent) {}
-    ~TMessageBox();
+    explicit TMessageBox(SDL_Window* parent) : TSdlDialog(parent) {}
+    ~TMessageBox() override;
     bool Open(const std::string& utf8);
-    void Run();
 
 private:
-    void Handle(const SDL_Event& e);
+    void Handle(const SDL_Event& e) override;
+    void Paint() override;
     bool OverButton(int x, int y) const;
     void Fill(const TMessageRect& r, TColor c);
     void Outline(const TMessageRect& r, TColor c);
     void Line(const std::string& utf8, int x, int y);
     int Width(const std::string& utf8) const;
-    void Paint();
 
-    SDL_Window* FParent;
-    SDL_Window* FWindow = nullptr;
-    SDL_Renderer* FRenderer = nullptr;
-    Uint32 FWindowId = 0;
     TTF_Font* FFont = nullptr;
-    bool FStartedTtf = false;
-    int FCursorWasShown = SDL_ENABLE;
     TMessageLayout FLayout;
-    std::vector<SDL_Event> FForParent;  // the game window's own events, handed back at the end
-    SDL_Keycode FClosingKey = 0;        // a closing key pressed in the box, closing it when let go
-    bool FHot = false, FPressed = false, FDone = false, FDirty = true;
+    bool FHot = false, FPressed = false;
 };
 
 TMessageBox::~TMessageBox() {
     if (FFont) TTF_CloseFont(FFont);
-    if (FStartedTtf) TTF_Quit();
-    if (FRenderer) SDL_DestroyRenderer(FRenderer);
-    if (FWindow) {
-        SDL_DestroyWindow(FWindow);
-        SDL_ShowCursor(FCursorWasShown);
-    }
-    for (SDL_Event& e : FForParent) SDL_PushEvent(&e);
-    if (FParent && FWindow) {
-        SDL_RaiseWindow(FParent);
-        SDL_SetWindowInputFocus(FParent);
-    }
 }
 
 int TMessageBox::Width(const std::string& utf8) const {
@@ -116,10 +84,8 @@ int TMessageBox::Width(const std::string& utf8) const {
 }
 
 bool TMessageBox::Open(const std::string& utf8) {
-    if (!TTF_WasInit()) FStartedTtf = TTF_Init() == 0;
-    if (!TTF_WasInit()) return false;
-    for (const char* path : {"zop.ttf", kSystemFont})
-        if (!FFont) FFont = TTF_OpenFont(path, kFontSize);
+    if (!StartFonts()) return false;
+    FFont = OpenDialogFont(kFontSize);
     if (!FFont) return false;
     TMessageRect parent;
     if (FParent) {
@@ -132,32 +98,7 @@ bool TMessageBox::Open(const std::string& utf8) {
     }
     FLayout = LayoutMessage(
         utf8, [this](const std::string& s) { return Width(s); }, TTF_FontLineSkip(FFont), parent);
-    FWindow = SDL_CreateWindow("Zop", FLayout.Box.X, FLayout.Box.Y, FLayout.Box.W, FLayout.Box.H,
-                               SDL_WINDOW_SHOWN);
-    if (!FWindow) return false;
-    FWindowId = SDL_GetWindowID(FWindow);
-    GiveGameIcon(FWindow);
-    if (FParent) SDL_SetWindowModalFor(FWindow, FParent);
-    FRenderer = SDL_CreateRenderer(FWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!FRenderer) return false;
-    FCursorWasShown = SDL_ShowCursor(SDL_QUERY);
-    SDL_ShowCursor(SDL_ENABLE);  // the game hides the pointer; a dialog needs it
-    SDL_RaiseWindow(FWindow);
-    SDL_SetWindowInputFocus(FWindow);
-    return true;
-}
-
-// The box polls, as the about box does: a window waited on in SDL can be sent a wake-up after
-// it is gone, which X answers by ending the program.
-void TMessageBox::Run() {
-    while (!FDone && !TerminationRequested()) {
-        if (FDirty) Paint();
-        SDL_Event e;
-        if (SDL_PollEvent(&e))
-            Handle(e);
-        else
-            SDL_Delay(kIdleMilliseconds);
-    }
+    return OpenWindow("Zop", FLayout.Box.X, FLayout.Box.Y, FLayout.Box.W, FLayout.Box.H);
 }
 
 bool TMessageBox::OverButton(int x, int y) const {
@@ -166,24 +107,8 @@ bool TMessageBox::OverButton(int x, int y) const {
 }
 
 void TMessageBox::Handle(const SDL_Event& e) {
-    if (e.type == SDL_QUIT) {
-        // The program is asked to end: close the box and leave the request to the game.
-        FDone = true;
-        FForParent.push_back(e);
-        return;
-    }
-    // The box is modal: every key is its own. Return, Esc and Space close it when they are
-    // let go after a press in the box, so that no key is still down when the game's window
-    // gets the keyboard back.
-    if (IsKeyboardEvent(e)) {
-        const SDL_Keycode key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ? e.key.keysym.sym : 0;
-        if (!ClosesTheBox(key)) return;
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) FClosingKey = key;
-        if (e.type == SDL_KEYUP && key == FClosingKey) FDone = true;
-        return;
-    }
     if (e.type == SDL_WINDOWEVENT && e.window.windowID != FWindowId) {
-        FForParent.push_back(e);  // focus, exposure and the like still concern the game
+        HandBack(e);  // focus, exposure and the like still concern the game
         return;
     }
     switch (e.type) {
@@ -240,7 +165,6 @@ void TMessageBox::Line(const std::string& utf8, int x, int y) {
 }
 
 void TMessageBox::Paint() {
-    FDirty = false;
     const TMessageRect all{0, 0, FLayout.Box.W, FLayout.Box.H};
     Fill(all, kBack);
     Outline(all, kEdge);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
+#include "common/play_measures.h"
 #include "platform/encoding.h"
 #include "platform/keys.h"
-#include "resources/disc_sizes.h"
 #include "shipped_game.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "app/program_media.h"
+#include "common/play_measures.h"
 #include "common/text_table.h"
 #include "platform/encoding.h"
 #include "platform/format.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Everything that lives as long as the page; the page holds it by address.
 struct TWebApp {
-    TWebHost Host{TDXDraw::kWidth, TDXDraw::kHeight};
+    TWebHost Host{kFieldWidth, kFieldHeight};
     TForm1 Form{Host, {}};
     bool Ended = false;
 };
@@ -67,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.Di
 
 // The field's place in an output of outW x outH device pixels: x, y, w, h into `view`.
 EMSCRIPTEN_KEEPALIVE void zop_fit_field(int outW, int outH, int* view) {
-    const TViewport v = FitField(outW, outH, TDXDraw::kWidth, TDXDraw::kHeight);
+    const TViewport v = FitField(outW, outH, kFieldWidth, kFieldHeight);
     view[0] = v.X;
     view[1] = v.Y;
     view[2] = v.W;
