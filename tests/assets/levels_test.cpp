@@ -133,10 +133,15 @@ TEST_P(ShippedScenario, EveryLevelUsesKnownKeysWithValuesInRange) {
                 continue;
             }
             const TKeySpec& k = spec->second;
-            if (k.Kind == kkRanged || k.Kind == kkDiscSize)
+            if (k.Kind == kkRanged || k.Kind == kkDiscSize) {
                 EXPECT_LE(unsigned(ToInt(value)), unsigned(k.Last)) << key;
-            if (k.Kind == kkText) EXPECT_LE(value.size(), size_t(k.Last)) << key;
-            if (k.Kind == kkPath) EXPECT_LE(ParsePath(value).size(), size_t(k.Last)) << key;
+            }
+            if (k.Kind == kkText) {
+                EXPECT_LE(value.size(), size_t(k.Last)) << key;
+            }
+            if (k.Kind == kkPath) {
+                EXPECT_LE(ParsePath(value).size(), size_t(k.Last)) << key;
+            }
         }
         const std::string name = level.count("NAME") ? level.at("NAME") : "";
         EXPECT_FALSE(name.empty());

@@ -14,14 +14,8 @@ e2e_tmpdir
 for f in "$GAME_DIR"/*.ccg "$GAME_DIR"/*.lev "$GAME_DIR"/zop.ttf; do ln -s "$f" "$E2E_TMP/"; done
 head -c 100 /dev/zero >"$E2E_TMP/main.tbl"  # too short: a read error at start-up
 
-# Waits up to 15 seconds for standard error to hold $1.
-said() {
-    for _ in $(seq 1 150); do
-        grep -qF "$1" "$E2E_TMP/stderr.txt" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# Waits (up to a minute on a busy machine) for standard error to hold $1.
+said() { e2e_wait_until 60 grep -qF "$1" "$E2E_TMP/stderr.txt" 2>/dev/null; }
 
 # Starts the game in language settings "$@", answers the records message and waits for the
 # menu; leaves its picture in $E2E_TMP/menu_<first setting>.png.

@@ -107,14 +107,6 @@ e2e_start_game() {
     E2E_PIDS+=("$E2E_GAME_PID")
 }
 
-# Links every file of the game folder $1 but the program into folder $2.
-e2e_link_game_files() {
-    local f
-    for f in "$1"/*; do
-        [ "$(basename "$f")" = zop ] || ln -s "$f" "$2/"
-    done
-}
-
 # Waits (up to $2 seconds, default 60) for a visible window whose name matches $1; prints its id.
 e2e_wait_window() {
     local name=$1 limit=${2:-60} deadline id
