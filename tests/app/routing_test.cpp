@@ -231,7 +231,9 @@ TEST_P(CompileMode, RunsWithTheKeywordAndTwoMoreArgumentsThenStartsAsUsual) {
     WriteFile("list.txt", "");
     TWindowFixture w(GetParam().Args);
     EXPECT_EQ(std::filesystem::exists("out.lev"), GetParam().Compiles);
-    if (GetParam().Compiles) EXPECT_EQ(std::filesystem::file_size("out.lev"), 768u);
+    if (GetParam().Compiles) {
+        EXPECT_EQ(std::filesystem::file_size("out.lev"), 768u);
+    }
     EXPECT_EQ(w.G().ScenarioName, "main.lev");  // start-up goes on unchanged
 }
 

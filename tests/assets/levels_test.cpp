@@ -133,17 +133,24 @@ TEST_P(ShippedScenario, EveryLevelUsesKnownKeysWithValuesInRange) {
                 continue;
             }
             const TKeySpec& k = spec->second;
-            if (k.Kind == kkRanged || k.Kind == kkDiscSize)
+            if (k.Kind == kkRanged || k.Kind == kkDiscSize) {
                 EXPECT_LE(unsigned(ToInt(value)), unsigned(k.Last)) << key;
-            if (k.Kind == kkText) EXPECT_LE(value.size(), size_t(k.Last)) << key;
-            if (k.Kind == kkPath) EXPECT_LE(ParsePath(value).size(), size_t(k.Last)) << key;
+            }
+            if (k.Kind == kkText) {
+                EXPECT_LE(value.size(), size_t(k.Last)) << key;
+            }
+            if (k.Kind == kkPath) {
+                EXPECT_LE(ParsePath(value).size(), size_t(k.Last)) << key;
+            }
         }
         const std::string name = level.count("NAME") ? level.at("NAME") : "";
         EXPECT_FALSE(name.empty());
         EXPECT_LE(name.size(), 40u) << "fits at the top right";
         EXPECT_GE(Key(level, "BACKGROUNDINDEX", -1), 0);
         EXPECT_LT(Key(level, "BACKGROUNDINDEX"), backgrounds);
-        if (Flag(level, "ISTIME")) EXPECT_GE(Key(level, "TIMELIMIT"), 1000) << "fair on super";
+        if (Flag(level, "ISTIME")) {
+            EXPECT_GE(Key(level, "TIMELIMIT"), 1000) << "fair on super";
+        }
         int needed = 0;
         for (int n = 1; n <= kTargetCount; ++n) {
             const std::string t = LevelItemKey('T', n, "");

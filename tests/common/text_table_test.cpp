@@ -101,8 +101,11 @@ TEST(TextTable, EveryCatalogueTranslatesEveryShownText) {
 TEST(TextTable, EnglishLeavesNoRussianText) {
     SetupTextTable("en");
     EXPECT_EQ(TextLanguage(), "en");
-    for (const TTableText& t : TableTexts())
-        if (t.Note) EXPECT_FALSE(HasCyrillic(Text(t.Number))) << "text " << t.Number;
+    for (const TTableText& t : TableTexts()) {
+        if (t.Note) {
+            EXPECT_FALSE(HasCyrillic(Text(t.Number))) << "text " << t.Number;
+        }
+    }
     for (int p = 0; p < kPhraseCount; ++p)
         EXPECT_FALSE(HasCyrillic(Phrase(TPhrase(p)))) << PhraseText(TPhrase(p)).Russian;
     EXPECT_EQ(Text(13), "New game");

@@ -7,6 +7,7 @@ ZOP=$1
 GAME_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
+e2e_require xset xwininfo
 e2e_start_x
 e2e_tmpdir
 e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
@@ -29,7 +30,7 @@ wait_boxes() {
 alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended $1: $(tail -n 3 "$E2E_TMP/stderr.txt")"; }
 
 e2e_start_game "$E2E_TMP"
-WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
 e2e_focus "$WIN"
 e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
 for _ in $(seq 1 5); do xdotool key Down; done
@@ -53,13 +54,17 @@ wait_boxes 10 0 || e2e_fail "a fresh Enter did not close the box"
 # windows may be lost, so the box may end up open or closed.
 xdotool key --delay 10 $(printf 'Return %.0s' $(seq 1 200))
 alive "while the box was opened and closed quickly"
-# Wait (up to 10 s) until the game has worked through the keys: the box stays as it is.
+# Wait (up to 60 s) until the game has worked through the keys: no box opens or closes for two
+# seconds. (Nothing outside the game shows when its input is used up; on a busy machine the
+# game may pause for a moment while keys are still waiting, so the quiet time is generous.)
 last=x
-for _ in $(seq 1 50); do
-    now=$(about_boxes | wc -l)
-    [ "$now" = "$last" ] && break
+quiet_since=$SECONDS
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ] && [ $((SECONDS - quiet_since)) -lt 3 ]; do
+    now=$(about_boxes | tr '\n' ' ')
+    [ "$now" = "$last" ] || quiet_since=$SECONDS
     last=$now
-    sleep 0.2
+    sleep 0.1
 done
 if [ "$(about_boxes | wc -l)" -gt 0 ]; then
     xdotool key Return

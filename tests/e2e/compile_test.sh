@@ -1,76 +1,60 @@
 #!/usr/bin/env bash
 # Compiles a scenario with the real program's "compile" mode under a virtual X server: checks the
 # scenario file byte for byte, and that a missing list is reported and writes nothing. After each
-# run the game goes on starting up; it is closed with SIGTERM, which must end it with status 0.
+# run the game goes on starting up; once its window shows it is closed with SIGTERM, which must
+# end it with status 0.
 # Usage: bash compile_test.sh <path-to-zop> <game-dir>
 set -u
-
 ZOP=$(readlink -f "${1:?path to zop}")
 GAME_DIR=${2:-}
+source "$(dirname "$0")/lib.sh"
 
-# Everything below runs on one virtual X server.
-if [ -z "${ZOP_E2E_DISPLAY_READY:-}" ]; then
-    exec timeout 150 xvfb-run -a env ZOP_E2E_DISPLAY_READY=1 bash "$0" "$ZOP" "$GAME_DIR"
-fi
-
-export SDL_AUDIODRIVER=dummy
-RUN_SECONDS=4
-MAIN_SIZE=750x519
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/zop-compile-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-cd "$WORK" || exit 1
+e2e_require xwininfo
+e2e_start_x
+e2e_tmpdir
+cd "$E2E_TMP" || exit 1
 
 # The game's own data files, so start-up after the compile goes on as usual.
 if [ -n "$GAME_DIR" ] && [ -d "$GAME_DIR" ]; then
-    find "$GAME_DIR" -maxdepth 1 -type f ! -name zop -exec cp {} "$WORK" \;
+    find "$GAME_DIR" -maxdepth 1 -type f ! -name zop -exec cp {} "$E2E_TMP" \;
 fi
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+fail() { e2e_fail "$@"; }
 
-# Windows titled "Zop" other than the main window: the message boxes.
-message_boxes() {
-    {
-        timeout 5 xdotool search --name '^Zop$' 2>/dev/null
-        if command -v xwininfo >/dev/null; then
-            timeout 5 xwininfo -root -tree 2>/dev/null | awk '$2 == "\"Zop\":" {print $1}'
-        fi
-    } | sort -u | while read -r w; do
-        size=$(timeout 5 xwininfo -id "$w" 2>/dev/null |
-            awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-        [ "$size" != "$MAIN_SIZE" ] && echo "$w"
+# Presses Return in every message box; true once the main window (750 x 519) is shown, which
+# happens only after the compile mode has done its work.
+dismiss_until_main_window() {
+    local w
+    for w in $(e2e_message_windows); do
+        xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null
+        xdotool key --window "$w" Return 2>/dev/null
     done
+    for w in $(timeout 10 xdotool search --onlyvisible --name '^Zop$' 2>/dev/null); do
+        [ "$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ {print $2}')" = 750x519 ] &&
+            return 0
+    done
+    return 1
 }
 
-# Runs zop with the given arguments for a few seconds, pressing Return on every message box,
-# then sends SIGTERM. Standard error goes to $ERRFILE; the result is zop's exit status.
+# Runs zop with the given arguments until its main window shows, pressing Return on every
+# message box, then sends SIGTERM. Standard error goes to $ERRFILE; the result is zop's exit
+# status.
 run_zop() {
     "$ZOP" "$@" 2>"$ERRFILE" </dev/null &
     local pid=$!
-    for _ in $(seq 1 $((RUN_SECONDS * 2))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.5
-        for w in $(message_boxes); do
-            timeout 5 xdotool key --window "$w" Return 2>/dev/null
-        done
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -TERM "$pid"
-        for _ in $(seq 1 40); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.25
-        done
-        if kill -0 "$pid" 2>/dev/null; then
-            echo "zop did not end on SIGTERM" >&2
-            kill -KILL "$pid"
-            wait "$pid"
-            return 99
-        fi
+    E2E_PIDS+=("$pid")
+    if ! e2e_wait_until 60 dismiss_until_main_window; then
+        echo "the main window did not appear: $(cat "$ERRFILE")" >&2
+        return 98
     fi
-    wait "$pid"
+    kill -TERM "$pid"
+    if ! e2e_wait_exit "$pid"; then
+        echo "zop did not end on SIGTERM" >&2
+        kill -KILL "$pid"
+        wait "$pid"
+        return 99
+    fi
+    return "$E2E_STATUS"
 }
 
 hex() { od -An -v -tx1 "$@" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }

@@ -7,6 +7,7 @@ ZOP=$1
 GAME_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
+e2e_require xwininfo xprop
 e2e_start_x 1280x900x24
 e2e_tmpdir
 e2e_link_game_files "$GAME_DIR" "$E2E_TMP" font.ccg
@@ -19,13 +20,13 @@ geometry() {
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (64 x 64)'; }
 
 e2e_start_game "$E2E_TMP"
-MAIN=""
-for _ in $(seq 1 150); do
+MAIN="" BOX=""
+both_shown() {
     MAIN=$(xwininfo -root -tree | awk '$2 == "\"Zop\":" && / 750x519\+/ {print $1; exit}')
     BOX=$(e2e_message_windows | head -n 1)
-    [ -n "$MAIN" ] && [ -n "$BOX" ] && break
-    sleep 0.1
-done
+    [ -n "$MAIN" ] && [ -n "$BOX" ]
+}
+e2e_wait_until 60 both_shown
 [ -n "$MAIN" ] || e2e_fail "no game window"
 [ -n "${BOX:-}" ] || e2e_fail "no message box: $(cat "$E2E_TMP/stderr.txt")"
 grep -q 'Ошибка инициализации графики!' "$E2E_TMP/stderr.txt" || e2e_fail "not the expected message"

@@ -4,11 +4,9 @@
 # "Ошибка инициализации графики!" and ends once the message box is dismissed.
 # Usage: graphics_test.sh <zop> <game-dir>
 set -uo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+ZOP=$(realpath "$1")
+GAME_DIR=$2
+source "$(dirname "$0")/lib.sh"
 
 # Little-endian integer of n bytes.
 le() {
@@ -56,80 +54,41 @@ write_containers() {
     for ((code = 32; code < 256; code++)); do record_file "$code" "$dir/glyph.bmp"; done >"$dir/font.ccg"
 }
 
-alive() { kill -0 "$1" 2>/dev/null; }
-
-# Waits up to $2 seconds for the process to end.
-wait_end() {
-    local pid=$1 t
-    for ((t = 0; t < $2 * 10; t++)); do alive "$pid" || return 0; sleep 0.1; done
-    return 1
-}
-
-stop() { alive "$1" && kill "$1" 2>/dev/null; wait_end "$1" 5 || kill -9 "$1" 2>/dev/null; }
-
-# The largest channel value of a screenshot: 0 when it is all black.
-brightest() { convert "$1" -format '%[fx:int(255*maxima)]' info:; }
-
-inside() {
-    local zop=$1 work=$2 pid win
-    # 1. Start-up reaches the menu.
-    cd "$work/ok" || fail "no work folder"
-    "$zop" 2>stderr.txt &
-    pid=$!
-    win=$(timeout 20 xdotool search --sync --name '^Zop$' | head -n 1) || { stop "$pid"; fail "no window appeared"; }
-    xdotool windowfocus "$win" 2>/dev/null
-    import -window root loading.png
-    sleep 3
-    alive "$pid" || fail "the program ended during start-up: $(cat stderr.txt)"
-    import -window root menu.png
-    stop "$pid"
-    [ "$(brightest loading.png)" -gt 0 ] || fail "the loading screen is all black"
-    [ "$(brightest menu.png)" -gt 0 ] || fail "the screen after start-up is all black"
-    grep -q . stderr.txt && fail "unexpected messages: $(cat stderr.txt)"
-    echo "start-up reached the menu"
-
-    # 2. Without the font the start-up fails with a message box, then the program ends.
-    cd "$work/nofont" || fail "no work folder"
-    "$zop" 2>stderr.txt &
-    pid=$!
-    for ((t = 0; t < 200; t++)); do
-        grep -q 'Ошибка инициализации графики!' stderr.txt && break
-        alive "$pid" || break
-        sleep 0.1
-    done
-    grep -q 'Ошибка инициализации графики!' stderr.txt || { stop "$pid"; fail "no failure message: $(cat stderr.txt)"; }
-    sleep 1
-    alive "$pid" || fail "the program ended before the message box was dismissed"
-    # The message box is a small window also named "Zop"; its name is UTF-8 only, which
-    # xdotool's name search does not read, so the window tree is asked instead.
-    for ((t = 0; t < 10; t++)); do
-        for win in $(xwininfo -root -tree | awk '/"Zop"/ && !/750x519/ {print $1}'); do
-            xdotool windowfocus "$win" key Return 2>/dev/null
-        done
-        wait_end "$pid" 1 && break
-    done
-    if alive "$pid"; then stop "$pid"; fail "the program did not end after the message box"; fi
-    echo "missing font reported and the program ended"
-}
-
-if [ "${1:-}" = "--inside" ]; then
-    inside "$2" "$3"
-    exit $?
-fi
-
-zop=$(realpath "$1")
-gamedir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/ok" "$work/nofont"
-write_containers "$work/ok"
-cp "$work/ok/back.ccg" "$work/ok/targets.ccg" "$work/nofont/"
+e2e_require import convert xwininfo
+e2e_start_x 800x600x24
+e2e_tmpdir
+mkdir -p "$E2E_TMP/ok" "$E2E_TMP/nofont"
+write_containers "$E2E_TMP/ok"
+cp "$E2E_TMP/ok/back.ccg" "$E2E_TMP/ok/targets.ccg" "$E2E_TMP/nofont/"
 for dir in ok nofont; do
-    [ -f "$gamedir/zop.ttf" ] && cp "$gamedir/zop.ttf" "$work/$dir/"
+    [ -f "$GAME_DIR/zop.ttf" ] && cp "$GAME_DIR/zop.ttf" "$E2E_TMP/$dir/"
 done
-export SDL_AUDIODRIVER=dummy
-timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash "$0" --inside "$zop" "$work"
-status=$?
-[ -n "${ZOP_FRAME_DIR:-}" ] && mkdir -p "$ZOP_FRAME_DIR" && cp "$work"/ok/*.png "$ZOP_FRAME_DIR/" 2>/dev/null
-[ $status -eq 0 ] && echo "PASS" || echo "FAIL (status $status)"
-exit $status
+
+# 1. Start-up reaches the menu.
+ok=$E2E_TMP/ok
+e2e_start_game "$ok"
+win=$(e2e_wait_window '^Zop$') || e2e_fail "no window appeared"
+e2e_focus "$win"
+# The window shows before its first frame: the first picture that is not all black is the
+# loading screen, or the menu on a fast machine.
+lit() { [ "$(e2e_lit_pixels "$1")" -gt 0 ]; }
+e2e_wait_picture "$win" "$ok/loading.png" 60 lit || e2e_fail "the loading screen is all black"
+e2e_wait_menu "$win" || e2e_fail "no menu after start-up: $(cat "$ok/stderr.txt")"
+cp "$E2E_SCRATCH/menu.png" "$ok/menu.png"
+kill -TERM "$E2E_GAME_PID"
+e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "SIGTERM did not end the game"
+grep -q . "$ok/stderr.txt" && e2e_fail "unexpected messages: $(cat "$ok/stderr.txt")"
+echo "start-up reached the menu"
+
+# 2. Without the font the start-up fails with a message box, then the program ends.
+nofont=$E2E_TMP/nofont
+e2e_start_game "$nofont"
+e2e_wait_line "$nofont/stderr.txt" 'Ошибка инициализации графики!' ||
+    e2e_fail "no failure message: $(cat "$nofont/stderr.txt")"
+e2e_wait_message >/dev/null || e2e_fail "no message box"
+e2e_alive "$E2E_GAME_PID" || e2e_fail "the program ended before the message box was dismissed"
+e2e_dismiss_until_exit "$E2E_GAME_PID" || e2e_fail "the program did not end after the message box"
+echo "missing font reported and the program ended"
+
+[ -n "${ZOP_FRAME_DIR:-}" ] && mkdir -p "$ZOP_FRAME_DIR" && cp "$ok"/*.png "$ZOP_FRAME_DIR/"
+echo "PASS"

@@ -9,6 +9,8 @@ GAME_DIR=$2
 source "$ZOP_E2E_LIB"
 BUILD_DIR=$(cd "$(dirname "$ZOP")/.." && pwd)
 
+e2e_require cmake file
+e2e_require_files "${ZOP_CLOSE_WINDOW:-}"
 e2e_start_x 1024x768x24
 e2e_tmpdir
 # Spaces in every path the launcher handles.
@@ -56,11 +58,11 @@ run_and_close() {
     E2E_GAME_PID=$!
     E2E_PIDS+=("$E2E_GAME_PID")
     local id
-    id=$(e2e_wait_window '^Zop$' 20) || { cat "$E2E_TMP/stderr.txt" >&2; e2e_fail "no window"; }
+    id=$(e2e_wait_window '^Zop$') || { cat "$E2E_TMP/stderr.txt" >&2; e2e_fail "no window"; }
     e2e_focus "$id"
     check_links "while running"
     "$ZOP_CLOSE_WINDOW" "$id"
-    e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the game did not close"
+    e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "the game did not close"
     [ "$E2E_STATUS" -eq 0 ] || e2e_fail "exit status $E2E_STATUS"
 }
 

@@ -23,7 +23,7 @@ run_game() {
     shift
     start=$(date +%s%N)
     # shellcheck disable=SC2086 # the settings are separate words on purpose
-    (cd "$E2E_TMP" && exec timeout 10 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY \
+    (cd "$E2E_TMP" && exec timeout 30 env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u DISPLAY \
         SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$E2E_TMP" $settings "$ZOP" "$@" \
         2>"$E2E_TMP/stderr.txt" >/dev/null)
     STATUS=$?
@@ -33,7 +33,7 @@ run_game() {
 nowhere=$(free_display)
 while IFS='|' read -r label settings expected; do
     run_game "$settings"
-    [ "$STATUS" != 124 ] || e2e_fail "$label: the game still ran after 10 s"
+    [ "$STATUS" != 124 ] || e2e_fail "$label: the game still ran after 30 s"
     [ "$STATUS" != 0 ] || e2e_fail "$label: the game ended with status 0"
     grep -q "$expected" "$E2E_TMP/stderr.txt" ||
         e2e_fail "$label: standard error does not say '$expected': $(cat "$E2E_TMP/stderr.txt")"

@@ -13,8 +13,7 @@ for node in /dev/dri/renderD*; do
 done
 [ -e /dev/nvidiactl ] && has_render_node=1
 if [ "$has_render_node" = 1 ]; then
-    echo "skipped: this machine has a graphics device, so OpenGL may be the right choice"
-    exit 0
+    e2e_skip "this machine has a graphics device, so OpenGL may be the right choice"
 fi
 
 e2e_start_x
@@ -22,7 +21,7 @@ e2e_tmpdir
 e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 e2e_start_game "$E2E_TMP"
 # The renderer is chosen before the window is shown.
-WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
 pid=$E2E_GAME_PID
 threads=$(cat /proc/"$pid"/task/*/comm 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')
 grep -q llvmpipe /proc/"$pid"/task/*/comm 2>/dev/null &&

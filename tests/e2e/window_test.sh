@@ -2,57 +2,53 @@
 # The real program opens a 750 x 519 window titled "Zop" whose timer runs, and ends with status 0
 # when the window is closed by its close button or by SIGTERM; the win mode with a missing file
 # shows its message and ends without a loading screen.
+# Usage: window_test.sh <zop> <game-dir>   (env ZOP_CLOSE_WINDOW)
 set -u
 ZOP=$1
 GAME_DIR=$2
 source "$(dirname "$0")/lib.sh"
 
+e2e_require import compare convert xwininfo
+e2e_require_files "${ZOP_CLOSE_WINDOW:-}"
 e2e_start_x
 e2e_tmpdir
 e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 
-# Two frames a while apart differ: the timer ticks and the menu animates.
+# The menu comes up and animates: the timer ticks.
 start_and_check_window() {
     e2e_start_game "$E2E_TMP"
-    WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window titled Zop"
+    WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
     local geometry
     geometry=$(xdotool getwindowgeometry "$WIN" | awk '/Geometry/ {print $2}')
     [ "$geometry" = "750x519" ] || e2e_fail "client area is $geometry, not 750x519"
     e2e_focus "$WIN"
-    sleep 3
-    import -window "$WIN" "$E2E_TMP/a.png" || e2e_fail "no screenshot"
-    sleep 0.5
-    import -window "$WIN" "$E2E_TMP/b.png" || e2e_fail "no screenshot"
-    local differing
-    differing=$(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 || true)
-    [ "${differing%% *}" != "0" ] || e2e_fail "the picture does not change: the timer does not run"
+    e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear: $(cat "$E2E_TMP/stderr.txt")"
+    e2e_capture "$WIN" "$E2E_TMP/a.png" || e2e_fail "no screenshot"
+    e2e_wait_change "$WIN" "$E2E_TMP/a.png" 30 ||
+        e2e_fail "the picture does not change: the timer does not run"
     e2e_screenshot window_menu
 }
 
 start_and_check_window
 "$ZOP_CLOSE_WINDOW" "$WIN"
-e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the close button did not end the game"
+e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "the close button did not end the game"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "closing by the close button ended with status $E2E_STATUS"
 
 start_and_check_window
 kill -TERM "$E2E_GAME_PID"
-e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "SIGTERM did not end the game"
+e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "SIGTERM did not end the game"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "SIGTERM ended the game with status $E2E_STATUS"
 
 # The win mode with a missing certificate.
 e2e_start_game "$E2E_TMP" win missing.win
-WIN=$(e2e_wait_window '^Zop$' 15) || e2e_fail "no window in the win mode"
-for _ in $(seq 1 50); do
-    grep -q "Файл missing.win содержит ошибку" "$E2E_TMP/stderr.txt" && break
-    sleep 0.1
-done
-grep -q "Файл missing.win содержит ошибку" "$E2E_TMP/stderr.txt" ||
+WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window in the win mode"
+e2e_wait_line "$E2E_TMP/stderr.txt" "Файл missing.win содержит ошибку" ||
     e2e_fail "no error message on standard error"
+e2e_wait_message >/dev/null || e2e_fail "no message box"
 e2e_screenshot win_mode_message
-import -window "$WIN" "$E2E_TMP/win.png" 2>/dev/null &&
-    [ "$(convert "$E2E_TMP/win.png" -format '%[fx:maxima]' info: 2>/dev/null)" = "0" ] ||
+e2e_capture "$WIN" "$E2E_TMP/win.png" &&
+    [ "$(e2e_lit_pixels "$E2E_TMP/win.png")" = "0" ] ||
     echo "note: the main window in the win mode is not all black"
-e2e_dismiss_message 10 || e2e_fail "no message box to dismiss"
-e2e_wait_exit "$E2E_GAME_PID" 10 || e2e_fail "the win mode did not end after the message"
+e2e_dismiss_until_exit "$E2E_GAME_PID" || e2e_fail "the win mode did not end after the message"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the win mode ended with status $E2E_STATUS"
 echo "window test passed"

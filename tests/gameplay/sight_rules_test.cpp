@@ -275,7 +275,9 @@ TEST_P(SightPress, ChangesBothSpeedsTheSameWay) {
     EXPECT_FLOAT_EQ(s.SpeedY, c.Start);
     SteerSight(s, 0, c.Direction, rules);
     EXPECT_FLOAT_EQ(s.SpeedY, c.Expected);
-    if (!c.Mirror) EXPECT_FLOAT_EQ(SteerSpeed(c.Start, c.Direction, c.Difficulty), c.Expected);
+    if (!c.Mirror) {
+        EXPECT_FLOAT_EQ(SteerSpeed(c.Start, c.Direction, c.Difficulty), c.Expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

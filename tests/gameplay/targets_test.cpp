@@ -32,12 +32,13 @@ TEST_P(TargetFrames, ChoosesTheLayersOfItsPhase) {
     FillOwnFrames(*g, 1);
     g->DrawTarget(1);
 
-    const int discType = c.Type == ttExploding ? ttDissolving : c.Type;
+    const int discType = c.Type == ttExploding ? int(ttDissolving) : c.Type;
     const TColor disc = PixelAt(*g, kX, kY);
-    if (c.Disc >= 0)
+    if (c.Disc >= 0) {
         EXPECT_EQ(disc, DiscMarker(c.Size, discType, c.Disc));
-    else if (c.Type != ttExploding)
+    } else if (c.Type != ttExploding) {
         EXPECT_EQ(disc, clBlack);
+    }
 
     const TColor spot = PixelAt(*g, kX, kPictureSpotY);
     if (c.Picture == kAny)
@@ -113,9 +114,12 @@ TEST_F(GameplayTest, ATargetThatShowsNothingIsNotHit) {
             bool shown = false;
             for (TColor p : g->Draw->Surface.Pixels()) shown = shown || p != clBlack;
             const bool hiddenButHittable = type == ttFading && phase >= 51 && phase <= 60;
-            if (!shown && !hiddenButHittable)
+            if (!shown && !hiddenButHittable) {
                 EXPECT_FALSE(hit) << "type " << int(type) << " phase " << phase;
-            if (hiddenButHittable) EXPECT_FALSE(shown) << phase;
+            }
+            if (hiddenButHittable) {
+                EXPECT_FALSE(shown) << phase;
+            }
         }
     }
 }
@@ -215,7 +219,9 @@ TEST_F(GameplayTest, GlidingTargetReachesEachPointExactlyAndRestsThere) {
 
     for (int frame = 1; frame <= 31; ++frame) {
         g->AnimateTarget(1);
-        if (frame < 31) ASSERT_LT(t.X, 300) << "frame " << frame;
+        if (frame < 31) {
+            ASSERT_LT(t.X, 300) << "frame " << frame;
+        }
     }
     EXPECT_EQ(t.X, 300);
     EXPECT_EQ(t.Y, 200);
@@ -225,7 +231,9 @@ TEST_F(GameplayTest, GlidingTargetReachesEachPointExactlyAndRestsThere) {
     EXPECT_EQ(t.PathIndex, 0);  // point 2 has Frames 0, so the path wraps to point 0
     for (int frame = 1; frame <= 31; ++frame) {
         g->AnimateTarget(1);
-        if (frame < 31) ASSERT_GT(t.X, 100) << "frame " << frame;
+        if (frame < 31) {
+            ASSERT_GT(t.X, 100) << "frame " << frame;
+        }
     }
     EXPECT_EQ(t.X, 100);
 }

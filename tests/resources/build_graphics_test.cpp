@@ -143,7 +143,9 @@ TEST_P(StartGraphics, BuildsBehindTheLoadingScreenAndOpensTheMenu) {
     EXPECT_EQ(g->MagnetFrames[1].Count(), 32);
     EXPECT_TRUE(g->MenuItems[1].Selected);
     EXPECT_EQ(g.Host.ThreadReleases.load(), GetParam() ? 1 : 0);
-    if (!GetParam()) EXPECT_GT(g.Draw.FlipCount(), 5u);  // a loading frame after every step
+    if (!GetParam()) {
+        EXPECT_GT(g.Draw.FlipCount(), 5u);  // a loading frame after every step
+    }
 }
 
 TEST_P(StartGraphics, FailureLeavesTheGameIdle) {

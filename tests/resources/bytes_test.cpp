@@ -1,10 +1,14 @@
 #include "resources/bytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "support/headless_game.h"
@@ -65,16 +69,39 @@ TEST(ReadFileToString, ReadErrorGivesFalse) {
     EXPECT_TRUE(blocks.empty());
 }
 
+// A Unix socket bound at name in the current folder; -1 when it cannot be made.
+int BindSocket(const char* name) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// Names that no one can open for reading, root included: a socket (it exists and is no
+// folder, but open refuses it) and a name below a plain file. For other users a file without
+// read permission joins them.
 TEST(ReadFileToString, FileThatCannotBeOpenedGivesFalse) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
     TTempDir dir;
+    const int socketFd = BindSocket("socket");
+    ASSERT_GE(socketFd, 0) << std::strerror(errno);
+    WriteFile("plain.bin", "secret");
     WriteFile("locked.bin", "secret");
     chmod("locked.bin", 0);
-    std::string out = "stale";
-    EXPECT_FALSE(ReadFileToString("locked.bin", out, 0));
-    EXPECT_TRUE(out.empty());
-    std::vector<std::string> blocks;
-    EXPECT_FALSE(ReadFileToBlocks("locked.bin", blocks));
+    std::vector<std::string> names{"socket", "plain.bin/inner"};
+    if (geteuid() != 0) names.push_back("locked.bin");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::string out = "stale";
+        EXPECT_FALSE(ReadFileToString(name, out, 0));
+        EXPECT_TRUE(out.empty());
+        std::vector<std::string> blocks{"stale"};
+        EXPECT_FALSE(ReadFileToBlocks(name, blocks));
+        EXPECT_TRUE(blocks.empty());
+    }
+    close(socketFd);
 }
 
 struct TLimitCase {
@@ -116,10 +143,14 @@ TEST_P(ReadBlocks, FullBlocksThenTheRest) {
     ASSERT_EQ(blocks.size(), (size + kBlockSize - 1) / kBlockSize);
     std::string joined;
     for (size_t i = 0; i < blocks.size(); ++i) {
-        if (i + 1 < blocks.size()) EXPECT_EQ(blocks[i].size(), kBlockSize);
+        if (i + 1 < blocks.size()) {
+            EXPECT_EQ(blocks[i].size(), kBlockSize);
+        }
         joined += blocks[i];
     }
-    if (!blocks.empty()) EXPECT_GE(blocks.back().size(), 1u);
+    if (!blocks.empty()) {
+        EXPECT_GE(blocks.back().size(), 1u);
+    }
     EXPECT_EQ(joined, content);
 }
 

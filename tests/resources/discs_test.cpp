@@ -145,7 +145,9 @@ TEST(Magnets, ThirtyTwoSpinningFramesOverSparksPerSize) {
             for (int y = 0; y < f.Height(); ++y)
                 for (int x = 0; x < f.Width(); ++x) {
                     const int dd = (x - h) * (x - h) + (y - h) * (y - h);
-                    if (dd >= h * h) ASSERT_EQ(f.GetPixel(x, y), clBlack) << x << "," << y;
+                    if (dd >= h * h) {
+                        ASSERT_EQ(f.GetPixel(x, y), clBlack) << x << "," << y;
+                    }
                     if (dd < h * h && f.GetPixel(x, y) == clBlue) ++lit;
                 }
         }

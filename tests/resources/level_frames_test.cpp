@@ -22,6 +22,15 @@ TColor Scaled(TColor c, int a) {
                uint8_t(BlueOf(c) * a / 255));
 }
 
+// A target that shows its picture: only the fields the frame builder looks at are set.
+TTargetRec Target(uint8_t visible, uint8_t type, int32_t picture) {
+    TTargetRec t;
+    t.Visible = visible;
+    t.Type = type;
+    t.PictureIndex = picture;
+    return t;
+}
+
 // The box blur written the slow, obvious way.
 TDIB NaiveBlur(const TDIB& in, int b) {
     TDIB out(in.Width(), in.Height());
@@ -117,12 +126,12 @@ TEST_F(LevelFrames, OtherTypesLeaveEarlierFramesAndBadIndicesBuildNothing) {
 }
 
 TEST_F(LevelFrames, FadingAndDissolvingTargetsGetTheirFrames) {
-    G->Targets[1] = {.Visible = 1, .Type = ttFading, .PictureIndex = 1};
-    G->Targets[2] = {.Visible = 0, .Type = ttFading, .PictureIndex = 0};
-    G->Targets[3] = {.Visible = 1, .Type = ttDissolving, .PictureIndex = 1};
-    G->Targets[4] = {.Visible = 1, .Type = ttPlain, .PictureIndex = 1};
-    G->Targets[5] = {.Visible = 1, .Type = ttFading, .PictureIndex = 2};
-    G->Targets[6] = {.Visible = 1, .Type = ttDissolving, .PictureIndex = -3};
+    G->Targets[1] = Target(1, ttFading, 1);
+    G->Targets[2] = Target(0, ttFading, 0);
+    G->Targets[3] = Target(1, ttDissolving, 1);
+    G->Targets[4] = Target(1, ttPlain, 1);
+    G->Targets[5] = Target(1, ttFading, 2);
+    G->Targets[6] = Target(1, ttDissolving, -3);
     G->PerTargetFrames[4].AddSurface(TDirectDrawSurface(2, 2));  // left by an earlier level
     G->BuildPerTargetFrames();
     const int expected[11] = {0, 10, 10, 20, 0, 0, 0, 0, 0, 0, 0};
@@ -137,7 +146,7 @@ TEST_F(LevelFrames, FadingAndDissolvingTargetsGetTheirFrames) {
 }
 
 TEST_F(LevelFrames, DissolvingFramesLoseAboutOneTwentiethPerFrame) {
-    G->Targets[1] = {.Visible = 1, .Type = ttDissolving, .PictureIndex = 1};
+    G->Targets[1] = Target(1, ttDissolving, 1);
     G->BuildPerTargetFrames();
     const TDirectDrawSurface& q = G->TargetPictures.GetSurface(1);
     const int ink = int(

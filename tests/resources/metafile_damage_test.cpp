@@ -14,18 +14,6 @@ void SetU16(std::string& s, size_t at, uint16_t v) {
     s[at + 1] = char(v >> 8);
 }
 
-// Offset of the first EMF record of the given type after the header.
-size_t FindEmfRecord(const std::string& emf, uint32_t type) {
-    size_t at = 88;
-    while (at + 8 <= emf.size()) {
-        const uint32_t t = uint8_t(emf[at]) | uint8_t(emf[at + 1]) << 8;
-        const uint32_t size = uint8_t(emf[at + 4]) | uint8_t(emf[at + 5]) << 8;
-        if (t == type) return at;
-        at += size;
-    }
-    return std::string::npos;
-}
-
 std::string EmfWith(uint32_t type, std::initializer_list<int32_t> fields) {
     TEmfBuilder b(64, 64);
     b.Brush(1, ColorRef(255, 0, 0)).Pen(2, 0, 3, ColorRef(0, 0, 255));

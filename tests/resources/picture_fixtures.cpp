@@ -19,10 +19,6 @@ void PutU32(std::string& s, uint32_t v) {
     PutU16(s, uint16_t(v >> 16));
 }
 
-void SetU32(std::string& s, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = char(v >> (8 * i));
-}
-
 int32_t FloatBits(float f) {
     int32_t bits;
     std::memcpy(&bits, &f, sizeof bits);

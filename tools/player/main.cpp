@@ -3,6 +3,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,26 +56,75 @@ struct TOptions {
     uint32_t Seed = 1;
     long SoakFrames = 0;
     bool Trace = false;
+    bool Help = false;
     std::vector<TDifficulty> Required{dfNormal, dfChildren, dfSuper};
     std::vector<TDifficulty> Tried;
 };
 
-TOptions ParseOptions(int argc, char** argv) {
-    TOptions o;
+const char* const kUsage =
+    "usage: zop-player [--seed N] [--trace]\n"
+    "       zop-player [--seed N] --soak FRAMES\n"
+    "       zop-player --person [OPTIONS]   (play as a person would; its options: see README)\n"
+    "Run in a game folder. Plays every level of every scenario (*.lev) there on every\n"
+    "difficulty and reports frames and shots per level; it fails when a scenario is not won\n"
+    "on some difficulty. Records tables and certificates are written there.\n"
+    "  --seed N       seed of the random generator (default 1)\n"
+    "  --trace        print every aim and shot\n"
+    "  --soak FRAMES  play games until FRAMES frames have passed and report resident memory\n"
+    "  --help         print this and end\n";
+
+// A whole decimal number from min to max, nothing else.
+bool ParseNumber(const char* text, unsigned long long min, unsigned long long max,
+                 unsigned long long& value) {
+    if (*text < '0' || *text > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoull(text, &end, 10);
+    return errno == 0 && *end == '\0' && value >= min && value <= max;
+}
+
+// Reads the command line into o; false, with the reason in error, for anything it does not
+// know, so that a mistyped option never starts a run that writes files.
+bool ParseOptions(int argc, char** argv, TOptions& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc) o.Seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
-        if (a == "--soak" && i + 1 < argc) o.SoakFrames = std::strtol(argv[++i], nullptr, 10);
-        if (a == "--trace") o.Trace = true;
+        const std::string a = argv[i];
+        unsigned long long n = 0;
+        if (a == "--help" || a == "-h") {
+            o.Help = true;
+        } else if (a == "--trace") {
+            o.Trace = true;
+        } else if (a == "--seed" || a == "--soak") {
+            const unsigned long long min = a == "--soak" ? 1 : 0;
+            const unsigned long long max = a == "--soak" ? LONG_MAX : UINT32_MAX;
+            if (i + 1 >= argc || !ParseNumber(argv[i + 1], min, max, n)) {
+                error = a + " needs a whole number" + (a == "--soak" ? " above 0" : "");
+                return false;
+            }
+            ++i;
+            if (a == "--seed") o.Seed = uint32_t(n);
+            if (a == "--soak") o.SoakFrames = long(n);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
     }
-    return o;
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (IsPersonMode(argc, argv)) return RunPersonMode(argc, argv);
-    TOptions options = ParseOptions(argc, argv);
+    TOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "zop-player: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options.Help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     THeadlessHost host;  // message boxes are answered at once; they still go to standard error
     host.MouseX = host.MouseY = -100;
     host.KeepFrames = false;  // a long run keeps neither frames nor sounds

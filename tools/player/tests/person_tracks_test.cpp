@@ -86,8 +86,11 @@ TEST(PersonTracks, ABlinkingTargetIsForeseenOnlyWhileItShows) {
     const TTrack& t = tracker.Tracks()[0];
     EXPECT_EQ(t.Period, 70);
     EXPECT_FALSE(t.Dead);
-    for (int f = 160; f < 300; ++f)
-        if (t.ShowsAt(f)) EXPECT_TRUE(shows(f)) << "foreseen to show at frame " << f;
+    for (int f = 160; f < 300; ++f) {
+        if (t.ShowsAt(f)) {
+            EXPECT_TRUE(shows(f)) << "foreseen to show at frame " << f;
+        }
+    }
     EXPECT_TRUE(t.ShowsAt(215)) << "in the middle of a showing";
 }
 
