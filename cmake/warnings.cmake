@@ -14,4 +14,7 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)
+    # With optimisation it also finds the std::function inside std::regex "maybe uninitialized",
+    # another false positive of that release; only the one file that uses std::regex is spared.
+    set(ZOP_REGEX_WARNING_OPTIONS -Wno-maybe-uninitialized)
 endif()

@@ -3,17 +3,13 @@
 // by a player who only ever presses Space.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "app/form1.h"
 #include "asset_files.h"
 #include "common/media_table.h"
 #include "common/play_measures.h"
 #include "platform/encoding.h"
-#include "platform/headless/headless_host.h"
 #include "platform/keys.h"
-#include "platform/random.h"
-#include "resources/embedded_media.h"
+#include "shipped_program.h"
 
 namespace {
 
@@ -23,31 +19,8 @@ constexpr int kMostMedalsShown = 6;  // seven turn into a cartridge
 constexpr int kNameMargin = 5;       // between the name and the field's right edge
 constexpr int kClearance = 6;        // kept free between the medals and the name
 
-// The real program in the built game folder on the headless backend, its graphics built.
-class TShippedGame {
-public:
-    TShippedGame() : Form(Host, {}), Previous(std::filesystem::current_path()) {
-        std::filesystem::current_path(GameDir());
-        Host.KeepFrames = false;
-        Host.Attach(&Form);
-        LoadEmbeddedMedia(Form.DXMainGraphics, Form.DXWaveList);
-        Form.FormCreate();
-        RandomSeed(1);
-        Form.DXDrawInitialize();
-        for (int step = 0; step < 1000 && Form.Loading(); ++step) Host.Step();
-    }
-    ~TShippedGame() { std::filesystem::current_path(Previous); }
-    TGame& G() { return *Form.Game; }
-
-    THeadlessHost Host;
-    TForm1 Form;
-
-private:
-    std::filesystem::path Previous;
-};
-
 TEST(Campaign, EveryLevelNameFitsBesideTheMedals) {
-    TShippedGame game;
+    TShippedProgram game;
     ASSERT_EQ(game.G().State, gsMenu) << "the built font did not load";
     const int medalsEnd = 5 + 10 * (kMostMedalsShown - 1) + kPictureSpecs[kMedalPicture].Width;
     for (const char* scenario : {"main.lev", "training.lev"}) {
@@ -63,7 +36,7 @@ TEST(Campaign, EveryLevelNameFitsBesideTheMedals) {
 }
 
 TEST(Campaign, TheFirstLevelIsClearedWithinThreeSecondsBySpaceAlone) {
-    TShippedGame game;
+    TShippedProgram game;
     TGame& g = game.G();
     ASSERT_EQ(g.State, gsMenu);
     ASSERT_TRUE(g.NewGame("main.lev"));

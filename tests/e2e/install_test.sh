@@ -33,8 +33,10 @@ done
 grep -qx "Exec=\"$prefix/bin/zop\"" "$prefix/share/applications/zop.desktop" ||
     e2e_fail "desktop entry does not start the launcher"
 file "$prefix/share/icons/hicolor/64x64/apps/zop.png" | grep -q "64 x 64" || e2e_fail "icon size"
-# The manual page names the installed data folder (as roff writes it, and quoted).
-zcat "$prefix/share/man/man6/zop.6.gz" | sed 's/\\-/-/g' | grep -qxF ".I \"$prefix/share/zop\"" ||
+# The manual page names the installed data folder (as roff writes it, and quoted). grep reads
+# the page to its end: with -q it would stop at the line, and under pipefail the writer it
+# leaves behind would fail the check.
+zcat "$prefix/share/man/man6/zop.6.gz" | sed 's/\\-/-/g' | grep -xF ".I \"$prefix/share/zop\"" >/dev/null ||
     e2e_fail "the manual page does not name $prefix/share/zop"
 
 # Every shipped file is linked into the player's folder (but $KEEP, the player's own).

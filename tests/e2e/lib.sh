@@ -107,19 +107,25 @@ e2e_start_game() {
     E2E_PIDS+=("$E2E_GAME_PID")
 }
 
-# Waits (up to $2 seconds, default 60) for a visible window whose name matches $1; prints its id.
-e2e_wait_window() {
-    local name=$1 limit=${2:-60} deadline id
+# Runs the command "$@" until it prints something, at most $1 seconds; prints its first line.
+e2e_wait_output() {
+    local limit=$1 deadline line
+    shift
     deadline=$((SECONDS + limit))
     while :; do
-        id=$(timeout 10 xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && {
-            echo "$id"
+        line=$("$@" | head -n 1)
+        [ -n "$line" ] && {
+            echo "$line"
             return 0
         }
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
+}
+
+# Waits (up to $2 seconds, default 60) for a visible window whose name matches $1; prints its id.
+e2e_wait_window() {
+    e2e_wait_output "${2:-60}" timeout 10 xdotool search --onlyvisible --name "$1" 2>/dev/null
 }
 
 e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
@@ -210,19 +216,7 @@ e2e_message_windows() {
 }
 
 # Waits up to $1 seconds (default 30) for a message box titled "Zop" and prints its id.
-e2e_wait_message() {
-    local limit=${1:-30} deadline id
-    deadline=$((SECONDS + limit))
-    while :; do
-        id=$(e2e_message_windows | head -n 1)
-        [ -n "$id" ] && {
-            echo "$id"
-            return 0
-        }
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+e2e_wait_message() { e2e_wait_output "${1:-30}" e2e_message_windows; }
 
 # Presses Return in the first message box titled "Zop" (waits up to $1 seconds, default 30).
 e2e_dismiss_message() {

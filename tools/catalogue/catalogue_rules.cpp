@@ -84,23 +84,8 @@ std::string EntryProblem(const TPoEntry& e) {
     return std::string();
 }
 
-// A C++ string literal of UTF-8 bytes.
-std::string CppQuoted(const std::string& bytes) {
-    std::string out = "\"";
-    for (char c : bytes) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (uint8_t(c) < 32 || c == 127) {
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", unsigned(uint8_t(c)));
-            out += octal;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+// A C++ string literal of UTF-8 bytes: a PO string's escapes are C++'s too.
+std::string CppQuoted(const std::string& bytes) { return PoQuoted(bytes); }
 
 // An identifier made of a language code ("pt_BR" -> "pt_BR", anything else -> '_').
 std::string Identifier(const std::string& language) {

@@ -17,9 +17,8 @@
 #include "person_main.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
-#include "platform/random.h"
 #include "player.h"
-#include "resources/embedded_media.h"
+#include "program_start.h"
 
 namespace {
 
@@ -125,18 +124,9 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    THeadlessHost host;  // message boxes are answered at once; they still go to standard error
-    host.MouseX = host.MouseY = -100;
-    host.KeepFrames = false;  // a long run keeps neither frames nor sounds
-    host.KeepSounds = false;
+    THeadlessHost host;
     TForm1 form(host, {});
-    host.Attach(&form);
-    LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
-    form.FormCreate();
-    RandomSeed(options.Seed);
-    form.DXDrawInitialize();
-    for (int step = 0; step < 1000 && form.Loading(); ++step) host.Step();
-    if (!form.Game || form.Game->State != gsMenu) {
+    if (!StartProgram(host, form, options.Seed)) {
         std::fprintf(stderr, "zop-player: the game did not reach its menu\n");
         return 1;
     }

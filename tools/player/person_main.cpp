@@ -19,8 +19,7 @@
 #include "person_trials.h"
 #include "platform/encoding.h"
 #include "platform/headless/headless_host.h"
-#include "platform/random.h"
-#include "resources/embedded_media.h"
+#include "program_start.h"
 
 namespace {
 
@@ -85,18 +84,9 @@ bool Parse(int argc, char** argv, TPersonOptions& o) {
 
 // One worker: plays every jobs-th trial, from number `first` on, and writes a line for each.
 int PlayShare(const TPersonOptions& o, int first, FILE* out) {
-    THeadlessHost host;  // message boxes are answered at once; they still go to standard error
-    host.MouseX = host.MouseY = -100;
-    host.KeepFrames = false;  // the person looks at the back buffer itself
-    host.KeepSounds = false;
-    TForm1 form(host, {});
-    host.Attach(&form);
-    LoadEmbeddedMedia(form.DXMainGraphics, form.DXWaveList);
-    form.FormCreate();
-    RandomSeed(1);
-    form.DXDrawInitialize();
-    for (int step = 0; step < 1000 && form.Loading(); ++step) host.Step();
-    if (!form.Game || form.Game->State != gsMenu || !form.Game->NewGame(o.Scenario)) {
+    THeadlessHost host;
+    TForm1 form(host, {});  // the person looks at the back buffer itself
+    if (!StartProgram(host, form, 1) || !form.Game->NewGame(o.Scenario)) {
         std::fprintf(stderr, "zop-player: %s cannot be played here\n", o.Scenario.c_str());
         return 1;
     }

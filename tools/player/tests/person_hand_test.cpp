@@ -5,14 +5,14 @@
 #include "person.h"
 #include "person_trials.h"
 #include "platform/keys.h"
-#include "shipped_game.h"
+#include "shipped_program.h"
 
 namespace {
 
 class PersonHand : public testing::TestWithParam<int> {};
 
 TEST_P(PersonHand, PressesNoFasterThanAHandAndNotBeforeItSees) {
-    TShippedGame game;
+    TShippedProgram game;
     ASSERT_EQ(game.G().State, gsMenu) << "no built game folder";
     const TPersonTraits traits;
     TPerson person(game.Form, traits);

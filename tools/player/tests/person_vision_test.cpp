@@ -9,7 +9,7 @@
 #include "common/play_measures.h"
 #include "platform/encoding.h"
 #include "platform/keys.h"
-#include "shipped_game.h"
+#include "shipped_program.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool DrawnPlainly(const TTargetRec& t) {
 }
 
 TEST(PersonVision, SeesWhatEveryShippedLevelDraws) {
-    TShippedGame game;
+    TShippedProgram game;
     TGame& g = game.G();
     ASSERT_EQ(g.State, gsMenu) << "no built game folder";
     const TVision eye(game.Form.DXMainGraphics, g.TargetPictures, g.MagnetFrames, g.Backgrounds);
@@ -66,7 +66,7 @@ TEST(PersonVision, SeesWhatEveryShippedLevelDraws) {
 }
 
 TEST(PersonVision, FindsTheSightWhereverItFlies) {
-    TShippedGame game;
+    TShippedProgram game;
     TGame& g = game.G();
     ASSERT_EQ(g.State, gsMenu) << "no built game folder";
     const TVision eye(game.Form.DXMainGraphics, g.TargetPictures, g.MagnetFrames, g.Backgrounds);

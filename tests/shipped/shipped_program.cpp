@@ -1,11 +1,11 @@
-#include "shipped_game.h"
+#include "shipped_program.h"
 
 #include <cstdlib>
 
 #include "platform/random.h"
 #include "resources/embedded_media.h"
 
-TShippedGame::TShippedGame() : Form(Host, {}), Previous(std::filesystem::current_path()) {
+TShippedProgram::TShippedProgram() : Form(Host, {}), Previous(std::filesystem::current_path()) {
     const char* dir = std::getenv("ZOP_GAME_DIR");
     if (dir) std::filesystem::current_path(dir);
     Host.KeepFrames = false;
@@ -18,9 +18,9 @@ TShippedGame::TShippedGame() : Form(Host, {}), Previous(std::filesystem::current
     for (int step = 0; step < 1000 && Form.Loading(); ++step) Host.Step();
 }
 
-TShippedGame::~TShippedGame() { std::filesystem::current_path(Previous); }
+TShippedProgram::~TShippedProgram() { std::filesystem::current_path(Previous); }
 
-bool TShippedGame::StartLevel(int n, TDifficulty difficulty) {
+bool TShippedProgram::StartLevel(int n, TDifficulty difficulty) {
     G().Difficulty = difficulty;
     if (G().State == gsNone) return false;  // no graphics: no game folder here
     if (!G().NewGame("main.lev") || n < 1 || n > int(G().Levels.size())) return false;
@@ -28,6 +28,6 @@ bool TShippedGame::StartLevel(int n, TDifficulty difficulty) {
     return true;
 }
 
-void TShippedGame::Frames(int n) {
+void TShippedProgram::Frames(int n) {
     for (int i = 0; i < n; ++i) Form.DXTimerTimer();
 }

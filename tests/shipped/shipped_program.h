@@ -6,10 +6,10 @@
 
 // The real program in the built game folder ($ZOP_GAME_DIR) on the headless backend, with its
 // own pictures and sounds and its graphics built: frames as a player would see them.
-class TShippedGame {
+class TShippedProgram {
 public:
-    TShippedGame();
-    ~TShippedGame();
+    TShippedProgram();
+    ~TShippedProgram();
     TGame& G() { return *Form.Game; }
     // Starts level n of main.lev on a difficulty, from a new game.
     bool StartLevel(int n, TDifficulty difficulty = dfNormal);
