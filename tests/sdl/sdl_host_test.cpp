@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "common/address_sanitizer.h"
+#if ZOP_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -27,7 +28,7 @@ struct TRecorder {
 // SDL's video and controller start-up loads system libraries that keep allocations of their own
 // until they are unloaded; the leak checker is told to look away while the window lives.
 struct TSystemLibraryAllocations {
-#if defined(__SANITIZE_ADDRESS__)
+#if ZOP_ADDRESS_SANITIZER
     TSystemLibraryAllocations() { __lsan_disable(); }
     ~TSystemLibraryAllocations() { __lsan_enable(); }
 #endif

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "common/address_sanitizer.h"
 #include "person_main.h"
 #include "platform/files.h"
 #include "platform/headless/headless_host.h"
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
             "soak: %d games, %llu frames, resident memory %ld KiB after the first game, "
             "%ld KiB at the end\n",
             games, (unsigned long long)player.FramesPlayed(), firstGameKb, endKb);
-#if defined(__SANITIZE_ADDRESS__)
+#if ZOP_ADDRESS_SANITIZER
         // AddressSanitizer keeps freed blocks in quarantine, so resident memory grows to its
         // size: here the soak proves the absence of errors, the plain build proves flat memory.
         return 0;
