@@ -136,10 +136,6 @@ bool TAboutBox::Open() {
 void TAboutBox::Handle(const SDL_Event& e) {
     if (EventWindow(e) != FWindowId) return;  // the game's window gets nothing meanwhile
     switch (e.type) {
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) FDone = true;
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) FDirty = true;
-            break;
         case SDL_MOUSEMOTION:
             MouseMove(e.motion.x, e.motion.y);
             break;

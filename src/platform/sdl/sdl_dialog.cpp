@@ -78,10 +78,17 @@ void TSdlDialog::Run() {
             // The program is asked to end: close the dialog and leave the request to the game.
             FDone = true;
             HandBack(e);
-        } else if (!TakeKey(e)) {
+        } else if (!TakeKey(e) && !TakeOwnWindowEvent(e)) {
             Handle(e);
         }
     }
+}
+
+bool TSdlDialog::TakeOwnWindowEvent(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != FWindowId) return false;
+    if (e.window.event == SDL_WINDOWEVENT_CLOSE) FDone = true;
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) FDirty = true;
+    return true;
 }
 
 bool TSdlDialog::TakeKey(const SDL_Event& e) {

@@ -36,7 +36,8 @@ protected:
     // Hands an event back to the game: it is queued again once the dialog is gone.
     void HandBack(const SDL_Event& e) { FHandedBack.push_back(e); }
 
-    // Every event but the program's end request and the keyboard's, which Run handles.
+    // Every event but the program's end request, the keyboard's and the dialog window's own
+    // window events, which Run handles.
     virtual void Handle(const SDL_Event& e) = 0;
     virtual void Paint() = 0;
 
@@ -53,6 +54,9 @@ private:
     // no key is still down when the game's window gets the keyboard back (SDL forgets keys held
     // across that change). False for an event that is not the keyboard's.
     bool TakeKey(const SDL_Event& e);
+    // The dialog window's close button ends it and an exposure repaints it; false for any
+    // event that is not a window event of the dialog's window.
+    bool TakeOwnWindowEvent(const SDL_Event& e);
 
     bool FStartedTtf = false;
     bool FOpened = false;

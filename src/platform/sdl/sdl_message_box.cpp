@@ -112,10 +112,6 @@ void TMessageBox::Handle(const SDL_Event& e) {
         return;
     }
     switch (e.type) {
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) FDone = true;
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) FDirty = true;
-            break;
         case SDL_MOUSEMOTION:
             if (e.motion.windowID == FWindowId && OverButton(e.motion.x, e.motion.y) != FHot) {
                 FHot = !FHot;
