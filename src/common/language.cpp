@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "common/catalogue.h"
+#include "platform/encoding.h"
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return out;
-}
 
 std::string Value(const TEnvironment& environment, const char* name) {
     const char* value = environment(name);
@@ -27,9 +21,9 @@ bool IsCLocale(std::string_view name) {
 
 // The language a locale name decides, or "" when it names a language without a catalogue.
 std::string Decide(std::string_view name) {
-    if (IsCLocale(name)) return kSourceLanguage;
     const std::string_view withCountry = name.substr(0, name.find_first_of(".@"));
-    const std::string language = Lower(withCountry.substr(0, withCountry.find('_')));
+    if (withCountry == "C" || withCountry == "POSIX") return kSourceLanguage;
+    const std::string language = AsciiLower(withCountry.substr(0, withCountry.find('_')));
     if (FindCatalogue(withCountry)) return std::string(withCountry);
     if (FindCatalogue(language)) return language;
     // Readers of these languages read Russian more easily than English.

@@ -27,11 +27,6 @@ inline int32_t WrapIndex(int64_t value, int32_t modulus) {
     return int32_t(r < 0 ? r + modulus : r);
 }
 
-// A phase brought into the cycle first .. first + length - 1.
-inline int32_t IntoCycle(int32_t phase, int32_t first, int32_t length) {
-    return first + WrapIndex(int64_t(phase) - first, length);
-}
-
 // A real coordinate as a whole pixel, rounded halves to even and kept within the 32-bit range
 // (a non-finite value gives 0).
 inline int32_t RoundToCoordinate(float v) {

@@ -100,8 +100,7 @@ void DrawLayersByType(const TTargetLayers& l, uint8_t type, int32_t phase) {
         case ttColourCycle:
             // A phase past the set shows no disc; a negative one is taken from within the cycle.
             l.DrawPicture();
-            if (phase < l.DiscCount())
-                l.DrawDisc(phase >= 0 ? phase : WrapIndex(phase, kColourCycle));
+            l.DrawDisc(phase >= 0 ? phase : WrapIndex(phase, kColourCycle));
             break;
         case ttExploding:
             // A phase below 0 is shown as the explosion's first frame.

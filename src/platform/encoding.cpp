@@ -56,3 +56,10 @@ std::string Cp1251ToUtf8(const std::string& cp1251) {
 std::string Utf8ToCp1251(const std::string& utf8) {
     return Convert(utf8, "CP1251", "UTF-8", true, "?");
 }
+
+std::string AsciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return out;
+}

@@ -61,11 +61,7 @@ bool WriteStringToFile(const std::string& fileName, const std::string& data) {
     if (fileName.find('\0') != std::string::npos) return false;
     int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    bool ok = true;
-    for (size_t at = 0; ok && at < data.size(); at += kBlockSize) {
-        size_t count = data.size() - at < kBlockSize ? data.size() - at : kBlockSize;
-        ok = WriteAll(fd, data.data() + at, count);
-    }
+    bool ok = WriteAll(fd, data.data(), data.size());
     // A failed close can mean the last bytes never reached the disk.
     if (::close(fd) != 0) ok = false;
     return ok;

@@ -12,12 +12,6 @@ constexpr size_t kEchoLength = 48;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return text;
-}
-
 bool AllOf(const std::string& text, size_t from, const char* set) {
     return from < text.size() && text.find_first_not_of(set, from) == std::string::npos;
 }
