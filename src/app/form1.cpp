@@ -38,10 +38,20 @@ void TForm1::FormCreate() {
     Game->SetScenario(Text(10));
 }
 
-void TForm1::RunWinMode() {
+void TForm1::Connect(TWindowEvents& events) {
+    events.KeyDown = [this](uint16_t key, bool repeat) { FormKeyDown(key, repeat); };
+    events.KeyPress = [this](uint8_t ch, bool repeat) { FormKeyPress(ch, repeat); };
+    events.MouseDown = [this](int x, int y) { DXDrawMouseDown(x, y); };
+}
+
+void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    bool shown = ReadFileToString(Args[1], data, 100) && ShowCertificate(data, Text(49), Dialogs);
-    if (!shown) Dialogs.ShowFileMessage(Text(50), Args[1]);
+    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49), Dialogs))
+        Dialogs.ShowFileMessage(Text(50), shownName);
+}
+
+void TForm1::RunWinMode() {
+    ShowCertificateFile(Args[1], Args[1]);
     CloseWhenAnswered();
 }
 

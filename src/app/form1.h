@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
+#include "platform/host.h"
 #include "platform/image_list.h"
 #include "platform/timer.h"
 #include "platform/wave_list.h"
@@ -53,6 +54,12 @@ public:
     bool RunTick();
     // The graphics are being built behind the loading screen.
     bool Loading() const { return FLoading.Enabled(); }
+
+    // Sends the window's keys and clicks to the handlers above.
+    void Connect(TWindowEvents& events);
+    // Shows the certificate in the file at `path`, or the message that names the file as
+    // `shownName` when it cannot be read.
+    void ShowCertificateFile(const std::string& path, const std::string& shownName);
 
 private:
     bool IsMode(const char* keyword, size_t arguments) const;

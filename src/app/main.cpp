@@ -12,9 +12,7 @@ int main(int argc, char** argv) {
     if (!host.Create("Zop", kFieldWidth, kFieldHeight)) return 1;
 
     TForm1 form(host, args);
-    host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };
-    host.Events.KeyPress = [&form](uint8_t ch, bool repeat) { form.FormKeyPress(ch, repeat); };
-    host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
+    form.Connect(host.Events);
     LoadProgramMedia(form);
 
     form.FormCreate();

@@ -14,8 +14,7 @@ void LoadProgramMedia(TForm1& form) {
     // A picture that does not decode stays empty, and the about box draws its stand-in.
     const TAboutPictures about = EmbeddedAboutPictures();
     DecodeBmp(about.LogoBmp, form.Dialogs.AboutLogo);
-    if (!DecodeJpeg(about.PortraitJpeg, form.Dialogs.AboutPortrait))
-        form.Dialogs.AboutPortrait = TDIB();
+    DecodeJpeg(about.PortraitJpeg, form.Dialogs.AboutPortrait);
 #else
     MakePlaceholderPictures(form.DXMainGraphics);
     MakePlaceholderSounds(form.DXWaveList);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,14 @@
 class TAudioBackend;
 class TDIB;
 class TFiles;
+
+// Where a window (the desktop's, or a page's canvas) sends the game's input events.
+struct TWindowEvents {
+    // repeat is set for the keyboard's auto-repeat of a held key.
+    std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
+    std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
+    std::function<void(int x, int y)> MouseDown;
+};
 
 // Everything the game needs of the machine it runs on. The game reaches the platform only
 // through the host it is handed; each backend implements this class: platform/sdl (the desktop

@@ -14,14 +14,6 @@
 
 class TForm1;
 
-// Where the SDL window sends the game's input events.
-struct TWindowEvents {
-    // repeat is set for the keyboard's auto-repeat of a held key.
-    std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
-    std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
-    std::function<void(int x, int y)> MouseDown;
-};
-
 // The real window: a fixed-size client area showing the back buffer (or the whole screen, with
 // the field scaled to fit), keyboard, mouse and game controllers turned into the game's events,
 // message boxes and the about box as dialogs of their own, and the loop that drives the game.

@@ -5,12 +5,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
-
 #include "platform/color.h"
 #include "platform/message_layout.h"
 #include "platform/sdl/sdl_dialog.h"
 #include "platform/sdl/sdl_termination.h"
+#include "platform/sdl/video_choice.h"
 
 namespace {
 
@@ -47,10 +46,7 @@ void ShowSdlBox(SDL_Window* parent, const std::string& utf8) {
 // SDL's drivers that draw nowhere anyone sees; a box there would wait for a key nobody can press.
 bool DrawsNowhere() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver) return true;
-    for (const char* invisible : {"dummy", "offscreen", "evdev"})
-        if (std::strcmp(driver, invisible) == 0) return true;
-    return false;
+    return !driver || IsInvisibleDriver(driver);
 }
 
 class TMessageBox : public TSdlDialog {

@@ -17,10 +17,12 @@ TDisplayEnvironment CurrentDisplayEnvironment() {
                                std::getenv("WAYLAND_DISPLAY")};
 }
 
+bool IsInvisibleDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 std::string InvisibleDriverProblem(const TDisplayEnvironment& env, const std::string& driverInUse) {
-    const bool invisible =
-        driverInUse == "offscreen" || driverInUse == "dummy" || driverInUse == "evdev";
-    if (!invisible || Set(env.VideoDriver)) return std::string();
+    if (!IsInvisibleDriver(driverInUse) || Set(env.VideoDriver)) return std::string();
     if (!Set(env.X11Display) && !Set(env.WaylandDisplay))
         return "Zop: no display: the game needs a desktop session. Neither DISPLAY (X11) nor "
                "WAYLAND_DISPLAY is set; start it from the desktop, or set DISPLAY to a running "

@@ -13,6 +13,9 @@ struct TDisplayEnvironment {
 
 TDisplayEnvironment CurrentDisplayEnvironment();
 
+// SDL's video drivers that draw nowhere anyone sees: dummy, offscreen, evdev.
+bool IsInvisibleDriver(const std::string& driver);
+
 // SDL's drivers that draw nowhere visible: the game may use them only when the user chose one
 // with SDL_VIDEODRIVER. Empty when the driver that SDL started is fine; otherwise the line to
 // tell the user, which names the variable to set or says that a desktop session is needed.

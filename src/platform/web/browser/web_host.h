@@ -13,14 +13,6 @@
 
 class TForm1;
 
-// Where the page sends the game's input events.
-struct TWebEvents {
-    // repeat: the keyboard's auto-repeat of a held key.
-    std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
-    std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
-    std::function<void(int x, int y)> MouseDown;
-};
-
 // The game's folder in the page's memory; every file the game writes is handed to the page,
 // which keeps it in the browser's storage.
 class TWebFiles : public TFiles {
@@ -38,7 +30,7 @@ public:
     TWebHost(const TWebHost&) = delete;
     TWebHost& operator=(const TWebHost&) = delete;
 
-    TWebEvents Events;
+    TWindowEvents Events;
 
     // Listens to the page's keys and clicks.
     void Start();

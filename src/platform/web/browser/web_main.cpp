@@ -11,15 +11,10 @@
 #include "app/form1.h"
 #include "app/program_media.h"
 #include "common/play_measures.h"
-#include "common/text_table.h"
-#include "platform/encoding.h"
-#include "platform/format.h"
 #include "platform/random.h"
 #include "platform/scaling.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"
-#include "resources/bytes.h"
-#include "screens/certificate.h"
 
 namespace {
 
@@ -44,9 +39,7 @@ void RunFrame(void* user) {
 
 void Wire(TWebApp& app) {
     TForm1& form = app.Form;
-    app.Host.Events.KeyDown = [&form](uint16_t key, bool repeat) { form.FormKeyDown(key, repeat); };
-    app.Host.Events.KeyPress = [&form](uint8_t ch, bool repeat) { form.FormKeyPress(ch, repeat); };
-    app.Host.Events.MouseDown = [&form](int x, int y) { form.DXDrawMouseDown(x, y); };
+    form.Connect(app.Host.Events);
     LoadProgramMedia(form);
 }
 
@@ -57,10 +50,7 @@ extern "C" {
 // A certificate dropped on the page, as the desktop's `win` mode shows one (the game goes on).
 EMSCRIPTEN_KEEPALIVE void zop_show_certificate(TWebApp* app, const char* path,
                                                const char* shownName) {
-    TDialogs& dialogs = app->Form.Dialogs;
-    std::string data;
-    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49), dialogs))
-        dialogs.ShowMessage(FormatText(Text(50), {Utf8ToCp1251(shownName)}));
+    app->Form.ShowCertificateFile(path, shownName);
 }
 
 // The player closed the page's dialog number `id`.
