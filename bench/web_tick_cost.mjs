@@ -9,7 +9,7 @@ import {existsSync, readdirSync} from 'node:fs';
 import {relative} from 'node:path';
 import {request} from 'node:http';
 import {dirname, resolve} from 'node:path';
-import {openGame, press, pressKey, SITE, startSession, State, ticks, waitForState}
+import {chooseScenario, openGame, press, pressKey, SITE, startSession, State, ticks, waitForState}
   from '../web/tests/browser.mjs';
 import {costliestLevel, dropFiles, scenarioBytes} from '../web/tests/scenario.mjs';
 
@@ -57,9 +57,7 @@ async function playCostliestLevel(page) {
   await page.waitForSelector('#zop-message[open]');
   await press(page, 'enter');
   await page.waitForSelector('#zop-message:not([open])');
-  await press(page, 'down');
-  while ((await page.evaluate(() => window.zop.scenario())) !== 'worst.lev') await press(page, 'enter');
-  await press(page, 'up');
+  await chooseScenario(page, 'worst.lev');
   await press(page, 'enter');
   await waitForState(page, State.playing);
 

@@ -5,11 +5,9 @@ add_library(zop_po STATIC
     ${CMAKE_SOURCE_DIR}/tools/catalogue/po_file.cpp
     ${CMAKE_SOURCE_DIR}/tools/catalogue/catalogue_rules.cpp)
 target_include_directories(zop_po PUBLIC ${CMAKE_SOURCE_DIR}/tools/catalogue)
-target_compile_options(zop_po PRIVATE -Wall -Wextra)
 
 add_executable(zop-po-compile ${CMAKE_SOURCE_DIR}/tools/catalogue/po_compile.cpp)
 target_link_libraries(zop-po-compile PRIVATE zop_po)
-target_compile_options(zop-po-compile PRIVATE -Wall -Wextra)
 
 file(GLOB ZOP_PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 set(ZOP_CATALOGUE_SOURCE ${CMAKE_BINARY_DIR}/generated/catalogues.cpp)

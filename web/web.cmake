@@ -23,7 +23,6 @@ list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/png_writer\\.cpp$")
 add_library(zop_core STATIC ${ZOP_CORE_SOURCES} ${ZOP_NATIVE_BUILD}/generated/catalogues.cpp)
 target_include_directories(zop_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated
     ${ZOP_WEB_JPEG}/include)
-target_compile_options(zop_core PRIVATE -Wall -Wextra)
 target_link_libraries(zop_core PUBLIC ${ZOP_WEB_JPEG}/lib/libjpeg.a)
 
 file(GLOB ZOP_WEB_SOURCES CONFIGURE_DEPENDS
@@ -31,7 +30,6 @@ file(GLOB ZOP_WEB_SOURCES CONFIGURE_DEPENDS
 set(ZOP_PAGE_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/browser/page_library.js)
 add_executable(zop ${ZOP_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/src/app/program_media.cpp
     ${ZOP_NATIVE_BUILD}/tools/assetgen/generated/embedded_media.cpp)
-target_compile_options(zop PRIVATE -Wall -Wextra)
 target_compile_definitions(zop PRIVATE ZOP_HAVE_ASSETS=1)
 target_link_libraries(zop PRIVATE zop_core)
 

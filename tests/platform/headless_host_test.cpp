@@ -32,6 +32,7 @@ struct TMenuWindow {
 };
 
 TEST(HeadlessHost, PressKeyTypesTheCharactersOfEnterBackspaceAndEsc) {
+    TTempDir dir;  // the name entered is saved in the records table
     TMenuWindow w;
     TGame& g = *w.Form.Game;
     GiveBoxFont(g);

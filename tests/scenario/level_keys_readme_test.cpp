@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -21,11 +20,7 @@ struct TReadmeRow {
 };
 
 std::string ReadReadme() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../README.md";
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadFile(std::filesystem::path(__FILE__).parent_path() / "../../README.md");
 }
 
 std::string Trimmed(const std::string& s) {

@@ -2,20 +2,12 @@
 
 #include <cstdlib>
 
-#include "platform/random.h"
-#include "resources/embedded_media.h"
+#include "program_start.h"
 
 TShippedProgram::TShippedProgram() : Form(Host, {}), Previous(std::filesystem::current_path()) {
     const char* dir = std::getenv("ZOP_GAME_DIR");
     if (dir) std::filesystem::current_path(dir);
-    Host.KeepFrames = false;
-    Host.MouseX = Host.MouseY = -100;
-    Host.Attach(&Form);
-    LoadEmbeddedMedia(Form.DXMainGraphics, Form.DXWaveList);
-    Form.FormCreate();
-    RandomSeed(1);
-    Form.DXDrawInitialize();
-    for (int step = 0; step < 1000 && Form.Loading(); ++step) Host.Step();
+    StartProgram(Host, Form, 1);  // the tests look at the state it reached
 }
 
 TShippedProgram::~TShippedProgram() { std::filesystem::current_path(Previous); }

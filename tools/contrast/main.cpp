@@ -11,7 +11,6 @@
 #include <string>
 
 #include "contact_sheet.h"
-#include "platform/random.h"
 #include "report.h"
 #include "scene.h"
 #include "style_sheet.h"
@@ -63,7 +62,6 @@ int main(int argc, char** argv) {
     if (frame < 1) return Usage();
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // nothing is heard here
     try {
-        RandomSeed(1);
         TScene scene;
         if (mode == "tables") return Tables(scene, check);
         if (mode == "sheet" && argc >= 3) return WriteContactSheet(scene, argv[2], frame) ? 0 : 1;

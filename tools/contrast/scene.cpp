@@ -4,18 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "resources/embedded_media.h"
+#include "program_start.h"
 
 TScene::TScene() : FForm(FHost, {}) {
-    FHost.MouseX = FHost.MouseY = -100;  // the pointer away from the field
-    FHost.KeepFrames = false;
-    FHost.KeepSounds = false;
-    FHost.Attach(&FForm);
-    LoadEmbeddedMedia(FForm.DXMainGraphics, FForm.DXWaveList);
-    FForm.FormCreate();
-    FForm.DXDrawInitialize();
-    for (int step = 0; step < 1000 && FForm.Loading(); ++step) FHost.Step();
-    if (!FForm.Game || FForm.Game->State != gsMenu)
+    if (!StartProgram(FHost, FForm, 1))
         throw std::runtime_error("the game did not reach its menu: run this in a game folder");
 }
 

@@ -1,5 +1,6 @@
 // Starts the built site on a loopback port and Debian's Chromium headless on it, for the
 // browser tests and the benchmark. Chromium is found on PATH, or named by ZOP_CHROMIUM.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -106,6 +107,16 @@ export const Keys = {
 };
 
 export const press = (page, name) => pressKey(page, ...Keys[name]);
+
+// From "Новая игра", switches the menu's scenario to `name` (a few presses at most) and goes back.
+export async function chooseScenario(page, name) {
+  await press(page, 'down');  // "Сценарий:"
+  for (let i = 0; i < 10 && (await page.evaluate(() => window.zop.scenario())) !== name; ++i) {
+    await press(page, 'enter');
+  }
+  assert.equal(await page.evaluate(() => window.zop.scenario()), name);
+  await press(page, 'up');    // back to "Новая игра"
+}
 
 // The canvas's pixels as RGB bytes, row by row.
 export async function canvasPixels(page) {

@@ -3,7 +3,7 @@
 // there after a reload and after the browser itself restarts.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {openGame, press, pressKey, startSession, State, ticks, waitForState, waitForTicks}
+import {chooseScenario, openGame, press, pressKey, startSession, State, ticks, waitForState, waitForTicks}
   from './browser.mjs';
 import {dropFiles, FLIGHT_TICKS, ONE_TARGET_LEVEL, scenarioBytes} from './scenario.mjs';
 
@@ -12,15 +12,6 @@ before(async () => { session = await startSession(); });
 after(async () => { await session?.close(); });
 
 const SCENARIO = 'one.lev';
-
-async function chooseScenario(page, name) {
-  await press(page, 'down');  // "Сценарий:"
-  for (let i = 0; i < 10 && (await page.evaluate(() => window.zop.scenario())) !== name; ++i) {
-    await press(page, 'enter');
-  }
-  assert.equal(await page.evaluate(() => window.zop.scenario()), name);
-  await press(page, 'up');    // back to "Новая игра"
-}
 
 async function typeRussian(page, word) {
   // Keys of a Russian layout: the character typed, the Latin key at its place.
