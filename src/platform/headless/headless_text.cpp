@@ -49,17 +49,14 @@ public:
         // The glyphs' coverage first, then one blend of the whole line. Where glyphs overlap
         // their coverage bytes are or-ed, as the desktop's font combines them.
         std::vector<uint8_t> cover(size_t(line.Width) * size_t(line.Height), 0);
-        for (const TPlaced& glyph : line.Glyphs) {
-            if (!Render(glyph.Index)) continue;
-            const FT_Bitmap& bitmap = FFace->glyph->bitmap;
-            for (unsigned j = 0; j < bitmap.rows; ++j)
-                for (unsigned i = 0; i < bitmap.width; ++i) {
-                    const int cx = glyph.Left + int(i), cy = glyph.Top + int(j);
+        for (const TPlaced& glyph : line.Glyphs)
+            for (int j = 0; j < glyph.Rows; ++j)
+                for (int i = 0; i < glyph.Width; ++i) {
+                    const int cx = glyph.Left + i, cy = glyph.Top + j;
                     if (cx < 0 || cy < 0 || cx >= line.Width || cy >= line.Height) continue;
                     uint8_t& c = cover[size_t(cy) * size_t(line.Width) + size_t(cx)];
-                    c |= bitmap.buffer[j * bitmap.pitch + i];
+                    c |= glyph.Coverage[size_t(j) * size_t(glyph.Width) + size_t(i)];
                 }
-        }
         for (int j = 0; j < line.Height; ++j)
             for (int i = 0; i < line.Width; ++i)
                 if (const int a = cover[size_t(j) * size_t(line.Width) + size_t(i)])
@@ -74,8 +71,9 @@ public:
 
 private:
     struct TPlaced {
-        FT_UInt Index;
         int Left, Top;  // the glyph picture's corner
+        int Width, Rows;
+        std::vector<uint8_t> Coverage;  // Rows x Width, as FreeType rasterised it
     };
     struct TLine {
         std::vector<TPlaced> Glyphs;
@@ -95,6 +93,17 @@ private:
                FT_Render_Glyph(FFace->glyph, FT_RENDER_MODE_NORMAL) == 0;
     }
 
+    // The glyph just rendered into `slot`, with its picture's corner for a pen at x.
+    TPlaced Placed(const FT_GlyphSlot slot, int x) const {
+        const FT_Bitmap& bitmap = slot->bitmap;
+        TPlaced glyph{x + slot->bitmap_left, FAscent - slot->bitmap_top, int(bitmap.width),
+                      int(bitmap.rows), std::vector<uint8_t>(size_t(bitmap.width) * bitmap.rows)};
+        for (unsigned j = 0; j < bitmap.rows; ++j)
+            std::copy_n(bitmap.buffer + j * bitmap.pitch, bitmap.width,
+                        glyph.Coverage.begin() + ptrdiff_t(j * bitmap.width));
+        return glyph;
+    }
+
     // Places the glyphs on the pen's advances, without kerning, below the line's ascent. The
     // line is the font's height, and grows to take in glyphs that reach past it: one reaching
     // left of the pen's start or above the ascent moves the whole text right or down.
@@ -108,9 +117,8 @@ private:
             const FT_UInt index = FT_Get_Char_Index(FFace, cp);
             if (!Render(index)) continue;
             const FT_GlyphSlot slot = FFace->glyph;
-            const TPlaced glyph{index, int(pen >> 6) + slot->bitmap_left,
-                                FAscent - slot->bitmap_top};
-            line.Glyphs.push_back(glyph);
+            line.Glyphs.push_back(Placed(slot, int(pen >> 6)));
+            const TPlaced& glyph = line.Glyphs.back();
             pen += slot->advance.x;
             left = std::min(left, glyph.Left);
             right = std::max({right, int(pen >> 6), glyph.Left + int(slot->bitmap.width)});
