@@ -14,20 +14,11 @@ e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
 [ "$(xset q 2>/dev/null | awk '/auto repeat:/ {print $3}')" = on ] ||
     e2e_fail "the X server does not repeat held keys, so the test would prove nothing"
 
-# Ids of the about boxes shown now (the box is 273 x 233).
-about_boxes() { xwininfo -root -tree 2>/dev/null | awk '/ 273x233\+/ {print $1}'; }
+# Waits up to $1 seconds until exactly $2 about boxes are shown.
+boxes_shown() { [ "$(e2e_about_boxes | wc -l)" = "$1" ]; }
+wait_boxes() { e2e_wait_until "$1" boxes_shown "$2"; }
 
-# Waits up to $1 seconds until about_boxes prints exactly $2 lines.
-wait_boxes() {
-    local limit=$1 want=$2
-    for _ in $(seq 1 $((limit * 20))); do
-        [ "$(about_boxes | wc -l)" = "$want" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended $1: $(tail -n 3 "$E2E_TMP/stderr.txt")"; }
+alive() { e2e_alive "$E2E_GAME_PID" || e2e_fail "the game ended $1: $(tail -n 3 "$E2E_TMP/stderr.txt")"; }
 
 e2e_start_game "$E2E_TMP"
 WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
@@ -40,7 +31,7 @@ xdotool keydown Return
 seen=$E2E_TMP/seen.txt
 : >"$seen"
 end=$((SECONDS + 3))
-while [ $SECONDS -lt $end ]; do about_boxes >>"$seen"; sleep 0.05; done
+while [ $SECONDS -lt $end ]; do e2e_about_boxes >>"$seen"; sleep 0.05; done
 xdotool keyup Return
 alive "while Enter was held"
 wait_boxes 10 1 || e2e_fail "the box is not open after Enter was held (seen: $(sort -u "$seen" | wc -l))"
@@ -61,12 +52,12 @@ last=x
 quiet_since=$SECONDS
 deadline=$((SECONDS + 60))
 while [ $SECONDS -lt $deadline ] && [ $((SECONDS - quiet_since)) -lt 3 ]; do
-    now=$(about_boxes | tr '\n' ' ')
+    now=$(e2e_about_boxes | tr '\n' ' ')
     [ "$now" = "$last" ] || quiet_since=$SECONDS
     last=$now
     sleep 0.1
 done
-if [ "$(about_boxes | wc -l)" -gt 0 ]; then
+if [ "$(e2e_about_boxes | wc -l)" -gt 0 ]; then
     xdotool key Return
     wait_boxes 10 0 || e2e_fail "the box does not close after the quick presses"
 fi

@@ -25,10 +25,7 @@ fail() { e2e_fail "$@"; }
 # happens only after the compile mode has done its work.
 dismiss_until_main_window() {
     local w
-    for w in $(e2e_message_windows); do
-        xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w" 2>/dev/null
-        xdotool key --window "$w" Return 2>/dev/null
-    done
+    for w in $(e2e_message_windows); do e2e_press_return "$w"; done
     for w in $(timeout 10 xdotool search --onlyvisible --name '^Zop$' 2>/dev/null); do
         [ "$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ {print $2}')" = 750x519 ] &&
             return 0

@@ -218,13 +218,20 @@ e2e_message_windows() {
 # Waits up to $1 seconds (default 30) for a message box titled "Zop" and prints its id.
 e2e_wait_message() { e2e_wait_output "${1:-30}" e2e_message_windows; }
 
+# Focuses window $1 and presses Return in it.
+e2e_press_return() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+    xdotool key --window "$1" Return 2>/dev/null || true
+}
+
+# Ids of the about boxes shown now (the box is 273 x 233).
+e2e_about_boxes() { xwininfo -root -tree 2>/dev/null | awk '/ 273x233\+/ {print $1}'; }
+
 # Presses Return in the first message box titled "Zop" (waits up to $1 seconds, default 30).
 e2e_dismiss_message() {
     local id
     id=$(e2e_wait_message "${1:-30}") || return 1
-    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null
-    xdotool key --window "$id" Return 2>/dev/null || true
-    return 0
+    e2e_press_return "$id"
 }
 
 # Presses Return in message boxes until process $1 ends, at most $2 seconds (default 30); its
@@ -234,10 +241,7 @@ e2e_dismiss_until_exit() {
     deadline=$((SECONDS + limit))
     while e2e_alive "$pid"; do
         [ "$SECONDS" -lt "$deadline" ] || return 1
-        for id in $(e2e_message_windows); do
-            xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null
-            xdotool key --window "$id" Return 2>/dev/null || true
-        done
+        for id in $(e2e_message_windows); do e2e_press_return "$id"; done
         e2e_wait_until 1 e2e_ended "$pid" || true
     done
     wait "$pid"

@@ -13,7 +13,7 @@ e2e_require xwininfo
 e2e_start_x
 e2e_tmpdir
 e2e_link_game_files "$GAME_DIR" "$E2E_TMP"
-about_box_shown() { [ -n "$(xwininfo -root -tree 2>/dev/null | awk '/ 273x233\+/')" ]; }
+about_box_shown() { [ -n "$(e2e_about_boxes)" ]; }
 listing() { (cd "$E2E_TMP" && ls -A | grep -v -e '^stderr.txt$' -e '^stdout.txt$'); }
 before=$(listing)
 
@@ -26,7 +26,7 @@ end_by_signal() {
     [ "$E2E_STATUS" = 0 ] || e2e_fail "SIG$signal $what ended the game with status $E2E_STATUS"
     echo "SIG$signal $what: ended after $((($(date +%s%N) - start) / 1000000)) ms"
     [ -z "$(e2e_message_windows)" ] || e2e_fail "a message box outlived the game ($what)"
-    [ -z "$(xwininfo -root -tree 2>/dev/null | awk '/ 273x233\+/')" ] ||
+    [ -z "$(e2e_about_boxes)" ] ||
         e2e_fail "the about box outlived the game ($what)"
     [ "$(listing)" = "$before" ] || e2e_fail "the game left files behind ($what): $(listing)"
 }
