@@ -4,9 +4,7 @@
 //   zop-pot --check FILE SCENARIO.lev...  ends with status 1 when FILE is not that template
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "game/game.h"
 #include "platform/encoding.h"
 #include "po_file.h"
+#include "resources/bytes.h"
 
 namespace {
 
@@ -85,13 +84,6 @@ bool MakeTemplate(const std::vector<std::string>& scenarios, std::string& out) {
     return true;
 }
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,15 +100,13 @@ int main(int argc, char** argv) {
     std::string text;
     if (!MakeTemplate(std::vector<std::string>(argv + 3, argv + argc), text)) return 2;
     if (check) {
-        if (ReadText(file) == text) return 0;
+        std::string current;  // a file that cannot be read holds no template
+        if (ReadFileToString(file, current, 0) && current == text) return 0;
         std::fprintf(stderr, "%s is not the template of the game's texts; run scripts/update-po\n",
                      file.c_str());
         return 1;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (out) return 0;
+    if (WriteStringToFile(file, text)) return 0;
     std::fprintf(stderr, "zop-pot: %s cannot be written\n", file.c_str());
     return 2;
 }
