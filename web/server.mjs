@@ -1,7 +1,10 @@
 // A small static server for the built site, on 127.0.0.1 only:
 //   node web/server.mjs SITE_DIR [PORT]     (PORT 0 picks a free one)
 // Prints one line naming the address. Files are sent gzip-compressed when the browser accepts
-// it, as an ordinary web host does.
+// it, as an ordinary web host does. A file whose name holds its content's hash (the build names
+// all but the page and its service worker so) never changes: browsers may keep it for a year
+// without asking again. The page and the worker are asked for again on every visit, so a new
+// build is found at once.
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -14,7 +17,11 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+export const cacheControl = (path) => (HASHED.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache');
 
 export function startServer(siteDir, port = 0) {
   const root = resolve(siteDir);
@@ -29,7 +36,7 @@ export function startServer(siteDir, port = 0) {
       const body = await readFile(path);
       const headers = {
         'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
+        'Cache-Control': cacheControl(path),
       };
       let out = body;
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {

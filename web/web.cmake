@@ -4,7 +4,11 @@
 # built for WebAssembly (ZOP_WEB_JPEG), so pictures decode exactly as on the desktop.
 set(ZOP_NATIVE_BUILD "" CACHE PATH "a desktop build folder: its game data and embedded media")
 set(ZOP_WEB_JPEG "" CACHE PATH "libjpeg built for WebAssembly: include/ and lib/libjpeg.a")
+# The build puts the page together in ${ZOP_STAGE_DIR} under plain names; the site served is made
+# from it with content-hashed names (web/hash-site.mjs).
+set(ZOP_STAGE_DIR ${CMAKE_BINARY_DIR}/stage)
 set(ZOP_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+find_program(ZOP_NODE NAMES node nodejs REQUIRED)
 if(NOT EXISTS ${ZOP_NATIVE_BUILD}/game/main.lev)
     message(FATAL_ERROR "ZOP_NATIVE_BUILD must name a built desktop build folder")
 endif()
@@ -42,22 +46,29 @@ endforeach()
 target_link_options(zop PRIVATE
     ${ZOP_PRELOAD}
     "SHELL:--js-library ${ZOP_PAGE_LIBRARY}"
-    -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web
-    -sEXPORTED_RUNTIME_METHODS=ENV,FS,ccall,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8
+    -sEXPORTED_RUNTIME_METHODS=ENV,FS,ccall,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free
     -sMODULARIZE=1
     -sEXPORT_NAME=createZop)
-set_target_properties(zop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZOP_SITE_DIR} SUFFIX .js
+set_target_properties(zop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZOP_STAGE_DIR} SUFFIX .js
     LINK_DEPENDS ${ZOP_PAGE_LIBRARY})
 
-# The page around the module.
+# The page around the module, its icons drawn by the desktop build's icon tool, then the site.
 file(GLOB_RECURSE ZOP_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/site/*)
-set(ZOP_WEB_ICON ${ZOP_NATIVE_BUILD}/packaging/zop-64.png)
+set(ZOP_MAKE_ICON ${ZOP_NATIVE_BUILD}/zop_make_icon)
+set(ZOP_WEB_ICONS ${ZOP_STAGE_DIR}/icon.png ${ZOP_STAGE_DIR}/icon-192.png ${ZOP_STAGE_DIR}/icon-512.png
+    ${ZOP_STAGE_DIR}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${ZOP_WEB_ICONS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZOP_STAGE_DIR}
+    COMMAND ${ZOP_MAKE_ICON} 64 ${ZOP_STAGE_DIR}/icon.png 192 ${ZOP_STAGE_DIR}/icon-192.png
+        512 ${ZOP_STAGE_DIR}/icon-512.png maskable:512 ${ZOP_STAGE_DIR}/icon-maskable-512.png
+    DEPENDS ${ZOP_MAKE_ICON}
+    COMMENT "Drawing the web app's icons")
 add_custom_target(zop_site ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web/site ${ZOP_SITE_DIR}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZOP_WEB_ICON} ${ZOP_SITE_DIR}/icon.png
-    DEPENDS ${ZOP_PAGE_FILES} ${ZOP_WEB_ICON} zop
-    COMMENT "Copying the page")
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/web/site ${ZOP_STAGE_DIR}
+    COMMAND ${ZOP_NODE} ${CMAKE_SOURCE_DIR}/web/hash-site.mjs ${ZOP_STAGE_DIR} ${ZOP_SITE_DIR}
+    DEPENDS ${ZOP_PAGE_FILES} ${ZOP_WEB_ICONS} ${CMAKE_SOURCE_DIR}/web/hash-site.mjs zop
+    COMMENT "Making the site with hashed file names")

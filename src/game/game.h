@@ -241,6 +241,10 @@ public:
     void MenuKey(bool down, bool activate);
     void ActivateMenuItem();
     void NextScenario();
+    // The file `name` of the game's folder was changed or removed from outside the game (another
+    // copy of the game stored it): the records table shown is read again, and a chosen scenario
+    // that is gone gives way to the shipped one.
+    void FileChangedOutside(const std::string& name);
 
     // ---- End screens (screens/) ----
     int32_t ColumnFirstPicture = 0;

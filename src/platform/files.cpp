@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -33,6 +35,16 @@ void FlushFolder(const std::string& folder) {
     if (dir < 0) return;
     ::fsync(dir);
     ::close(dir);
+}
+
+// The file's bytes as stored now; none when it is not a readable file.
+std::optional<std::string> ReadStoredFile(const std::string& name) {
+    if (!FileExists(name)) return std::nullopt;
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace
@@ -95,6 +107,11 @@ TCreateResult TFiles::CreateNew(const std::string& name, const std::string& byte
     }
     Changed(name);
     return crCreated;
+}
+
+bool TFiles::Amend(const std::string& name, const TFileChange& change) {
+    const std::optional<std::string> changed = change(ReadStoredFile(name));
+    return !changed || Replace(name, *changed);
 }
 
 void TFiles::Changed(const std::string&) {}

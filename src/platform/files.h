@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ bool FileExists(const std::string& name);
 // Writes all of [data, data + size) to an open descriptor, going on after interruptions and
 // short writes; false when a write fails.
 bool WriteAll(int fd, const char* data, size_t size);
+
+// A change of a file's bytes: given the file as stored (none when it does not exist), the bytes
+// to store instead, or none to leave it as it is.
+using TFileChange = std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
 
 enum TCreateResult : uint8_t {
     crCreated,  // the file is new and holds the bytes
@@ -35,6 +41,9 @@ public:
     virtual bool Replace(const std::string& name, const std::string& bytes);
     // Creates the file only if no entry of that name exists, and writes bytes into it.
     virtual TCreateResult CreateNew(const std::string& name, const std::string& bytes);
+    // Reads the file as stored now, hands it to change and writes what it returns atomically, all
+    // under the file's lock. False when the change could not be written.
+    virtual bool Amend(const std::string& name, const TFileChange& change);
 
 protected:
     // Runs after a successful Replace or CreateNew, with the name of the file written.

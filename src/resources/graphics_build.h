@@ -17,6 +17,10 @@ public:
 
     // Runs the next step; false once the build has ended, finished or failed.
     bool Step();
+    // How much of the build has run, from 0 to 1 (a loading screen's progress).
+    double Done() const { return FNext >= kSteps ? 1.0 : double(FNext) / kSteps; }
+
+    static constexpr int kSteps = 11;
 
 private:
     bool RunStep(int step);  // false to end the build early (a container is missing)

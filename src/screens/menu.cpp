@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/image_list.h"
+#include "scenario/scenario_file.h"
 #include "screens/screen_text.h"
 
 namespace {
@@ -262,4 +263,13 @@ void TGame::NextScenario() {
         }
     }
     SetScenario(names[next]);
+}
+
+void TGame::FileChangedOutside(const std::string& name) {
+    if (strcasecmp(name.c_str(), ScenarioName.c_str()) == 0 && !FileExists(ScenarioName)) {
+        SetScenario(Text(10));
+        MenuItems[msScenario].Caption = ScenarioCaption(ScenarioName);
+    } else if (strcasecmp(name.c_str(), RecordsFileName(ScenarioName).c_str()) == 0) {
+        LoadRecords(name);
+    }
 }

@@ -1,8 +1,11 @@
-// The page around the game: it starts the program (zop.js and zop.wasm) in the page's language
-// and gives it the page's canvas, font, sound, dialogs, storage and dropped files (page/*.js).
-// The program reaches them through Module.zopPage.
+// The page around the game: it downloads the program (zop.wasm) and its data (zop.data) with a
+// progress bar, starts it (zop.js) in the page's language and gives it the page's canvas, font,
+// sound, dialogs, storage and the player's files (page/*.js). The program reaches them through
+// Module.zopPage. A service worker keeps the whole build for offline play.
+import {BUILD} from './page/build.js';
 import {createDialogs} from './page/dialogs.js';
-import {acceptDrops} from './page/drop.js';
+import {acceptFiles} from './page/drop.js';
+import {showFiles} from './page/files.js';
 import {pageLanguage, showPageTexts} from './page/language.js';
 import {createSound} from './page/sound.js';
 import {createStore, GAME_DIR} from './page/store.js';
@@ -12,6 +15,9 @@ import {createView} from './page/view.js';
 const stage = document.getElementById('zop-stage');
 const canvas = document.getElementById('zop-canvas');
 const status = document.getElementById('zop-status');
+const overlay = document.getElementById('zop-overlay');
+const progress = document.getElementById('zop-progress');
+const again = document.getElementById('zop-again');
 const query = new URLSearchParams(location.search);
 const language = pageLanguage();
 const texts = showPageTexts(language);
@@ -25,11 +31,33 @@ const game = {
 };
 
 const view = createView(stage, canvas, game);
+view.fit();  // the field's size from the first frame the page shows
 const text = createText();
 const sound = createSound();
 const dialogs = createDialogs(canvas, game);
 const store = createStore(game, dialogs.message, texts);
-acceptDrops(stage, game, dialogs.message, store.fileChanged, texts);
+const chooser = acceptFiles(stage, game, dialogs.message, store.fileChanged, texts);
+const files = showFiles(document.getElementById('zop-files'), game, store, chooser.choose, texts);
+
+// The overlay over the field: a line, a bar from 0 to 1 (none: no bar) and a button.
+function overlayShows(line, done, button = null) {
+  overlay.hidden = false;
+  status.textContent = line;
+  progress.hidden = done === null;
+  if (done !== null) progress.value = done;
+  again.hidden = !button;
+  if (button) {
+    again.textContent = button.text;
+    again.onclick = button.act;
+  }
+}
+const reload = {text: texts.reload, act: () => location.reload()};
+function failed(line, error) {
+  game.closed = true;
+  overlayShows(line, null, reload);
+  again.focus();
+  if (error) console.error(error);
+}
 
 const takesInput = () => !game.closed && !dialogs.isOpen();
 // The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
@@ -56,15 +84,17 @@ const zopPage = {
   about: dialogs.about,
   openUrl: dialogs.openUrl,
   fileChanged: store.fileChanged,
+  amend: store.amend,
   seed,
   attach(address) {
     game.app = address;
-    status.textContent = '';
     canvas.focus();
+    files.render();
   },
   closed() {
     game.closed = true;
-    status.textContent = texts.closed;
+    overlayShows(texts.closed, null, {text: texts.again, act: () => location.reload()});
+    again.focus();
   },
 };
 
@@ -79,6 +109,10 @@ function testHooks(m) {
     readFile: (name) => Array.from(m.FS.readFile(`${GAME_DIR}/${name.replace(/[/\\]/g, '')}`)),
     storedSaves: store.saves,
     storeReady: store.ready,
+    storeSettled: store.settled,
+    saveResult: (points, name) => m.ccall('zop_save_result', null, ['number', 'number', 'string'],
+                                          [game.app, points, name]),
+    build: () => BUILD,
     audioState: sound.state,
     suspendAudio: sound.suspend,
     soundsPlayed: sound.played,
@@ -104,21 +138,86 @@ function testHooks(m) {
   };
 }
 
-createZop({
-  canvas,
-  zopPage,
-  print: (line) => console.log(line),
-  printErr: (line) => console.warn(line),
-  preRun: [(m) => {
-    game.module = m;
-    // The program reads its language from here when it starts, whatever the browser's LANG.
-    m.ENV.ZOP_LANG = language;
-    store.restore(m);
-  }],
-}).then((m) => {
+// The share of the bar the download takes; the graphics build takes the rest.
+const DOWNLOAD_SHARE = 0.8;
+
+// A file of the build, read as it comes so the bar can follow it.
+async function download(name, got) {
+  const response = await fetch(BUILD.files[name] || name).catch(() => null);
+  if (!response?.ok || !response.body) throw Object.assign(new Error(`${name} not downloaded`), {file: name});
+  const reader = response.body.getReader();
+  const parts = [];
+  for (let size = 0; ;) {
+    const {done, value} = await reader.read().catch(() => { throw Object.assign(new Error(), {file: name}); });
+    if (done) break;
+    parts.push(value);
+    size += value.length;
+    got(size);
+  }
+  const bytes = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+  parts.reduce((at, p) => (bytes.set(p, at), at + p.length), 0);
+  return bytes;
+}
+
+async function downloadAll() {
+  const names = ['zop.wasm', 'zop.data'];
+  const expected = names.map((n) => BUILD.sizes[n] || 1);
+  const total = expected.reduce((a, b) => a + b, 0);
+  const got = names.map(() => 0);
+  const shown = () => overlayShows(texts.downloading,
+    DOWNLOAD_SHARE * Math.min(1, got.reduce((a, b) => a + b, 0) / total));
+  shown();
+  return Promise.all(names.map((name, i) => download(name, (n) => {
+    got[i] = Math.min(n, expected[i]);
+    shown();
+  })));
+}
+
+// Follows the graphics build behind the game's loading screen, then leaves the field to it.
+function followStartUp(m) {
+  if (game.closed) return;
+  const done = game.app ? m._zop_loading_done(game.app) : 0;
+  if (done >= 1) {
+    overlay.hidden = true;
+    return;
+  }
+  overlayShows(texts.starting, DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * done);
+  requestAnimationFrame(() => followStartUp(m));
+}
+
+async function start() {
+  if (typeof window.createZop !== 'function') return failed(texts.notDownloaded('zop.js'));
+  let wasm, data;
+  try {
+    [wasm, data] = await downloadAll();
+  } catch (error) {
+    return failed(texts.notDownloaded(error.file || 'zop.wasm'), error);
+  }
+  const m = await window.createZop({
+    canvas,
+    zopPage,
+    wasmBinary: wasm.buffer,
+    getPreloadedPackage: () => data.buffer,
+    locateFile: (path) => BUILD.files[path] || path,
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    // The program's own failure text is for developers: the console has it, the player a line.
+    onAbort: (what) => failed(texts.failed, what),
+    preRun: [(module) => {
+      game.module = module;
+      // The program reads its language from here when it starts, whatever the browser's LANG.
+      module.ENV.ZOP_LANG = language;
+      store.restore(module);
+    }],
+  }).catch((error) => failed(texts.failed, error));
+  if (!m) return;
   view.fit();
   window.zop = testHooks(m);
-}, (error) => {
-  status.textContent = texts.failed(error);
-  console.error(error);
-});
+  followStartUp(m);
+}
+
+// The service worker keeps this build for the next visits, offline too.
+if ('serviceWorker' in navigator && !query.has('nosw')) {
+  navigator.serviceWorker.register('sw.js').catch((error) => console.info(`No offline copy: ${error.message}`));
+}
+start();

@@ -12,12 +12,22 @@ export const TEXTS = {
   ru: {
     description: 'Zop: тир с летающим прицелом',
     canvasLabel: 'Игровое поле Zop',
-    loading: 'Загрузка…',
     help: 'Стрелки — скорость прицела, пробел — выстрел, F11 — во весь экран. Перетащите на ' +
           'страницу файл `.lev`, чтобы добавить сценарий, или `.win`, чтобы посмотреть сертификат.',
     ok: 'OK',
-    closed: 'Игра закрыта. Обновите страницу, чтобы сыграть снова.',
-    failed: (error) => `Игру не удалось запустить: ${error}`,
+    closed: 'Игра закрыта.',
+    again: 'Играть снова',
+    downloading: 'Загрузка игры…',
+    starting: 'Подготовка графики…',
+    notDownloaded: (name) => `Не удалось загрузить файл игры «${name}». Проверьте соединение и обновите страницу.`,
+    failed: 'Игру не удалось запустить. Обновите страницу, чтобы попробовать снова.',
+    reload: 'Обновить страницу',
+    yourFiles: 'Ваши файлы',
+    openFile: 'Открыть сценарий или сертификат…',
+    download: 'Скачать',
+    downloadFile: (name) => `Скачать ${name}`,
+    remove: 'Удалить',
+    removeFile: (name) => `Удалить сценарий ${name}`,
     noStorage: 'Рекорды и сертификаты не сохранятся: хранилище этого браузера недоступно.',
     notStored: 'Не удалось сохранить рекорды и сертификаты в этом браузере.',
     badScenarioName: (name) => `Сценарий «${name}» нельзя добавить: выберите другое имя файла.`,
@@ -29,12 +39,22 @@ export const TEXTS = {
   en: {
     description: 'Zop: a shooting gallery with a flying sight',
     canvasLabel: 'The Zop playing field',
-    loading: 'Loading…',
     help: 'Arrows change the sight\'s speed, Space fires, F11 is fullscreen. Drop a `.lev` file ' +
           'on the page to add a scenario, or a `.win` file to see a certificate.',
     ok: 'OK',
-    closed: 'The game is closed. Reload the page to play again.',
-    failed: (error) => `The game could not start: ${error}`,
+    closed: 'The game is closed.',
+    again: 'Play again',
+    downloading: 'Downloading the game…',
+    starting: 'Preparing the graphics…',
+    notDownloaded: (name) => `The game's file “${name}” could not be downloaded. Check the connection and reload the page.`,
+    failed: 'The game could not start. Reload the page to try again.',
+    reload: 'Reload the page',
+    yourFiles: 'Your files',
+    openFile: 'Open a scenario or certificate…',
+    download: 'Download',
+    downloadFile: (name) => `Download ${name}`,
+    remove: 'Remove',
+    removeFile: (name) => `Remove the scenario ${name}`,
     noStorage: 'Records and certificates will not be kept: this browser\'s storage is unavailable.',
     notStored: 'Records and certificates could not be stored in this browser.',
     badScenarioName: (name) => `The scenario “${name}” cannot be added: choose another file name.`,
@@ -84,7 +104,7 @@ export function showPageTexts(language) {
   document.documentElement.lang = language;
   document.querySelector('meta[name="description"]').content = t.description;
   document.getElementById('zop-canvas').setAttribute('aria-label', t.canvasLabel);
-  document.getElementById('zop-status').textContent = t.loading;
+  document.getElementById('zop-status').textContent = t.downloading;
   fillMarked(document.getElementById('zop-help'), t.help);
   document.querySelector('#zop-message button').textContent = t.ok;
   return t;

@@ -20,5 +20,8 @@ void zop_page_open_url(const char* utf8);
 void zop_page_toggle_fullscreen();
 void zop_page_closed();
 void zop_page_file_changed(const char* name);  // the game wrote this file
+// The game changed this file in memory; the page makes kept change `id` to the stored file
+// (zop_apply_change) and hands the result back.
+void zop_page_amend(const char* name, int id);
 uint32_t zop_page_seed();  // a fixed random seed asked for by the page's address, or 0
 }

@@ -80,6 +80,10 @@ mergeInto(LibraryManager.library, {
     Module.zopPage.fileChanged(UTF8ToString(name));
   },
 
+  zop_page_amend: function (name, id) {
+    Module.zopPage.amend(UTF8ToString(name), id);
+  },
+
   zop_page_seed: function () {
     return Module.zopPage.seed();
   },

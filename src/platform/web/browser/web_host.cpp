@@ -32,7 +32,29 @@ EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user) {
 
 }  // namespace
 
-void TWebFiles::Changed(const std::string& name) { zop_page_file_changed(name.c_str()); }
+void TWebFiles::Changed(const std::string& name) {
+    if (!FQuiet) zop_page_file_changed(name.c_str());
+}
+
+bool TWebFiles::Amend(const std::string& name, const TFileChange& change) {
+    FQuiet = true;
+    const bool ok = TFiles::Amend(name, change);
+    FQuiet = false;
+    if (!ok) return false;
+    const int id = FNextChange++;
+    FKept[id] = change;
+    zop_page_amend(name.c_str(), id);
+    return true;
+}
+
+bool TWebFiles::ApplyKept(int id, const std::optional<std::string>& stored) {
+    auto it = FKept.find(id);
+    if (it == FKept.end()) return false;
+    const std::optional<std::string> changed = it->second(stored);
+    if (!changed) return false;
+    FAmended = *changed;
+    return true;
+}
 
 TWebHost::TWebHost(int fieldW, int fieldH)
     : FFieldW(fieldW), FFieldH(fieldH), FRgba(size_t(fieldW) * fieldH) {}

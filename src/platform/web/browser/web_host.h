@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,26 @@
 class TForm1;
 
 // The game's folder in the page's memory; every file the game writes is handed to the page,
-// which keeps it in the browser's storage.
+// which keeps it in the browser's storage, shared by every tab of the game.
 class TWebFiles : public TFiles {
+public:
+    // The change is made to the copy in memory at once, so the game goes on; the page then makes
+    // the same change to the file as the browser stores it, under that file's lock, and hands
+    // the result back into memory (another tab may have stored the file meanwhile).
+    bool Amend(const std::string& name, const TFileChange& change) override;
+    // Kept change number `id` made to the bytes the page read; FAmended holds its result.
+    bool ApplyKept(int id, const std::optional<std::string>& stored);
+    void Forget(int id) { FKept.erase(id); }
+    const std::string& Amended() const { return FAmended; }
+
 protected:
     void Changed(const std::string& name) override;
+
+private:
+    std::map<int, TFileChange> FKept;  // changes the page has still to make, by number
+    int FNextChange = 1;
+    bool FQuiet = false;  // Amend's own write in memory is not handed to the page as a whole
+    std::string FAmended;
 };
 
 // The host of the browser build: the page's canvas shows the back buffer, the page's keys and
@@ -63,6 +80,7 @@ public:
     std::unique_ptr<TTextRenderer> CreateTextRenderer(int pixelHeight) override;
     std::unique_ptr<TAudioBackend> OpenAudio() override;
     TFiles& Files() override { return FFiles; }
+    TWebFiles& WebFiles() { return FFiles; }
     // A page has threads only with cross-origin isolation, which a plain static host does not
     // give: the game builds its graphics a step per tick.
     bool HasWorkerThreads() const override { return false; }

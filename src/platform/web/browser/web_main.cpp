@@ -10,11 +10,13 @@
 
 #include "app/form1.h"
 #include "app/program_media.h"
+#include "common/text_table.h"
 #include "common/play_measures.h"
 #include "platform/random.h"
 #include "platform/scaling.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"
+#include "resources/graphics_build.h"
 
 namespace {
 
@@ -53,6 +55,38 @@ EMSCRIPTEN_KEEPALIVE void zop_show_certificate(TWebApp* app, const char* path,
     app->Form.ShowCertificateFile(path, shownName);
 }
 
+// The page read the stored file for kept change `id` (`size` bytes at `bytes`, or size -1 when
+// there is none): the changed bytes' length, at zop_amended(), or -1 when nothing is to be stored.
+EMSCRIPTEN_KEEPALIVE int zop_apply_change(TWebApp* app, int id, const char* bytes, int size) {
+    std::optional<std::string> stored;
+    if (size >= 0) stored.emplace(bytes, size_t(size));
+    if (!app->Host.WebFiles().ApplyKept(id, stored)) return -1;
+    return int(app->Host.WebFiles().Amended().size());
+}
+EMSCRIPTEN_KEEPALIVE const char* zop_amended(TWebApp* app) {
+    return app->Host.WebFiles().Amended().data();
+}
+// The page has stored kept change `id`, or given it up.
+EMSCRIPTEN_KEEPALIVE void zop_forget_change(TWebApp* app, int id) {
+    app->Host.WebFiles().Forget(id);
+}
+// The page put another tab's version of the file `name` into the game's folder, or removed it.
+EMSCRIPTEN_KEEPALIVE void zop_file_changed_outside(TWebApp* app, const char* name) {
+    if (app->Form.Game) app->Form.Game->FileChangedOutside(name);
+}
+// How far the start-up has come, from 0 to 1: the graphics build behind the loading screen.
+EMSCRIPTEN_KEEPALIVE double zop_loading_done(TWebApp* app) {
+    const TGame* game = app->Form.Game.get();
+    if (!game || game->State == gsNone) return 0;
+    if (game->State != gsLoading) return 1;
+    return game->InlineBuild ? game->InlineBuild->Done() : 0;
+}
+
+// A file the player gave the page cannot be a scenario: the game's message for a damaged one.
+EMSCRIPTEN_KEEPALIVE void zop_file_damaged(TWebApp* app, const char* shownName) {
+    app->Form.Dialogs.ShowFileMessage(Text(11), shownName);
+}
+
 // The player closed the page's dialog number `id`.
 EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
 
@@ -75,6 +109,18 @@ EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
     for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
 }
 EMSCRIPTEN_KEEPALIVE void zop_seed(uint32_t seed) { RandomSeed(seed); }
+// A result saved as the name entry saves it when Enter is pressed (no certificate).
+EMSCRIPTEN_KEEPALIVE void zop_save_result(TWebApp* app, int points, const char* name) {
+    if (!app->Form.Game) return;
+    TGame& game = *app->Form.Game;
+    game.LastResult = TScoreRec{};
+    game.LastResult.Used = 1;
+    game.LastResult.Name = std::string(name).substr(0, kNameLength);
+    game.LastResult.Name.resize(kNameLength, ' ');
+    game.LastResult.Points = points;
+    game.LastResult.LevelNumber = 1;
+    game.ResultKey(13, false);
+}
 // Menu item n's box in field pixels: x, y, width, height into `box`; false when it is hidden.
 EMSCRIPTEN_KEEPALIVE int zop_menu_item(TWebApp* app, int n, int* box) {
     if (!app->Form.Game || n < 1 || n > kMenuSlots) return 0;

@@ -1,0 +1,48 @@
+// The player's files under the field: each records table, certificate and added scenario can be
+// downloaded, an added scenario removed again, and a file opened with the file chooser.
+const SHIPPED = /^(main|training)\.lev$/i;
+
+export function showFiles(box, game, store, choose, texts) {
+  function download(name) {
+    const bytes = game.module.FS.readFile(`/zop/${name}`);
+    const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    const a = Object.assign(document.createElement('a'), {href: url, download: name});
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  function button(text, label, act) {
+    const b = Object.assign(document.createElement('button'), {type: 'button', textContent: text});
+    b.setAttribute('aria-label', label);
+    b.addEventListener('click', act);
+    return b;
+  }
+
+  function fileLine(name) {
+    const li = document.createElement('li');
+    const code = Object.assign(document.createElement('code'), {textContent: name});
+    li.append(code, ' ', button(texts.download, texts.downloadFile(name), () => download(name)));
+    if (/\.lev$/i.test(name)) {
+      li.append(' ', button(texts.remove, texts.removeFile(name), () => {
+        store.remove(name);
+        box.querySelector('button')?.focus();
+      }));
+    }
+    return li;
+  }
+
+  function render() {
+    const names = store.list().filter((n) => !SHIPPED.test(n));
+    const open = button(texts.openFile, texts.openFile, choose);
+    open.className = 'open';
+    const list = document.createElement('ul');
+    list.append(...names.map(fileLine));
+    const heading = Object.assign(document.createElement('h2'), {textContent: texts.yourFiles});
+    box.replaceChildren(heading, open, ...(names.length ? [list] : []));
+  }
+
+  store.onChange(render);
+  return {render};
+}
