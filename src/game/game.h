@@ -259,6 +259,8 @@ public:
     void ClearRecords();
     bool LoadRecords(const std::string& fileName);
     bool SaveRecords(const std::string& fileName);
+    // Saves a new result into the table as stored now, then shows that table.
+    bool SaveResult(const std::string& fileName, const TScoreRec& result);
     static bool RanksAbove(const TScoreRec& e, const TScoreRec& r);
     void SortRecords();
     int FindRecordPlace(const TScoreRec& r);

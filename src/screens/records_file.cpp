@@ -108,6 +108,20 @@ uint32_t SealCheckValue(const std::string& bytes, size_t offset) {
     return check;
 }
 
+bool ParseRecordsTable(const std::string& bytes, TScoreRec records[kRecordCount + 1]) {
+    if (bytes.size() != kRecordsFileSize) return false;
+    for (int i = 1; i <= kRecordCount; ++i)
+        records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
+    return SealCheckValue(bytes, kRecordCount * kScoreRecSize) == RecordsCheckValue(records);
+}
+
+std::string RecordsTableBytes(const TScoreRec records[kRecordCount + 1]) {
+    std::string bytes;
+    bytes.reserve(kRecordsFileSize);
+    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(records[i]);
+    return bytes + MakeSeal(RecordsCheckValue(records));
+}
+
 void TGame::ClearRecords() {
     for (auto& r : Records) r.Used = 0;
 }
@@ -135,13 +149,31 @@ bool TGame::LoadRecords(const std::string& fileName) {
 }
 
 bool TGame::SaveRecords(const std::string& fileName) {
-    std::string bytes;
-    bytes.reserve(kRecordsFileSize);
-    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(Records[i]);
-    bytes += MakeSeal(RecordsCheckValue(Records));
-    if (!Files() || !Files()->Replace(fileName, bytes)) {
+    if (!Files() || !Files()->Replace(fileName, RecordsTableBytes(Records))) {
         ShowFileMessage(Text(33), fileName);
         return false;
     }
+    return true;
+}
+
+bool TGame::SaveResult(const std::string& fileName, const TScoreRec& result) {
+    // Another copy of the game may have saved into the table since this one read it: the result
+    // goes into the table as stored now. A table that is missing or cannot be read is replaced
+    // by this game's own, as a plain save would.
+    TScoreRec own[kRecordCount + 1];
+    for (int i = 1; i <= kRecordCount; ++i) own[i] = Records[i];
+    const std::string ownBytes = RecordsTableBytes(own);
+    const TFileChange change = [result, ownBytes](const std::optional<std::string>& stored)
+        -> std::optional<std::string> {
+        TScoreRec table[kRecordCount + 1];
+        if (!stored || !ParseRecordsTable(*stored, table)) return ownBytes;
+        if (RankResult(table, result) < 0) return std::nullopt;  // it does not make the table
+        return RecordsTableBytes(table);
+    };
+    if (!Files() || !Files()->Amend(fileName, change)) {
+        ShowFileMessage(Text(33), fileName);
+        return false;
+    }
+    LoadRecords(fileName);
     return true;
 }

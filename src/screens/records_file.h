@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "screens/score.h"
@@ -18,3 +19,12 @@ uint32_t RecordsCheckValue(const TScoreRec records[kRecordCount + 1]);
 std::string MakeSeal(uint32_t check);
 // The check value held by a seal record.
 uint32_t SealCheckValue(const std::string& bytes, size_t offset);
+
+// The entries of a whole, sealed table file; false when the bytes are not one.
+bool ParseRecordsTable(const std::string& bytes, TScoreRec records[kRecordCount + 1]);
+// The table file of entries 1..10 with a fresh seal.
+std::string RecordsTableBytes(const TScoreRec records[kRecordCount + 1]);
+// Sorts a table by the ranking rules and ranks result into it; its place, or -1 when it does
+// not make the table (records_table.cpp).
+void SortRecordsTable(TScoreRec records[kRecordCount + 1]);
+int RankResult(TScoreRec records[kRecordCount + 1], const TScoreRec& result);

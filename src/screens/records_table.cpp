@@ -1,6 +1,7 @@
 // The records table in memory: ranking, places, inserting a result and the name entry keys.
 #include "game/game.h"
 #include "scenario/scenario_file.h"
+#include "screens/records_file.h"
 
 namespace {
 
@@ -37,18 +38,32 @@ bool TGame::RanksAbove(const TScoreRec& e, const TScoreRec& r) {
     return c > 0;
 }
 
-void TGame::SortRecords() {
+void SortRecordsTable(TScoreRec records[kRecordCount + 1]) {
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
         for (int i = 1; i < kRecordCount; ++i) {
-            if (RanksAbove(Records[i], Records[i + 1])) {
-                std::swap(Records[i], Records[i + 1]);
+            if (TGame::RanksAbove(records[i], records[i + 1])) {
+                std::swap(records[i], records[i + 1]);
                 exchanged = true;
             }
         }
     }
 }
+
+int RankResult(TScoreRec records[kRecordCount + 1], const TScoreRec& result) {
+    SortRecordsTable(records);
+    for (int p = 1; p <= kRecordCount; ++p) {
+        if (TGame::RanksAbove(records[p], result)) {
+            for (int i = kRecordCount; i > p; --i) records[i] = records[i - 1];
+            records[p] = result;
+            return p;
+        }
+    }
+    return -1;
+}
+
+void TGame::SortRecords() { SortRecordsTable(Records); }
 
 int TGame::FindRecordPlace(const TScoreRec& r) {
     SortRecords();
@@ -59,11 +74,7 @@ int TGame::FindRecordPlace(const TScoreRec& r) {
 
 void TGame::InsertRecord(const TScoreRec& r) {
     const TScoreRec result = r;  // r may be an entry of the table itself
-    const int p = FindRecordPlace(result);
-    if (p >= 1 && p <= kRecordCount) {
-        for (int i = kRecordCount; i > p; --i) Records[i] = Records[i - 1];
-        Records[p] = result;
-    }
+    RankResult(Records, result);
     if (result.Won == 1) WriteCertificate();
 }
 
@@ -74,7 +85,7 @@ void TGame::ResultKey(uint8_t key, bool fromEndScreen) {
     }
     if (key == kEnter) {
         InsertRecord(LastResult);
-        SaveRecords(RecordsFileName(ScenarioName));
+        SaveResult(RecordsFileName(ScenarioName), LastResult);
         State = gsRecords;
         return;
     }

@@ -339,3 +339,43 @@ TEST(RecordsScreen, OddRowsArePlainAndEvenRowsShadowed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A result saved as the name entry saves it.
+void SaveAsNameEntry(TGame& game, const TScoreRec& result) {
+    game.InsertRecord(result);
+    ASSERT_TRUE(game.SaveResult("main.tbl", result));
+}
+
+}  // namespace
+
+TEST(RecordsFile, ASavedResultJoinsTheTableAsStoredNotAsThisCopyReadIt) {
+    RecordsGame a;
+    THeadlessGame b;  // a second copy of the game in the same folder
+    ASSERT_TRUE(a->LoadRecords("main.tbl"));
+    ASSERT_TRUE(b->LoadRecords("main.tbl"));
+    SaveAsNameEntry(*a, Result(300));
+    SaveAsNameEntry(*b, Result(200));  // b read the table before a saved
+    SaveAsNameEntry(*a, Result(100));
+
+    a->ClearRecords();
+    ASSERT_TRUE(a->LoadRecords("main.tbl"));
+    EXPECT_EQ(a->Records[1].Points, 300);
+    EXPECT_EQ(a->Records[2].Points, 200);
+    EXPECT_EQ(a->Records[3].Points, 100);
+    EXPECT_EQ(a->Records[4].Used, 0);
+    // Each copy shows the merged table after its save.
+    EXPECT_EQ(b->Records[1].Points, 300);
+    EXPECT_EQ(b->Records[2].Points, 200);
+}
+
+TEST(RecordsFile, AResultSavedOverADamagedTableReplacesIt) {
+    RecordsGame g;
+    WriteFile("main.tbl", std::string(100, 'x'));
+    g->ClearRecords();
+    SaveAsNameEntry(*g, Result(50));
+    g->ClearRecords();
+    ASSERT_TRUE(g->LoadRecords("main.tbl"));
+    EXPECT_EQ(g->Records[1].Points, 50);
+}
