@@ -110,8 +110,8 @@ function testHooks(m) {
     storedSaves: store.saves,
     storeReady: store.ready,
     storeSettled: store.settled,
-    saveResult: (points, name) => m.ccall('zop_save_result', null, ['number', 'number', 'string'],
-                                          [game.app, points, name]),
+    saveResult: (points, name, won = false) => m.ccall(
+      'zop_save_result', null, ['number', 'number', 'string', 'number'], [game.app, points, name, won ? 1 : 0]),
     build: () => BUILD,
     audioState: sound.state,
     suspendAudio: sound.suspend,

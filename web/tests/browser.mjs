@@ -40,10 +40,13 @@ export async function launchBrowser(userDataDir, language = 'ru') {
   });
 }
 
-// A site server, a fresh browser profile in the given language and helpers; close() ends
-// them all.
-export async function startSession(language = 'ru') {
-  const server = await startServer(SITE, 0);
+// The staged site the build makes the served one from (web/hash-site.mjs).
+export const STAGE = resolve(SITE, '..', 'stage');
+
+// A site server (of the built site, or of `site`), a fresh browser profile in the given
+// language and helpers; close() ends them all.
+export async function startSession(language = 'ru', site = SITE) {
+  const server = await startServer(site, 0);
   const profile = mkdtempSync(join(tmpdir(), 'zop-browser-'));
   const session = {
     url: `http://127.0.0.1:${server.address().port}/`,
@@ -62,16 +65,27 @@ export async function startSession(language = 'ru') {
   return session;
 }
 
-// Opens the game and waits for its menu; console errors and page errors are collected.
-export async function openGame(session, query = '') {
+// A new tab whose console errors and page errors are collected.
+export async function newTab(session) {
   const page = await session.browser.newPage();
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(e.message));
   page.on('requestfailed', (r) => page.errors.push(`request failed: ${r.url()}`));
+  return page;
+}
+
+// Opens the game and waits for its menu.
+export async function openGame(session, query = '') {
+  const page = await newTab(session);
   await page.goto(session.url + query);
   await waitForState(page, State.menu);
   return page;
+}
+
+// Waits until everything the page had to store is in the browser's storage.
+export async function waitForStore(page) {
+  await page.waitForFunction(() => window.zop.storeSettled(), {timeout: 20000, polling: 20});
 }
 
 export const State = {menu: 2, playing: 3, victory: 7, nameEntry: 9, records: 10};

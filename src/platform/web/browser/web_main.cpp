@@ -109,8 +109,8 @@ EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
     for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
 }
 EMSCRIPTEN_KEEPALIVE void zop_seed(uint32_t seed) { RandomSeed(seed); }
-// A result saved as the name entry saves it when Enter is pressed (no certificate).
-EMSCRIPTEN_KEEPALIVE void zop_save_result(TWebApp* app, int points, const char* name) {
+// A result saved as the name entry saves it when Enter is pressed; a won game's certificate too.
+EMSCRIPTEN_KEEPALIVE void zop_save_result(TWebApp* app, int points, const char* name, int won) {
     if (!app->Form.Game) return;
     TGame& game = *app->Form.Game;
     game.LastResult = TScoreRec{};
@@ -119,6 +119,8 @@ EMSCRIPTEN_KEEPALIVE void zop_save_result(TWebApp* app, int points, const char* 
     game.LastResult.Name.resize(kNameLength, ' ');
     game.LastResult.Points = points;
     game.LastResult.LevelNumber = 1;
+    game.LastResult.Won = won ? 1 : 0;
+    game.Points = points;
     game.ResultKey(13, false);
 }
 // Menu item n's box in field pixels: x, y, width, height into `box`; false when it is hidden.
