@@ -9,6 +9,7 @@ import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
 import {gzipSync} from 'node:zlib';
+import {createHash} from 'node:crypto';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -25,7 +26,7 @@ export const cacheControl = (path) => (HASHED.test(path) ? 'public, max-age=3153
 
 export function startServer(siteDir, port = 0) {
   const root = resolve(siteDir);
-  const zipped = new Map();  // path -> compressed bytes of the version last read
+  const zipped = new Map();  // path -> {hash, bytes}: the compressed form of its last content
 
   const server = createServer(async (request, response) => {
     try {
@@ -40,9 +41,10 @@ export function startServer(siteDir, port = 0) {
       };
       let out = body;
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        const key = `${path}:${body.length}`;
-        if (!zipped.has(key)) zipped.set(key, gzipSync(body, {level: 9}));
-        out = zipped.get(key);
+        // By content: a changed file is compressed anew, whatever its length.
+        const hash = createHash('sha256').update(body).digest('hex');
+        if (zipped.get(path)?.hash !== hash) zipped.set(path, {hash, bytes: gzipSync(body, {level: 9})});
+        out = zipped.get(path).bytes;
         headers['Content-Encoding'] = 'gzip';
       }
       headers['Content-Length'] = out.length;

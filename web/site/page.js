@@ -31,7 +31,8 @@ const game = {
 };
 
 const view = createView(stage, canvas, game);
-view.fit();  // the field's size from the first frame the page shows
+view.fit();  // the field's size before it shows
+canvas.classList.add('fitted');
 const text = createText();
 const sound = createSound();
 const dialogs = createDialogs(canvas, game);
@@ -164,7 +165,8 @@ async function downloadAll() {
   const expected = names.map((n) => BUILD.sizes[n] || 1);
   const total = expected.reduce((a, b) => a + b, 0);
   const got = names.map(() => 0);
-  const shown = () => overlayShows(texts.downloading,
+  // Once one download has failed, the others are not shown going on.
+  const shown = () => game.closed || overlayShows(texts.downloading,
     DOWNLOAD_SHARE * Math.min(1, got.reduce((a, b) => a + b, 0) / total));
   shown();
   return Promise.all(names.map((name, i) => download(name, (n) => {

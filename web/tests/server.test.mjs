@@ -14,6 +14,8 @@ before(async () => {
   mkdirSync(join(root, 'site'));
   writeFileSync(join(root, 'site', 'index.html'), '<p>page</p>');
   writeFileSync(join(root, 'site', 'zop.wasm'), Buffer.alloc(5000, 7));
+  writeFileSync(join(root, 'site', 'zop.0123456789ab.wasm'), Buffer.alloc(50, 7));
+  writeFileSync(join(root, 'site', 'sw.js'), '// worker');
   writeFileSync(join(root, 'secret.txt'), 'not for the web');
   server = await startServer(join(root, 'site'), 0);
   base = `http://127.0.0.1:${server.address().port}`;
@@ -57,5 +59,20 @@ test('nothing outside the site is served', async () => {
     const r = await get(path);
     assert.equal(r.status, 404, path);
     assert.ok(!r.body.toString().includes('not for the web'), path);
+  }
+});
+
+test('files named by their content are kept for good; the page and its worker are asked for again', async () => {
+  const cases = [
+    ['/zop.0123456789ab.wasm', 'public, max-age=31536000, immutable'],
+    ['/', 'no-cache'],
+    ['/index.html', 'no-cache'],
+    ['/sw.js', 'no-cache'],
+    ['/zop.wasm', 'no-cache'],
+  ];
+  for (const [path, expected] of cases) {
+    const r = await get(path);
+    assert.equal(r.status, 200, path);
+    assert.equal(r.headers['cache-control'], expected, path);
   }
 });
