@@ -17,7 +17,8 @@ bool WriteAll(int fd, const char* data, size_t size);
 
 // A change of a file's bytes: given the file as stored (none when it does not exist), the bytes
 // to store instead, or none to leave it as it is.
-using TFileChange = std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
+using TFileChange =
+    std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
 
 enum TCreateResult : uint8_t {
     crCreated,  // the file is new and holds the bytes

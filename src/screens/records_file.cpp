@@ -163,8 +163,8 @@ bool TGame::SaveResult(const std::string& fileName, const TScoreRec& result) {
     TScoreRec own[kRecordCount + 1];
     for (int i = 1; i <= kRecordCount; ++i) own[i] = Records[i];
     const std::string ownBytes = RecordsTableBytes(own);
-    const TFileChange change = [result, ownBytes](const std::optional<std::string>& stored)
-        -> std::optional<std::string> {
+    const TFileChange change =
+        [result, ownBytes](const std::optional<std::string>& stored) -> std::optional<std::string> {
         TScoreRec table[kRecordCount + 1];
         if (!stored || !ParseRecordsTable(*stored, table)) return ownBytes;
         if (RankResult(table, result) < 0) return std::nullopt;  // it does not make the table

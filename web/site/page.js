@@ -43,6 +43,7 @@ const files = showFiles(document.getElementById('zop-files'), game, store, choos
 // The overlay over the field: a line, a bar from 0 to 1 (none: no bar) and a button.
 function overlayShows(line, done, button = null) {
   overlay.hidden = false;
+  overlay.classList.toggle('ended', Boolean(button));
   status.textContent = line;
   progress.hidden = done === null;
   if (done !== null) progress.value = done;
@@ -166,6 +167,7 @@ async function downloadAll() {
   const total = expected.reduce((a, b) => a + b, 0);
   const got = names.map(() => 0);
   // Once one download has failed, the others are not shown going on.
+  progress.setAttribute('aria-label', texts.downloading);
   const shown = () => game.closed || overlayShows(texts.downloading,
     DOWNLOAD_SHARE * Math.min(1, got.reduce((a, b) => a + b, 0) / total));
   shown();
@@ -183,7 +185,9 @@ function followStartUp(m) {
     overlay.hidden = true;
     return;
   }
-  overlayShows(texts.starting, DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * done);
+  // The game's own loading screen says what happens; the bar says how far it has come.
+  overlayShows('', DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * done);
+  progress.setAttribute('aria-label', texts.starting);
   requestAnimationFrame(() => followStartUp(m));
 }
 

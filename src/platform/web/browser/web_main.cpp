@@ -10,8 +10,8 @@
 
 #include "app/form1.h"
 #include "app/program_media.h"
-#include "common/text_table.h"
 #include "common/play_measures.h"
+#include "common/text_table.h"
 #include "platform/random.h"
 #include "platform/scaling.h"
 #include "platform/web/browser/page.h"
