@@ -62,6 +62,12 @@ async function closeMessage(page) {
 
 test('two tabs saving results at the same moment lose none of them', async () => {
   const tabs = [await openGame(session), await openGame(session)];
+  // The page asks the browser to keep its storage once something is saved, and only then.
+  await tabs[0].evaluate(() => {
+    window.persistAsked = 0;
+    navigator.storage.persist = async () => ++window.persistAsked > 0;
+  });
+  assert.equal(await tabs[0].evaluate(() => window.persistAsked), 0);
   for (let round = 1; round <= ROUNDS; ++round) {
     // Each round's results beat every earlier one, so the table holds exactly this round's.
     const expected = [];
@@ -76,6 +82,7 @@ test('two tabs saving results at the same moment lose none of them', async () =>
     expected.sort((a, b) => b - a);
     assert.deepEqual(tablePoints(await storedFile(tabs[0], 'main.tbl')), expected, `round ${round}`);
   }
+  assert.equal(await tabs[0].evaluate(() => window.persistAsked), 1);
   // Both games show the merged table.
   const stored = await storedFile(tabs[0], 'main.tbl');
   for (const page of tabs) {

@@ -95,6 +95,20 @@ for (const missing of ['zop.data', 'zop.wasm', 'zop.js']) {
   });
 }
 
+test('a damaged zop.wasm shows the page\'s own failure line, never the program\'s developer text', async () => {
+  const {session} = await ownSite('bad-wasm', (dir) => {
+    const path = join(dir, hashSite(STAGE, dir).files['zop.wasm']);
+    writeFileSync(path, readFileSync(path).subarray(0, 4000));
+  });
+  const page = await newTab(session);
+  await page.goto(session.url);
+  await page.waitForFunction(() => !document.getElementById('zop-again').hidden, {timeout: 30000});
+  assert.equal(await page.$eval('#zop-status', (e) => e.textContent), t.failed);
+  assert.doesNotMatch(await page.evaluate(() => document.body.innerText), /ASSERTIONS|Aborted|RuntimeError|CompileError/);
+  await page.close();
+  await session.close();
+});
+
 test('"Выход" leaves a screen whose button starts the game again', async () => {
   const {session} = await ownSite('quit', (dir) => cpSync(SITE, dir, {recursive: true}));
   const page = await openGame(session);
