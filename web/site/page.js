@@ -223,7 +223,7 @@ async function start() {
 }
 
 // The service worker keeps this build for the next visits, offline too.
-if ('serviceWorker' in navigator && !query.has('nosw')) {
+if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch((error) => console.info(`No offline copy: ${error.message}`));
 }
 start();

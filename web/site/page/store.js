@@ -178,7 +178,9 @@ export function createStore(game, message, texts) {
       });
       if (chosen !== name) {
         FS().writeFile(inFolder(chosen), bytes);
-        FS().unlink(inFolder(name));
+        // Unless the other tab's certificate of that number has come in meanwhile.
+        const there = FS().analyzePath(inFolder(name));
+        if (there.exists && sameBytes(FS().readFile(inFolder(name)), bytes)) FS().unlink(inFolder(name));
       }
       stored([chosen]);
     });
