@@ -70,6 +70,14 @@ test('loading: a progress bar over a field whose box never moves, the script def
   assert.match(html, /<meta name="description" content="[^"]{40,}">/);
   assert.match(html, /<noscript>[\s\S]*JavaScript[\s\S]*<\/noscript>/);
   assert.match(html, /<script defer src="zop\.[0-9a-f]{12}\.js">/);
+  // Without JavaScript the page says what it needs, and nothing claims to be loading.
+  const page = await newTab(session);
+  await page.setJavaScriptEnabled(false);
+  await page.goto(session.url);
+  const text = await page.evaluate(() => document.body.innerText);
+  assert.match(text, /needs JavaScript/);
+  assert.doesNotMatch(text, /Loading|Загрузка/);
+  await page.close();
   await session.close();
 });
 
