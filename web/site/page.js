@@ -115,6 +115,13 @@ function testHooks(m) {
     saveResult: (points, name, won = false) => m.ccall(
       'zop_save_result', null, ['number', 'number', 'string', 'number'], [game.app, points, name, won ? 1 : 0]),
     build: () => BUILD,
+    recordPoints: () => {
+      const out = m._malloc(4 * 10);
+      const n = m._zop_record_points(game.app, out);
+      const points = Array.from(m.HEAP32.subarray(out >> 2, (out >> 2) + n));
+      m._free(out);
+      return points;
+    },
     audioState: sound.state,
     suspendAudio: sound.suspend,
     soundsPlayed: sound.played,

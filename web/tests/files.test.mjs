@@ -88,6 +88,7 @@ test('two tabs saving results at the same moment lose none of them', async () =>
   for (const page of tabs) {
     await page.waitForFunction((s) => JSON.stringify(window.zop.readFile('main.tbl')) === s,
                                {timeout: 10000, polling: 20}, JSON.stringify(stored));
+    assert.deepEqual(await page.evaluate(() => window.zop.recordPoints()), tablePoints(stored));
     assert.equal(await page.evaluate(() => window.zop.state()), State.records);
     assert.deepEqual(page.errors, []);
     await page.close();

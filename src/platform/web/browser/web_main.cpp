@@ -123,6 +123,14 @@ EMSCRIPTEN_KEEPALIVE void zop_save_result(TWebApp* app, int points, const char* 
     game.Points = points;
     game.ResultKey(13, false);
 }
+// The points of the records table the game shows, best first, into `out` (used entries only).
+EMSCRIPTEN_KEEPALIVE int zop_record_points(TWebApp* app, int32_t* out) {
+    if (!app->Form.Game) return 0;
+    int n = 0;
+    for (int i = 1; i <= kRecordCount; ++i)
+        if (app->Form.Game->Records[i].Used) out[n++] = app->Form.Game->Records[i].Points;
+    return n;
+}
 // Menu item n's box in field pixels: x, y, width, height into `box`; false when it is hidden.
 EMSCRIPTEN_KEEPALIVE int zop_menu_item(TWebApp* app, int n, int* box) {
     if (!app->Form.Game || n < 1 || n > kMenuSlots) return 0;
