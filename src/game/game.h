@@ -242,8 +242,8 @@ public:
     void ActivateMenuItem();
     void NextScenario();
     // The file `name` of the game's folder was changed or removed from outside the game (another
-    // copy of the game stored it): the records table shown is read again, and a chosen scenario
-    // that is gone gives way to the shipped one.
+    // copy of the game stored it): the records table shown is read again, and on the menu a
+    // chosen scenario that is gone gives way to the shipped one.
     void FileChangedOutside(const std::string& name);
 
     // ---- End screens (screens/) ----

@@ -266,7 +266,9 @@ void TGame::NextScenario() {
 }
 
 void TGame::FileChangedOutside(const std::string& name) {
+    // A game under way has its levels already and saves into its own table: it plays on.
     if (strcasecmp(name.c_str(), ScenarioName.c_str()) == 0 && !FileExists(ScenarioName)) {
+        if (State != gsMenu) return;
         SetScenario(Text(10));
         MenuItems[msScenario].Caption = ScenarioCaption(ScenarioName);
     } else if (strcasecmp(name.c_str(), RecordsFileName(ScenarioName).c_str()) == 0) {

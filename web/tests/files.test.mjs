@@ -224,3 +224,27 @@ test('a won certificate is downloaded, and opened again with the file chooser', 
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('files an earlier page stored (Emscripten IDBFS entries) are read as they are', async () => {
+  const page = await openGame(session);
+  const table = await gameFile(page, 'main.tbl') ?? [];
+  // IDBFS keeps its folder as an entry too, and each file with its time and mode.
+  await page.evaluate((bytes) => new Promise((done, fail) => {
+    const open = indexedDB.open('/persist', 21);
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('FILE_DATA', 'readwrite');
+      const store = tx.objectStore('FILE_DATA');
+      store.put({timestamp: new Date(), mode: 0o40777}, '/persist');
+      store.put({timestamp: new Date(), mode: 0o100666, contents: new Uint8Array(bytes)}, '/persist/earlier.tbl');
+      tx.oncomplete = () => { open.result.close(); done(); };
+      tx.onerror = () => fail(tx.error);
+    };
+  }), Array.from({length: 396}, (_, i) => i % 251));
+  await page.reload();
+  await waitForState(page, State.menu);
+  assert.deepEqual(await gameFile(page, 'earlier.tbl'), Array.from({length: 396}, (_, i) => i % 251));
+  assert.deepEqual(await gameFile(page, 'main.tbl') ?? [], table);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
