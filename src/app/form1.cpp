@@ -46,7 +46,7 @@ void TForm1::Connect(TWindowEvents& events) {
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49), Dialogs))
+    if (!ReadFileToString(path, data, kCertificateFileLimit) || !ShowCertificate(data, Text(49), Dialogs))
         Dialogs.ShowFileMessage(Text(50), shownName);
 }
 

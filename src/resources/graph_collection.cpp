@@ -39,11 +39,8 @@ private:
 
 bool TGraphCollection::LoadFromContainer() {
     Clear();
-    std::vector<std::string> blocks;
-    if (!ReadFileToBlocks(FileName, blocks)) return false;
     std::string data;
-    for (const std::string& block : blocks) data += block;
-    blocks.clear();
+    if (!ReadFileToString(FileName, data, kContainerFileLimit)) return false;
 
     TRecordReader reader(data);
     while (reader.More()) {
@@ -61,15 +58,28 @@ void TGraphCollection::AddGraphic(uint8_t kind, const std::string& name, const s
     std::string reason;
     if (!DecodePicture(kind, data, *picture, &reason))
         throw EGraphicError("picture \"" + name + "\": " + reason);
+    FPixels += int64_t(picture->Width()) * picture->Height();
+    if (FPixels > kMaxContainerPixels)
+        throw EGraphicError("damaged container: its pictures hold more than " +
+                            std::to_string(kMaxContainerPixels) + " pixels");
+    FIndex.emplace(name, Count());
     FItems.push_back({std::string(1, char(kind)) + name, std::move(picture)});
 }
 
 int TGraphCollection::FindGraphic(const std::string& name) const {
-    for (int i = 0; i < Count(); ++i)
-        if (FItems[i].Key.compare(1, std::string::npos, name) == 0) return i;
-    return -1;
+    const auto found = FIndex.find(name);
+    return found == FIndex.end() ? -1 : found->second;
+}
+
+void TGraphCollection::Clear() {
+    FItems.clear();
+    FIndex.clear();
+    FPixels = 0;
 }
 
 void TGraphCollection::Delete(int index) {
-    if (index >= 0 && index < Count()) FItems.erase(FItems.begin() + index);
+    if (index < 0 || index >= Count()) return;
+    FItems.erase(FItems.begin() + index);
+    FIndex.clear();
+    for (int i = 0; i < Count(); ++i) FIndex.emplace(GetGraphicName(i), i);
 }

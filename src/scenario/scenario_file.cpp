@@ -75,7 +75,7 @@ std::string RecordsFileName(const std::string& scenarioFileName) {
 bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
     Levels.clear();
     std::string file;
-    if (!ReadFileToString(scenarioFileName, file, 0)) return false;
+    if (!ReadFileToString(scenarioFileName, file, kScenarioFileLimit)) return false;
     std::string header = file.substr(0, kHeaderSize);
     std::string block = file.size() > kHeaderSize ? file.substr(kHeaderSize) : std::string();
     int32_t count = BytesToInt(header.substr(0, 4));

@@ -4,6 +4,7 @@
 
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
+#include "support/bmp_fixtures.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -119,8 +120,47 @@ TEST_F(GraphCollectionTest, ClearAndDelete) {
     Pictures.Delete(7);
     ASSERT_EQ(Pictures.Count(), 2);
     EXPECT_EQ(Pictures.GetGraphicName(1), "c");
+    EXPECT_EQ(Pictures.FindGraphic("a"), 0);
+    EXPECT_EQ(Pictures.FindGraphic("b"), -1);
+    EXPECT_EQ(Pictures.FindGraphic("c"), 1);
     Pictures.Clear();
     EXPECT_EQ(Pictures.Count(), 0);
+    EXPECT_EQ(Pictures.FindGraphic("a"), -1);
+}
+
+// An RLE8 picture of the given size whose pixel data is only the end-of-picture code: a few
+// dozen bytes that decode to side x side pixels.
+std::string EmptyRlePicture(int32_t side) {
+    TBmpForm form;
+    form.Width = form.Height = side;
+    form.Bits = 8;
+    form.Compression = 1;
+    form.Palette = {clBlack};
+    form.Pixels = std::string("\0\1", 2);
+    return MakeBmpFile(form);
+}
+
+// Each picture is within the decoders' own limit; together they would take gigabytes.
+TEST_F(GraphCollectionTest, ContainerOfTooManyPixelsIsDamaged) {
+    std::string bytes;
+    for (int i = 0; i < 12; ++i)
+        bytes += ContainerRecord(1, "huge" + std::to_string(i), EmptyRlePicture(8192));
+    ASSERT_LT(bytes.size(), 2 * kBlockSize);
+    EXPECT_THROW(Load(bytes), EGraphicError);
+    EXPECT_EQ(Pictures.Count(), 0);
+}
+
+TEST_F(GraphCollectionTest, PicturesUpToThePixelLimitTogetherLoad) {
+    const int32_t side = 2048;
+    const int64_t pictures = kMaxContainerPixels / (side * side);
+    std::string bytes;
+    for (int64_t i = 0; i < pictures; ++i)
+        bytes += ContainerRecord(1, "p" + std::to_string(i), EmptyRlePicture(side));
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(Pictures.Count(), pictures);
+    EXPECT_THROW(Load(bytes + ContainerRecord(1, "one more", SolidBmp(1, 1, clRed))),
+                 EGraphicError);
+    EXPECT_EQ(Pictures.Count(), pictures);
 }
 
 TEST_F(GraphCollectionTest, ContainerSpanningManyBlocksLoadsWhole) {
