@@ -36,6 +36,10 @@ void TForm1::FormCreate() {
     Game->Host = &Host;
     Game->Dialogs = &Dialogs;
     Game->SetScenario(Text(10));
+    // The default scenario is not checked by choosing it, so a file in its place that cannot be
+    // a scenario is reported at once.
+    if (!IsMode("win", 2) && ScenarioFileKind(Text(10)) == skNoScenario)
+        Dialogs.ShowFileMessage(Text(11), Text(10));
 }
 
 void TForm1::Connect(TWindowEvents& events) {
