@@ -27,8 +27,11 @@ bool TForm1::IsMode(const char* keyword, size_t arguments) const {
 
 void TForm1::FormCreate() {
     SetupTextTable();
-    if (!DXSound.Initialize(Host.OpenAudio()) || !DXWaveList.Bind(DXSound))
-        Dialogs.ShowMessage(Text(12));
+    // Without sound the game goes on silently: the host has said on standard error why it has
+    // no device, and a device that refuses the sounds is said there too, never in a box.
+    if (DXSound.Initialize(Host.OpenAudio()) && !DXWaveList.Bind(DXSound))
+        WriteUtf8MessageLine("Zop: no sound: the sound device does not take the game's sounds; "
+                             "the game plays silently.");
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
     if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
