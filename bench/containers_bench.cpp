@@ -32,8 +32,8 @@ public:
         std::string bytes;
         for (int i = 0; i < count; ++i) {
             const std::string name = "\x01p" + std::to_string(i);
-            bytes += IntToBytes(int32_t(name.size())) + name +
-                     IntToBytes(int32_t(picture.size())) + picture;
+            bytes += IntToBytes(int32_t(name.size())) + name + IntToBytes(int32_t(picture.size())) +
+                     picture;
         }
         FileName = (std::filesystem::temp_directory_path() /
                     ("zop-bench-" + std::to_string(::getpid()) + ".ccg"))
@@ -56,6 +56,10 @@ void BM_ContainerOfManyPictures(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ContainerOfManyPictures)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContainerOfManyPictures)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,8 +30,9 @@ void TForm1::FormCreate() {
     // Without sound the game goes on silently: the host has said on standard error why it has
     // no device, and a device that refuses the sounds is said there too, never in a box.
     if (DXSound.Initialize(Host.OpenAudio()) && !DXWaveList.Bind(DXSound))
-        WriteUtf8MessageLine("Zop: no sound: the sound device does not take the game's sounds; "
-                             "the game plays silently.");
+        WriteUtf8MessageLine(
+            "Zop: no sound: the sound device does not take the game's sounds; "
+            "the game plays silently.");
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
     if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
@@ -53,7 +54,8 @@ void TForm1::Connect(TWindowEvents& events) {
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    if (!ReadFileToString(path, data, kCertificateFileLimit) || !ShowCertificate(data, Text(49), Dialogs))
+    if (!ReadFileToString(path, data, kCertificateFileLimit) ||
+        !ShowCertificate(data, Text(49), Dialogs))
         Dialogs.ShowFileMessage(Text(50), shownName);
 }
 

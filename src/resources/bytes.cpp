@@ -74,7 +74,8 @@ bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blo
     blocks.clear();
     std::string bytes;
     if (!ReadFileToString(fileName, bytes, limit)) return false;
-    for (size_t at = 0; at < bytes.size(); at += kBlockSize) blocks.push_back(bytes.substr(at, kBlockSize));
+    for (size_t at = 0; at < bytes.size(); at += kBlockSize)
+        blocks.push_back(bytes.substr(at, kBlockSize));
     return true;
 }
 

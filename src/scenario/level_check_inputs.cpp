@@ -152,7 +152,8 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
 void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
     TGame game;
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit) || !game.LoadScenarioLevels(fileName)) {
+    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit) ||
+        !game.LoadScenarioLevels(fileName)) {
         Add(fileName, 0, csError, "cannot read the scenario file");
         FUnreadable = true;
         return;

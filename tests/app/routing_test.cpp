@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -261,8 +260,9 @@ std::vector<std::string> StartUpMessages() {
 TEST(StartUp, AMainScenarioThatCannotBeOneIsReportedAtOnce) {
     TTempDir dir;
     WriteFile("main.lev", "this is a list of things\r\n" + std::string(800, 'x'));
-    EXPECT_EQ(StartUpMessages(),
-              std::vector<std::string>{Cp("Ошибка загрузки уровней.\r\nФайл main.lev содержит ошибку")});
+    EXPECT_EQ(
+        StartUpMessages(),
+        std::vector<std::string>{Cp("Ошибка загрузки уровней.\r\nФайл main.lev содержит ошибку")});
 }
 
 // A pipe, a device or a huge file in the records table's place is a table that cannot be read:

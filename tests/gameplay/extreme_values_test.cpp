@@ -22,9 +22,9 @@ using TLevelValues = std::map<std::string, std::string>;
 // Every kind of target and motion: the targets of level `part` (0..2) take the kinds
 // 10 * part .. 10 * part + 9 of the 24 pairs of type and go type.
 TLevelValues BaseLevel(int part) {
-    TLevelValues v = {{"NAME", "Edge"},         {"BACKGROUNDINDEX", "0"}, {"ISTIME", "1"},
-                      {"TIMELIMIT", "3000"},    {"ISWIND", "1"},          {"WINDX", "1"},
-                      {"WINDY", "-1"},          {"ISMAGNET", "1"},        {"BACKGROUNDTYPE", "0"},
+    TLevelValues v = {{"NAME", "Edge"},          {"BACKGROUNDINDEX", "0"}, {"ISTIME", "1"},
+                      {"TIMELIMIT", "3000"},     {"ISWIND", "1"},          {"WINDX", "1"},
+                      {"WINDY", "-1"},           {"ISMAGNET", "1"},        {"BACKGROUNDTYPE", "0"},
                       {"BACKGROUNDPHAZE1", "3"}, {"BACKGROUNDPHAZE2", "5"}};
     for (int n = 1; n <= kTargetCount; ++n) {
         const std::string t = "T" + std::to_string(n) + "_";
@@ -99,10 +99,8 @@ std::vector<TEdgeCase> EdgeCases() {
                                      {{name, end}, {"BACKGROUNDTYPE", std::to_string(type)}}});
             } else {
                 for (TDifficulty d : {dfNormal, dfChildren, dfSuper})
-                    cases.push_back({name + "Difficulty" + std::to_string(d) + endName,
-                                     {{name, end}},
-                                     0,
-                                     d});
+                    cases.push_back(
+                        {name + "Difficulty" + std::to_string(d) + endName, {{name, end}}, 0, d});
             }
         }
         for (int part = 0; part < 3; ++part) {
@@ -112,9 +110,9 @@ std::vector<TEdgeCase> EdgeCases() {
                     cases.push_back({std::string("T") + key.Spec.Name + p + endName,
                                      {{std::string("T*_") + key.Spec.Name, end}},
                                      part});
-            const std::string points[] = {end + ",100,10:300,200,20", "100," + end + ",10:300,200,20",
-                                          "100,100," + end + ":300,200,20",
-                                          "100,100,10:300,200," + end};
+            const std::string points[] = {
+                end + ",100,10:300,200,20", "100," + end + ",10:300,200,20",
+                "100,100," + end + ":300,200,20", "100,100,10:300,200," + end};
             for (size_t k = 0; k < std::size(points); ++k)
                 cases.push_back({"TCOORDARRAY" + std::to_string(k) + p + endName,
                                  {{"T*_COORDARRAY", points[k]}},

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Utf8ToCp1251Case,
 // Typed text keeps what cp1251 holds and drops the rest, so typing ä or an emoji adds nothing.
 TEST(Utf8ToTypedCp1251, DropsWhatTheCodePageLacks) {
     EXPECT_EQ(Utf8ToTypedCp1251("ж"), "\xE6");
-    EXPECT_EQ(Utf8ToTypedCp1251("Ёa7"), "\xA8" "a7");
+    EXPECT_EQ(Utf8ToTypedCp1251("Ёa7"), std::string("\xA8") + "a7");
     for (const char* none : {"ä", "😀", "日本", "\xFF", "\xE6\x97"})
         EXPECT_EQ(Utf8ToTypedCp1251(none), "") << none;
     EXPECT_EQ(Utf8ToTypedCp1251("naïve€"), "nave\x88");

@@ -158,8 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadLimit,
                          testing::Values(TLimitCase{0, 0, true}, TLimitCase{1, 0, false},
                                          TLimitCase{50, 100, true}, TLimitCase{100, 100, true},
                                          TLimitCase{101, 100, false}, TLimitCase{5000, 100, false},
-                                         TLimitCase{4096, 4096, true}, TLimitCase{4097, 4096, false},
-                                         TLimitCase{9000, 9000, true}, TLimitCase{20000, 9000, false}));
+                                         TLimitCase{4096, 4096, true},
+                                         TLimitCase{4097, 4096, false},
+                                         TLimitCase{9000, 9000, true},
+                                         TLimitCase{20000, 9000, false}));
 
 class ReadBlocks : public testing::TestWithParam<size_t> {};
 

@@ -1,7 +1,6 @@
 #include "scenario/scenario_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>

@@ -265,7 +265,8 @@ TEST(NextScenario, AFileThatCannotBeAScenarioIsRefusedOnceAndPassedOver) {
     g->ScenarioName = good;
     g->NextScenario();  // the junk file is next, whichever order the folder lists them in
     EXPECT_EQ(g->ScenarioName, good);
-    EXPECT_EQ(g.Host.Messages, std::vector<std::string>{FormatText(Text(11), {std::string("junk.lev")})});
+    EXPECT_EQ(g.Host.Messages,
+              std::vector<std::string>{FormatText(Text(11), {std::string("junk.lev")})});
 }
 
 TEST(NextScenario, NoScenarioFilesChangesNothing) {

@@ -43,14 +43,14 @@ TEST_P(AudioProblem, TellsNoDeviceFromABusyOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AudioProblem,
-    testing::Values(TAudioCase{false, 0, "No available audio device", apNoDevice},
-                    TAudioCase{false, 0, "Audio target 'none' not available", apNoDevice},
-                    TAudioCase{true, 0, "ALSA: Couldn't open audio device: No such file or directory",
-                               apNoDevice},
-                    TAudioCase{true, 1, "ALSA: Couldn't open audio device: Device or resource busy",
-                               apBusy},
-                    TAudioCase{true, -1, "Device or resource busy", apBusy},
-                    TAudioCase{true, 2, "Unsupported audio format", apFailed}),
+    testing::Values(
+        TAudioCase{false, 0, "No available audio device", apNoDevice},
+        TAudioCase{false, 0, "Audio target 'none' not available", apNoDevice},
+        TAudioCase{true, 0, "ALSA: Couldn't open audio device: No such file or directory",
+                   apNoDevice},
+        TAudioCase{true, 1, "ALSA: Couldn't open audio device: Device or resource busy", apBusy},
+        TAudioCase{true, -1, "Device or resource busy", apBusy},
+        TAudioCase{true, 2, "Unsupported audio format", apFailed}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(AudioProblem, EachLineSaysWhichAndThatTheGamePlaysSilently) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -409,10 +408,11 @@ TEST_F(LevelCheckFiles, PipesDevicesAndHugeFilesAreUnreadableInput) {
     checker.CheckScenarioFile("huge.lev");
     checker.CheckListFile("list.txt");
     TCheckRun run = Results(checker);
-    EXPECT_EQ(run.Messages, (std::vector<std::string>{"pipe.lev: error: cannot read the file",
-                                                      "huge.lev: error: cannot read the file",
-                                                      "huge.lev: error: cannot read the scenario file",
-                                                      "/dev/zero: error: cannot read the file"}));
+    EXPECT_EQ(run.Messages,
+              (std::vector<std::string>{"pipe.lev: error: cannot read the file",
+                                        "huge.lev: error: cannot read the file",
+                                        "huge.lev: error: cannot read the scenario file",
+                                        "/dev/zero: error: cannot read the file"}));
     EXPECT_EQ(run.Status, 2);
 }
 

@@ -33,6 +33,5 @@ std::string AudioProblemLine(TAudioProblem problem, const std::string& error) {
         case apFailed:
             break;
     }
-    return "Zop: no sound: the sound device cannot be opened" + said +
-           "; the game plays silently.";
+    return "Zop: no sound: the sound device cannot be opened" + said + "; the game plays silently.";
 }
