@@ -53,16 +53,22 @@ bool TGraphCollection::LoadFromContainer() {
 }
 
 void TGraphCollection::AddGraphic(uint8_t kind, const std::string& name, const std::string& data) {
-    if (FindGraphic(name) >= 0) return;
+    // One lookup: the name is entered for the item it will be, and taken out again if the
+    // picture is refused.
+    const auto [entry, added] = FIndex.try_emplace(name, Count());
+    if (!added) return;
     auto picture = std::make_unique<TDIB>();
     std::string reason;
-    if (!DecodePicture(kind, data, *picture, &reason))
+    if (!DecodePicture(kind, data, *picture, &reason)) {
+        FIndex.erase(entry);
         throw EGraphicError("picture \"" + name + "\": " + reason);
+    }
     FPixels += int64_t(picture->Width()) * picture->Height();
-    if (FPixels > kMaxContainerPixels)
+    if (FPixels > kMaxContainerPixels) {
+        FIndex.erase(entry);
         throw EGraphicError("damaged container: its pictures hold more than " +
                             std::to_string(kMaxContainerPixels) + " pixels");
-    FIndex.emplace(name, Count());
+    }
     FItems.push_back({std::string(1, char(kind)) + name, std::move(picture)});
 }
 
