@@ -59,7 +59,9 @@ void TGraphCollection::AddGraphic(uint8_t kind, const std::string& name, const s
     if (!added) return;
     auto picture = std::make_unique<TDIB>();
     std::string reason;
-    if (!DecodePicture(kind, data, *picture, &reason)) {
+    // The pictures before it have used part of the container's pixels; a picture asking for
+    // more than are left is refused before its pixels are allocated.
+    if (!DecodePicture(kind, data, *picture, &reason, kMaxContainerPixels - FPixels)) {
         FIndex.erase(entry);
         throw EGraphicError("picture \"" + name + "\": " + reason);
     }

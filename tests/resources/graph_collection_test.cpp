@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_fixtures.h"
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
 #include "support/bmp_fixtures.h"
@@ -148,6 +149,30 @@ TEST_F(GraphCollectionTest, ContainerOfTooManyPixelsIsDamaged) {
     ASSERT_LT(bytes.size(), 2 * kBlockSize);
     EXPECT_THROW(Load(bytes), EGraphicError);
     EXPECT_EQ(Pictures.Count(), 0);
+}
+
+// The pixels a container has left bound each next picture before it is decoded.
+TEST(PictureBudget, APictureLargerThanThePixelsLeftIsRefused) {
+    const std::string bmp = SolidBmp(10, 10, clRed);
+    const std::string jpeg = EncodeJpeg(JpegQuadrants(16, 8), false);
+    const std::string emf = SampleEmf();
+    TDIB probe;
+    ASSERT_TRUE(DecodePicture(gkMetafile, emf, probe));
+    const int64_t emfPixels = int64_t(probe.Width()) * probe.Height();
+    struct TCase {
+        uint8_t Kind;
+        const std::string& Bytes;
+        int64_t Pixels;
+    };
+    for (const TCase& c :
+         {TCase{gkBitmap, bmp, 100}, TCase{gkJpeg, jpeg, 128}, TCase{gkMetafile, emf, emfPixels}}) {
+        SCOPED_TRACE(int(c.Kind));
+        TDIB out;
+        EXPECT_TRUE(DecodePicture(c.Kind, c.Bytes, out, nullptr, c.Pixels));
+        std::string reason;
+        EXPECT_FALSE(DecodePicture(c.Kind, c.Bytes, out, &reason, c.Pixels - 1));
+        EXPECT_FALSE(reason.empty());
+    }
 }
 
 TEST_F(GraphCollectionTest, PicturesUpToThePixelLimitTogetherLoad) {
