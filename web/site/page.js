@@ -7,6 +7,7 @@ import {pageLanguage, showPageTexts} from './page/language.js';
 import {createSound} from './page/sound.js';
 import {createStore, GAME_DIR} from './page/store.js';
 import {createText} from './page/text.js';
+import {createTouch} from './page/touch.js';
 import {createView} from './page/view.js';
 
 const stage = document.getElementById('zop-stage');
@@ -25,6 +26,7 @@ const game = {
 };
 
 const view = createView(stage, canvas, game);
+const touch = createTouch({controls: document.getElementById('zop-touch'), canvas, game, view, texts});
 const text = createText();
 const sound = createSound();
 const dialogs = createDialogs(canvas, game);
@@ -43,6 +45,7 @@ function seed() {
 const zopPage = {
   present: view.present,
   fitCanvas: view.fit,
+  stateChanged: touch.stateChanged,
   toggleFullscreen: view.toggleFullscreen,
   pointerInField: view.pointerInField,
   active,
@@ -83,6 +86,14 @@ function testHooks(m) {
     suspendAudio: sound.suspend,
     soundsPlayed: sound.played,
     step: (n) => m._zop_step(game.app, n),
+    screenKind: view.screenKind,
+    sight: () => {
+      const out = m._malloc(20);
+      m._zop_sight(game.app, out);
+      const [x, y, speedX, speedY, flying] = m.HEAP32.subarray(out >> 2, (out >> 2) + 5);
+      m._free(out);
+      return {x, y, speedX: speedX / 100, speedY: speedY / 100, flying};
+    },
     seed: (n) => m._zop_seed(n >>> 0),
     menuItem: (n) => {
       const box = m._malloc(16);

@@ -5,7 +5,7 @@ import {execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import puppeteer from 'puppeteer-core';
+import puppeteer, {KnownDevices} from 'puppeteer-core';
 import {startServer} from '../server.mjs';
 
 export const SITE = resolve(process.env.ZOP_SITE_DIR || new URL('../../build-web/site', import.meta.url).pathname);
@@ -62,9 +62,15 @@ export async function startSession(language = 'ru') {
   return session;
 }
 
-// Opens the game and waits for its menu; console errors and page errors are collected.
-export async function openGame(session, query = '') {
+// Opens the game and waits for its menu; console errors and page errors are collected. A
+// device (a name of Puppeteer's KnownDevices, "iPhone 13 landscape") is emulated from the start:
+// its screen, its pixel density and its touch screen.
+export async function openGame(session, query = '', {device} = {}) {
   const page = await session.browser.newPage();
+  if (device) {
+    assert.ok(KnownDevices[device], `no device ${device}`);
+    await page.emulate(KnownDevices[device]);
+  }
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(e.message));
@@ -121,8 +127,14 @@ export async function chooseScenario(page, name) {
 // The canvas's pixels as RGB bytes, row by row.
 export async function canvasPixels(page) {
   const data = await page.evaluate(() => {
+    // The canvas as it shows (WebGL or 2D), copied into a 2D canvas to be read.
     const c = document.getElementById('zop-canvas');
-    const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const copy = document.createElement('canvas');
+    copy.width = c.width;
+    copy.height = c.height;
+    const context = copy.getContext('2d');
+    context.drawImage(c, 0, 0);
+    const rgba = context.getImageData(0, 0, c.width, c.height).data;
     let s = '';
     for (let i = 0; i < rgba.length; i += 4) s += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
     return {w: c.width, h: c.height, rgb: btoa(s)};
