@@ -45,6 +45,9 @@ function differences(expected, actual) {
 // Menu item n chosen with the keyboard, the pointer resting near its right end, 12 ticks.
 async function drawMenu(n, s = session, query = '') {
   const page = await s.browser.newPage();
+  // A window where the field shows at one device pixel per field pixel: the browser puts the
+  // pointer on whole CSS pixels, so only there does it land on the field pixel asked for.
+  await page.setViewport({width: 800, height: 600});
   await page.goto(`${s.url}?seed=${SEED}&hold${query}`);
   await waitForState(page, State.menu);
   await page.evaluate((s) => window.zop.seed(s), SEED);

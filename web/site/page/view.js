@@ -135,9 +135,16 @@ export function createView(stage, canvas, game) {
     const style = getComputedStyle(stage);
     const roomW = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const roomH = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-    const size = fieldSize(roomW, roomH, window.devicePixelRatio || 1);
-    const box = canvas.offsetWidth;
-    canvas.style.transform = box > 0 && Math.abs(size.w - box) > 0.01 ? `scale(${size.w / box})` : '';
+    const dpr = window.devicePixelRatio || 1;
+    const size = fieldSize(roomW, roomH, dpr);
+    canvas.style.transform = '';
+    const box = canvas.getBoundingClientRect();
+    if (box.width > 0 && size.whole) {
+      // Shrunk about its centre, its corner on a whole device pixel.
+      const left = box.left + (box.width - size.w) / 2, top = box.top + (box.height - size.h) / 2;
+      const dx = Math.round(left * dpr) / dpr - left, dy = Math.round(top * dpr) / dpr - top;
+      canvas.style.transform = `translate(${dx}px, ${dy}px) scale(${size.w / box.width}, ${size.h / box.height})`;
+    }
     canvas.classList.toggle('whole', size.whole);
   }
 
