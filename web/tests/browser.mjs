@@ -24,14 +24,18 @@ function chromiumPath() {
 
 // Flags that keep the browser off the network (it has none here) and quiet.
 const FLAGS = [
-  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync',
 ];
 
 // The page and its game speak the browser's language; the tests hold what they check to
 // Russian, the game's own, unless they ask for another.
-export async function launchBrowser(userDataDir, language = 'ru') {
-  const args = [...FLAGS, `--accept-lang=${language}`];
+// Without a graphics card the browser draws in software: on the CPU's own rasteriser, or, with
+// `gpu`, on a software GPU (SwiftShader) in the GPU process as a phone's GPU would, so that a
+// WebGL canvas costs the page's main thread what it costs on a phone.
+const SOFTWARE_GPU = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+export async function launchBrowser(userDataDir, language = 'ru', {gpu = false} = {}) {
+  const args = [...FLAGS, ...(gpu ? SOFTWARE_GPU : ['--disable-gpu']), `--accept-lang=${language}`];
   // Chromium refuses to start as root with its sandbox; users other than root keep it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
@@ -42,16 +46,16 @@ export async function launchBrowser(userDataDir, language = 'ru') {
 
 // A site server, a fresh browser profile in the given language and helpers; close() ends
 // them all.
-export async function startSession(language = 'ru') {
+export async function startSession(language = 'ru', options = {}) {
   const server = await startServer(SITE, 0);
   const profile = mkdtempSync(join(tmpdir(), 'zop-browser-'));
   const session = {
     url: `http://127.0.0.1:${server.address().port}/`,
     profile,
-    browser: await launchBrowser(profile, language),
+    browser: await launchBrowser(profile, language, options),
     async restartBrowser() {
       await session.browser.close();
-      session.browser = await launchBrowser(profile, language);
+      session.browser = await launchBrowser(profile, language, options);
     },
     async close() {
       await session.browser.close();
