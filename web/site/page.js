@@ -87,6 +87,13 @@ function testHooks(m) {
     soundsPlayed: sound.played,
     step: (n) => m._zop_step(game.app, n),
     screenKind: view.screenKind,
+    // What the canvas shows: {width, height, rgb} with the RGB bytes base64-encoded.
+    screenPixels: async () => {
+      const p = await view.screenPixels();
+      let s = '';
+      for (let i = 0; i < p.rgb.length; i += 0x8000) s += String.fromCharCode(...p.rgb.subarray(i, i + 0x8000));
+      return {width: p.width, height: p.height, rgb: btoa(s)};
+    },
     sight: () => {
       const out = m._malloc(20);
       m._zop_sight(game.app, out);

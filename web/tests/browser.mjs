@@ -128,20 +128,8 @@ export async function chooseScenario(page, name) {
   await press(page, 'up');    // back to "Новая игра"
 }
 
-// The canvas's pixels as RGB bytes, row by row.
+// The canvas's pixels as RGB bytes, row by row, read back from what it shows.
 export async function canvasPixels(page) {
-  const data = await page.evaluate(() => {
-    // The canvas as it shows (WebGL or 2D), copied into a 2D canvas to be read.
-    const c = document.getElementById('zop-canvas');
-    const copy = document.createElement('canvas');
-    copy.width = c.width;
-    copy.height = c.height;
-    const context = copy.getContext('2d');
-    context.drawImage(c, 0, 0);
-    const rgba = context.getImageData(0, 0, c.width, c.height).data;
-    let s = '';
-    for (let i = 0; i < rgba.length; i += 4) s += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return {w: c.width, h: c.height, rgb: btoa(s)};
-  });
-  return {width: data.w, height: data.h, rgb: Buffer.from(data.rgb, 'base64')};
+  const data = await page.evaluate(() => window.zop.screenPixels());
+  return {width: data.width, height: data.height, rgb: Buffer.from(data.rgb, 'base64')};
 }

@@ -191,7 +191,6 @@ export function createTouch({controls, canvas, game, view, texts}) {
   nameField.setAttribute('aria-label', texts.touchName);
   nameField.placeholder = texts.touchName;
   nameForm.querySelector('button').textContent = texts.touchDone;
-  controls.querySelector('#zop-turn').textContent = texts.touchTurn;
 
   return {stateChanged: () => afterInput()};
 }

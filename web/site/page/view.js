@@ -1,115 +1,73 @@
-// The canvas: each finished frame put on it (a WebGL texture filled straight from the module's
-// memory, or a 2D canvas where WebGL is missing), its size (the largest that keeps the field's
+// The canvas: each finished frame put on it (page/screen.js, in a worker where the browser
+// allows it), its size (the largest that keeps the field's
 // shape, a whole-number scale where that loses little), fullscreen, and where the pointer is in
 // field pixels.
+import {createScreenOn} from './screen.js';
+
 export const FIELD_W = 750, FIELD_H = 519;
 
 // A whole number of device pixels per field pixel is kept while it is at least this share of
 // the largest fit; a screen on a page is small, and every tenth of it counts.
 const WHOLE_SCALE_SHARE = 0.9;
 
-const VERTEX_SHADER = `
-attribute vec2 corner;
-varying vec2 place;
-void main() {
-  place = vec2(0.5 + 0.5 * corner.x, 0.5 - 0.5 * corner.y);  // the frame's first row on top
-  gl_Position = vec4(corner, 0.0, 1.0);
-}`;
-// The module's words are 0x00RRGGBB: in memory B, G, R, 0, read here as r, g, b, a.
-const FRAGMENT_SHADER = `
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D frame;
-varying vec2 place;
-void main() { gl_FragColor = vec4(texture2D(frame, place).bgr, 1.0); }`;
-
-function compile(gl, type, source) {
-  const shader = gl.createShader(type);
-  gl.shaderSource(shader, source);
-  gl.compileShader(shader);
-  if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) throw new Error(gl.getShaderInfoLog(shader));
-  return shader;
-}
-
-// One texture the size of the field and one triangle pair over the whole canvas. The drawing
-// buffer is kept, so the picture can be read back (the page's tests do).
-function createGlScreen(canvas) {
-  const gl = canvas.getContext('webgl', {
-    alpha: false, antialias: false, depth: false, stencil: false, preserveDrawingBuffer: true,
-    powerPreference: 'low-power',
-  });
-  if (!gl) return null;
-  const program = gl.createProgram();
-  gl.attachShader(program, compile(gl, gl.VERTEX_SHADER, VERTEX_SHADER));
-  gl.attachShader(program, compile(gl, gl.FRAGMENT_SHADER, FRAGMENT_SHADER));
-  gl.linkProgram(program);
-  if (!gl.getProgramParameter(program, gl.LINK_STATUS)) throw new Error(gl.getProgramInfoLog(program));
-  gl.useProgram(program);
-  gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
-  gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
-  const corner = gl.getAttribLocation(program, 'corner');
-  gl.enableVertexAttribArray(corner);
-  gl.vertexAttribPointer(corner, 2, gl.FLOAT, false, 0, 0);
-  gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
-  for (const [name, value] of [[gl.TEXTURE_MIN_FILTER, gl.NEAREST], [gl.TEXTURE_MAG_FILTER, gl.NEAREST],
-    [gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE], [gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE]]) {
-    gl.texParameteri(gl.TEXTURE_2D, name, value);
+// Off the page's thread where the browser can hand the canvas to a worker: each frame is copied
+// out of the module's memory into a buffer the worker gives back. While the worker draws one
+// frame, only the newest of those that come meanwhile waits for it.
+function createWorkerScreen(canvas, showAgain) {
+  if (!canvas.transferControlToOffscreen || typeof Worker === 'undefined') return null;
+  let worker;
+  try {
+    worker = new Worker(new URL('./screen_worker.js', import.meta.url), {type: 'module'});
+  } catch {
+    return null;
   }
-  let size = '';
-  return {
-    kind: 'webgl',
-    present(bytes, width, height) {
-      if (size !== `${width}x${height}`) {
-        size = `${width}x${height}`;
-        canvas.width = width;
-        canvas.height = height;
-        gl.viewport(0, 0, width, height);
-        gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, width, height, 0, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
-      } else {
-        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, bytes);
-      }
-      gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
-    },
+  const offscreen = canvas.transferControlToOffscreen();
+  worker.postMessage({canvas: offscreen}, [offscreen]);
+  worker.onerror = (e) => console.error(`The canvas's worker failed: ${e.message}`);
+  let kind = 'worker', drawing = false, waiting = null;
+  const spare = [], asked = [];
+  const send = (frame) => {
+    drawing = true;
+    worker.postMessage({frame: frame.buffer, width: frame.width, height: frame.height}, [frame.buffer]);
   };
-}
-
-// Without WebGL: the words turned into the canvas's R, G, B, A bytes, one image kept for it.
-function create2dScreen(canvas) {
-  const context = canvas.getContext('2d', {alpha: false});
-  let image = null;
+  worker.onmessage = ({data}) => {
+    if (data.kind) kind = `${data.kind} in a worker`;
+    if (data.restored) showAgain();
+    if (data.pixels) asked.shift()(data.pixels);
+    if (data.shown) {
+      spare.push(data.shown);
+      drawing = false;
+      if (waiting) send(waiting);
+      waiting = null;
+    }
+  };
   return {
-    kind: '2d',
     present(bytes, width, height) {
-      if (!image || image.width !== width || image.height !== height) image = new ImageData(width, height);
-      const from = new Uint32Array(bytes.buffer, bytes.byteOffset, width * height);
-      const to = new Uint32Array(image.data.buffer);
-      for (let i = 0; i < from.length; ++i) {
-        const p = from[i];
-        to[i] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >>> 16) & 0xFF);
+      let buffer = spare.pop();
+      if (!buffer || buffer.byteLength !== bytes.length) buffer = new ArrayBuffer(bytes.length);
+      new Uint8Array(buffer).set(bytes);
+      const frame = {buffer, width, height};
+      if (!drawing) {
+        send(frame);
+      } else {
+        if (waiting) spare.push(waiting.buffer);
+        waiting = frame;
       }
-      context.putImageData(image, 0, 0);
     },
+    kind: () => kind,
+    pixels: () => new Promise((done) => {
+      asked.push(done);
+      worker.postMessage({pixels: true});
+    }),
   };
 }
 
 function createScreen(canvas, game) {
-  let screen = null;
-  try {
-    screen = createGlScreen(canvas);
-  } catch (e) {
-    console.info(`WebGL unusable, the frame goes through a 2D canvas: ${e.message}`);
-  }
-  // A context lost (the GPU reset) comes back blank: the next frame is drawn whatever it holds.
-  canvas.addEventListener('webglcontextlost', (e) => e.preventDefault());
-  canvas.addEventListener('webglcontextrestored', () => {
-    screen = createGlScreen(canvas);
-    if (game.module && game.app) game.module._zop_show_frame_again(game.app);
-  });
-  if (!screen) screen = create2dScreen(canvas);
-  return {present: (bytes, w, h) => screen.present(bytes, w, h), kind: () => screen.kind};
+  const showAgain = () => { if (game.module && game.app) game.module._zop_show_frame_again(game.app); };
+  const inWorker = createWorkerScreen(canvas, showAgain);
+  if (inWorker) return inWorker;
+  const screen = createScreenOn(canvas, showAgain);
+  return {...screen, pixels: async () => screen.pixels()};
 }
 
 // The field's size in CSS pixels for a room of roomW x roomH CSS pixels, computed in device
@@ -173,5 +131,6 @@ export function createView(stage, canvas, game) {
   document.addEventListener('fullscreenchange', fit);
   canvas.tabIndex = 0;
   fit();
-  return {present: screen.present, fit, toggleFullscreen, pointerInField, pointAt, screenKind: screen.kind};
+  return {present: screen.present, fit, toggleFullscreen, pointerInField, pointAt, screenKind: screen.kind,
+          screenPixels: screen.pixels};
 }
