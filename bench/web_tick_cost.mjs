@@ -80,6 +80,7 @@ async function measure(page, slowdown) {
   await page.emulateCPUThrottling(slowdown > 1 ? slowdown : null);
   await page.evaluate(() => window.zop.clearTickDurations());
   const startTicks = await ticks(page);
+  const startShown = await page.evaluate(() => window.zop.presented?.() ?? 0);
   const startBusy = await busy();
   const start = Date.now();
   // The sight set off every 6 s and sped up once in flight; on this level the magnets and the
@@ -92,12 +93,13 @@ async function measure(page, slowdown) {
   const elapsed = (Date.now() - start) / 1000;
   const ran = (await ticks(page)) - startTicks;
   const busyPerTick = ((await busy()) - startBusy) / Math.max(1, ran);
+  const shown = (await page.evaluate(() => window.zop.presented?.() ?? NaN)) - startShown;
   const durations = await page.evaluate(() => window.zop.tickDurations());
   const state = await page.evaluate(() => window.zop.state());
   await page.emulateCPUThrottling(null);
   await cdp.detach();
   const sorted = [...durations].sort((a, b) => a - b);
-  return {elapsed, ran, rate: ran / elapsed, state, busyPerTick, sorted,
+  return {elapsed, ran, rate: ran / elapsed, state, busyPerTick, sorted, shown,
           median: percentile(sorted, 0.5), p99: percentile(sorted, 0.99),
           screen: await page.evaluate(() => window.zop.screenKind?.() ?? '2d')};
 }
@@ -139,6 +141,7 @@ try {
     console.log(`  per tick, 99th pct  ${run.p99.toFixed(3)} ms${target(run.p99, TARGETS.p99Ms, ' ms')}`);
     console.log(`  per tick, slowest   ${run.sorted[run.sorted.length - 1].toFixed(3)} ms over ${run.sorted.length} ticks`);
     console.log(`  main thread busy    ${run.busyPerTick.toFixed(3)} ms a tick, every task of the page counted`);
+    console.log(`  frames shown        ${run.shown} for ${run.ran} ticks (an unchanged frame is not shown again)`);
   }
   console.log(`Download              ${(download.total / 1024 / 1024).toFixed(2)} MiB compressed  (target 3 MiB)  ${verdict(download.total < TARGETS.downloadBytes)}`);
   console.log(`                      ${download.files.join(', ')}`);

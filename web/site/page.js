@@ -25,7 +25,8 @@ const game = {
   held: query.has('hold'),  // tests keep the clock still and step it
 };
 
-const view = createView(stage, canvas, game);
+// Tests choose how the frame reaches the screen: ?screen=page (WebGL on the page's thread) or 2d.
+const view = createView(stage, canvas, game, {screen: query.get('screen')});
 const touch = createTouch({controls: document.getElementById('zop-touch'), canvas, game, view, texts});
 const text = createText();
 const sound = createSound();
@@ -87,6 +88,7 @@ function testHooks(m) {
     soundsPlayed: sound.played,
     step: (n) => m._zop_step(game.app, n),
     screenKind: view.screenKind,
+    presented: view.presented,
     // What the canvas shows: {width, height, rgb} with the RGB bytes base64-encoded.
     screenPixels: async () => {
       const p = await view.screenPixels();

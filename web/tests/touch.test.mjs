@@ -204,6 +204,17 @@ for (const device of ['iPad Mini', 'iPad Mini landscape', 'Galaxy S9+', 'Galaxy 
     assert.ok(Math.abs(field.ratio - 750 / 519) < 0.01, `its shape ${field.ratio}`);
     for (const control of ['#zop-pad', '#zop-fire', '#zop-back']) await centre(page, control);
     assert.equal(await layoutShift(page), 0);
+    // No scrolling, zooming, selecting or long-press menu over the game and its controls.
+    const guarded = await page.evaluate(() => ['zop-stage', 'zop-pad', 'zop-fire'].map((id) => {
+      const e = document.getElementById(id);
+      const style = getComputedStyle(e);
+      const menu = new MouseEvent('contextmenu', {bubbles: true, cancelable: true});
+      e.dispatchEvent(menu);
+      return [id, style.touchAction, style.userSelect, menu.defaultPrevented];
+    }));
+    for (const [id, touchAction, userSelect, noMenu] of guarded) {
+      assert.deepEqual([touchAction, userSelect, noMenu], ['none', 'none', true], id);
+    }
     });
   });
 }

@@ -175,7 +175,7 @@ export function createTouch({controls, canvas, game, view, texts}) {
     }
   }, true);
   // No long-press menu, no selection, no double-tap zoom over the game.
-  for (const element of [controls, canvas]) element.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.parentElement.addEventListener('contextmenu', (e) => e.preventDefault());  // the stage
 
   // Texts in the page's language.
   const label = (element, text) => {

@@ -2,7 +2,7 @@
 // allows it), its size (the largest that keeps the field's
 // shape, a whole-number scale where that loses little), fullscreen, and where the pointer is in
 // field pixels.
-import {createScreenOn} from './screen.js';
+import {create2dScreen, createScreenOn} from './screen.js';
 
 export const FIELD_W = 750, FIELD_H = 519;
 
@@ -62,10 +62,15 @@ function createWorkerScreen(canvas, showAgain) {
   };
 }
 
-function createScreen(canvas, game) {
+// `way` (tests ask for one) is 'page' for the page's thread, '2d' for a 2D canvas there.
+function createScreen(canvas, game, way) {
   const showAgain = () => { if (game.module && game.app) game.module._zop_show_frame_again(game.app); };
-  const inWorker = createWorkerScreen(canvas, showAgain);
+  const inWorker = way ? null : createWorkerScreen(canvas, showAgain);
   if (inWorker) return inWorker;
+  if (way === '2d') {
+    const flat = create2dScreen(canvas);
+    return {present: flat.present, kind: () => flat.kind, pixels: async () => flat.pixels()};
+  }
   const screen = createScreenOn(canvas, showAgain);
   return {...screen, pixels: async () => screen.pixels()};
 }
@@ -81,8 +86,8 @@ export function fieldSize(roomW, roomH, dpr) {
   return {w: FIELD_W * scale / dpr, h: FIELD_H * scale / dpr, whole: scale === whole};
 }
 
-export function createView(stage, canvas, game) {
-  const screen = createScreen(canvas, game);
+export function createView(stage, canvas, game, {screen: way} = {}) {
+  const screen = createScreen(canvas, game, way);
   let pointer = null;  // where the pointer was last seen over the page; unknown until it moves
   window.addEventListener('mousemove', (e) => { pointer = {x: e.clientX, y: e.clientY}; });
 
@@ -126,11 +131,17 @@ export function createView(stage, canvas, game) {
     };
   }
 
+  let presented = 0;  // frames put on the screen, for the tests
+  const present = (bytes, width, height) => {
+    ++presented;
+    screen.present(bytes, width, height);
+  };
+
   new ResizeObserver(fit).observe(stage);
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
   canvas.tabIndex = 0;
   fit();
-  return {present: screen.present, fit, toggleFullscreen, pointerInField, pointAt, screenKind: screen.kind,
+  return {present, presented: () => presented, fit, toggleFullscreen, pointerInField, pointAt, screenKind: screen.kind,
           screenPixels: screen.pixels};
 }
