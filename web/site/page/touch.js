@@ -158,6 +158,10 @@ export function createTouch({controls, canvas, game, view, texts}) {
     root.classList.add('touch');
     root.classList.remove('keys');
   }, true);
+  // Some phones open their keyboard only for a focus given when a finger lifts.
+  window.addEventListener('pointerup', () => {
+    if (naming && document.activeElement !== nameField) nameField.focus({preventScroll: true});
+  }, true);
   window.addEventListener('keydown', (e) => {
     if (e.target === nameField) {
       // The field takes the keys; the game gets what the field's text becomes.

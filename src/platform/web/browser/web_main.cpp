@@ -13,7 +13,6 @@
 #include "common/play_measures.h"
 #include "platform/encoding.h"
 #include "platform/random.h"
-#include "platform/scaling.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"
 
@@ -56,15 +55,6 @@ EMSCRIPTEN_KEEPALIVE void zop_show_certificate(TWebApp* app, const char* path,
 
 // The player closed the page's dialog number `id`.
 EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
-
-// The field's place in an output of outW x outH device pixels: x, y, w, h into `view`.
-EMSCRIPTEN_KEEPALIVE void zop_fit_field(int outW, int outH, int* view) {
-    const TViewport v = FitField(outW, outH, kFieldWidth, kFieldHeight);
-    view[0] = v.X;
-    view[1] = v.Y;
-    view[2] = v.W;
-    view[3] = v.H;
-}
 
 // The page's touch controls: a key pressed (DOM key and code names, UTF-8; held keys repeat),
 // a tap on the field at a point of its cssW x cssH box, the name being typed (UTF-8, without
