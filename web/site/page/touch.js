@@ -74,6 +74,13 @@ export function createTouch({controls, canvas, game, view, texts}) {
     steer(null);
   };
   for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) pad.addEventListener(type, padUp);
+  // A page that goes away lets go of the pad: no key repeats into a paused game.
+  const letGo = () => {
+    padPointer = null;
+    steer(null);
+  };
+  window.addEventListener('blur', letGo);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) letGo(); });
   // Buttons work from a keyboard or a screen reader as well: one press each.
   pad.addEventListener('click', (e) => {
     const part = e.target.closest('[data-key]');
