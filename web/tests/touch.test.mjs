@@ -195,14 +195,35 @@ const layoutShift = (page) => page.evaluate(() => new Promise((done) => {
   setTimeout(() => done(sum), 200);
 }));
 
-for (const device of ['iPad Mini', 'iPad Mini landscape', 'Galaxy S9+', 'Galaxy S9+ landscape']) {
-  test(`${device}: the field fills the screen, the controls show, nothing shifts`, async () => {
+// Field rectangles (field pixels) that no control may cover: the sight's start in the lower left
+// corner and the display along the bottom.
+const KEEP_CLEAR = {sightStart: [0, 455, 60, 519], display: [0, 497, 750, 519]};
+
+const SCREENS = ['iPhone 13', 'iPhone 13 landscape', 'Pixel 5', 'Pixel 5 landscape', 'Galaxy S9+',
+  'Galaxy S9+ landscape', 'iPad Mini', 'iPad Mini landscape'];
+for (const device of SCREENS) {
+  test(`${device}: the field fills the screen, the controls show and leave it clear, nothing shifts`, async () => {
     await onDevice(device, '', async (page) => {
     const field = await fieldShare(page);
     assert.ok(field.share >= 0.9, `the field takes ${field.share.toFixed(2)} of the screen`);
     assert.ok(field.inside, 'the field is inside the screen');
     assert.ok(Math.abs(field.ratio - 750 / 519) < 0.01, `its shape ${field.ratio}`);
     for (const control of ['#zop-pad', '#zop-fire', '#zop-back']) await centre(page, control);
+    const covered = await page.evaluate((keep) => {
+      const f = document.getElementById('zop-canvas').getBoundingClientRect();
+      const css = ([x0, y0, x1, y1]) => [f.left + x0 * f.width / 750, f.top + y0 * f.height / 519,
+        f.left + x1 * f.width / 750, f.top + y1 * f.height / 519];
+      const hits = [];
+      for (const id of ['zop-pad', 'zop-fire', 'zop-back']) {
+        const r = document.getElementById(id).getBoundingClientRect();
+        for (const [name, box] of Object.entries(keep)) {
+          const [x0, y0, x1, y1] = css(box);
+          if (r.left < x1 && r.right > x0 && r.top < y1 && r.bottom > y0) hits.push(`${id} over ${name}`);
+        }
+      }
+      return hits;
+    }, KEEP_CLEAR);
+    assert.deepEqual(covered, []);
     assert.equal(await layoutShift(page), 0);
     // No scrolling, zooming, selecting or long-press menu over the game and its controls.
     const guarded = await page.evaluate(() => ['zop-stage', 'zop-pad', 'zop-fire'].map((id) => {
