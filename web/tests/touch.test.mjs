@@ -107,9 +107,12 @@ const PHONES = [
 for (const {device, scenario} of PHONES) {
   test(`${device}: two levels won, a game lost and a name typed, all by touch`, async () => {
     await onDevice(device, '?hold', async (page) => {
+    const fireText = () => page.$eval('#zop-fire', (b) => b.textContent);
+    assert.equal(await fireText(), 'Выбрать', 'on the menu the fire button chooses');
     await chooseScenarioByTouch(page, scenario, [ONE_TARGET_LEVEL, STEERED_LEVEL, FAR_LEVEL]);
     await tapMenuItem(page, 1);  // "Новая игра"
     await stepToState(page, State.playing);
+    assert.equal(await fireText(), 'Огонь');
 
     // Level 1: fire sets the sight off, fire again over the target.
     await tapFire(page);

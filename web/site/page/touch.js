@@ -2,7 +2,7 @@
 // a fire button for the other, a back button for Esc, taps on the field as clicks, and the
 // phone's own keyboard for the name in the records table. The controls show on touch screens
 // and after any touch, and step aside once a keyboard is used.
-const NAME_ENTRY = 9;        // the game's state while a name is typed
+const MENU = 2, NAME_ENTRY = 9;  // the game's states on the menu and while a name is typed
 const NAME_LENGTH = 10;      // the records table's name, in characters
 // A held key's repeat, as a desktop keyboard gives it by default.
 const REPEAT_DELAY_MS = 500, REPEAT_EVERY_MS = 33;
@@ -157,7 +157,18 @@ export function createTouch({controls, canvas, game, view, texts}) {
   }
   // Called at once after every touch (so the keyboard opens within the tap that asked for it)
   // and when the game's state changes on its own.
-  function afterInput() { showNameEntry(state() === NAME_ENTRY && touching()); }
+  function afterInput() {
+    const now = state();
+    showNameEntry(now === NAME_ENTRY && touching());
+    // On the menu the fire button chooses the item, as Space does there.
+    const choosing = now === MENU;
+    if (choosing !== fireChooses) {
+      fireChooses = choosing;
+      label(fire, choosing ? texts.touchChoose : texts.touchFire);
+      fire.querySelector('span').textContent = choosing ? texts.touchChooseShort : texts.touchFireShort;
+    }
+  }
+  let fireChooses = null;
 
   // ---- When the controls show. Keys typed into the name field are the phone's keyboard's.
   window.addEventListener('pointerdown', (e) => {
@@ -195,8 +206,7 @@ export function createTouch({controls, canvas, game, view, texts}) {
   };
   for (const part of pad.querySelectorAll('[data-key]')) label(part, texts[PAD_TEXTS[part.dataset.key]]);
   pad.setAttribute('aria-label', texts.touchPad);
-  label(fire, texts.touchFire);
-  fire.querySelector('span').textContent = texts.touchFireShort;
+  afterInput();
   label(back, texts.touchBack);
   back.querySelector('span').textContent = texts.touchBackShort;
   nameField.setAttribute('aria-label', texts.touchName);
