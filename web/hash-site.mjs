@@ -28,8 +28,9 @@ function listFiles(root, dir = root) {
   });
 }
 
-// A module's imports ('./x.js', '../y.js') as names within the site.
-const IMPORT = /(\bfrom\s*|\bimport\s*\(\s*|\bimport\s+)(['"])(\.{1,2}\/[^'"]+)\2/g;
+// A module's imports ('./x.js', '../y.js') and the files it names relative to itself (a worker's
+// script: new URL('./x.js', import.meta.url)) as names within the site.
+const IMPORT = /(\bfrom\s*|\bimport\s*\(\s*|\bimport\s+|\bnew\s+URL\(\s*)(['"])(\.{1,2}\/[^'"]+)\2/g;
 
 export function hashSite(stage, site) {
   const names = listFiles(stage);

@@ -262,7 +262,16 @@ void TGame::NextScenario() {
             break;
         }
     }
-    SetScenario(names[next]);
+    // A file that cannot be a scenario is refused once with the damaged-scenario message and
+    // passed over; the one after it is chosen instead.
+    for (size_t tried = 0; tried < names.size(); ++tried) {
+        const std::string& name = names[(next + tried) % names.size()];
+        if (ScenarioFileKind(name) != skNoScenario) {
+            SetScenario(name);
+            return;
+        }
+        if (tried == 0) ShowFileMessage(Text(11), name);
+    }
 }
 
 void TGame::FileChangedOutside(const std::string& name) {

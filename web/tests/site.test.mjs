@@ -14,14 +14,20 @@ import {newTab, openGame, press, SITE, STAGE, startSession, State, ticks, waitFo
 
 const t = TEXTS.ru;
 let work;
+const sessions = [];  // closed at the end, also after a failed test
 before(() => { work = mkdtempSync(join(tmpdir(), 'zop-site-')); });
-after(() => rmSync(work, {recursive: true, force: true}));
+after(async () => {
+  for (const s of sessions) await s.close().catch(() => {});
+  rmSync(work, {recursive: true, force: true});
+});
 
 // A session on a site of its own, which the test may change while it is served.
 async function ownSite(name, make) {
   const dir = join(work, name);
   make(dir);
-  return {dir, session: await startSession('ru', dir)};
+  const session = await startSession('ru', {site: dir});
+  sessions.push(session);
+  return {dir, session};
 }
 
 // The service worker has taken this page over, with every file of its build kept.
