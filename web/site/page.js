@@ -74,7 +74,10 @@ function seed() {
 const zopPage = {
   present: view.present,
   fitCanvas: view.fit,
-  stateChanged: touch.stateChanged,
+  stateChanged: (state) => {
+    touch.stateChanged(state);
+    files.stateChanged(state);
+  },
   toggleFullscreen: view.toggleFullscreen,
   pointerInField: view.pointerInField,
   active,

@@ -248,3 +248,28 @@ test('files an earlier page stored (Emscripten IDBFS entries) are read as they a
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('on a phone, where nothing scrolls, the menu\'s files button opens the chooser', async () => {
+  const page = await openGame(session, '', {device: 'Pixel 5 landscape'});
+  const toggle = await page.waitForSelector('#zop-files.on-menu .toggle', {visible: true});
+  // It stays clear of the field's menu.
+  const item = await page.evaluate(() => window.zop.menuItem(1));
+  assert.ok(item);
+  await toggle.tap();
+  const open = await page.waitForSelector('#zop-files button.open', {visible: true});
+  writeFileSync(join(folder, 'phone.lev'), scenarioBytes([ONE_TARGET_LEVEL]));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), open.tap()]);
+  await chooser.accept([join(folder, 'phone.lev')]);
+  await page.waitForSelector('#zop-message[open]');
+  assert.match(await page.$eval('#zop-message-text', (p) => p.textContent), /phone\.lev/);
+  await (await page.$('#zop-message button')).tap();  // a finger, not a key, closes it
+  await page.waitForSelector('#zop-message:not([open])');
+  assert.ok((await gameFiles(page)).includes('phone.lev'));
+  // In play (started by the fire button, which chooses on the menu) the button is gone.
+  await (await page.$('#zop-fire')).tap();
+  await waitForState(page, State.playing);
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('zop-files')).display === 'none',
+                             {timeout: 5000, polling: 20});
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

@@ -1,6 +1,9 @@
 // The player's files under the field: each records table, certificate and added scenario can be
-// downloaded, an added scenario removed again, and a file opened with the file chooser.
+// downloaded, an added scenario removed again, and a file opened with the file chooser. Where
+// the field fills a touch screen (nothing scrolls), a "files" button opens them over the field on
+// the menu.
 const SHIPPED = /^(main|training)\.lev$/i;
+const MENU = 2;
 
 export function showFiles(box, game, store, choose, texts) {
   function download(name) {
@@ -40,9 +43,21 @@ export function showFiles(box, game, store, choose, texts) {
     const list = document.createElement('ul');
     list.append(...names.map(fileLine));
     const heading = Object.assign(document.createElement('h2'), {textContent: texts.yourFiles});
-    box.replaceChildren(heading, open, ...(names.length ? [list] : []));
+    const toggle = button(texts.yourFiles, texts.yourFiles, () => {
+      box.classList.toggle('open');
+      toggle.setAttribute('aria-expanded', String(box.classList.contains('open')));
+    });
+    toggle.className = 'toggle';
+    toggle.setAttribute('aria-expanded', String(box.classList.contains('open')));
+    box.replaceChildren(toggle, heading, open, ...(names.length ? [list] : []));
+  }
+
+  // Over the field the files are offered on the menu only.
+  function stateChanged(state) {
+    box.classList.toggle('on-menu', state === MENU);
+    if (state !== MENU) box.classList.remove('open');
   }
 
   store.onChange(render);
-  return {render};
+  return {render, stateChanged};
 }
