@@ -28,7 +28,6 @@ public:
     ~TLockFile();
     TLockFile(const TLockFile&) = delete;
     TLockFile& operator=(const TLockFile&) = delete;
-    bool Held() const { return FFd >= 0; }
 
 private:
     int FFd = -1;

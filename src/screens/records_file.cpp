@@ -151,4 +151,3 @@ bool TGame::LoadRecords(const std::string& fileName) {
     }
     return true;
 }
-

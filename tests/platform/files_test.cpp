@@ -126,8 +126,7 @@ struct TWriteCase {
     bool (*Write)(TFiles& files, const std::string& name);
 };
 const TWriteCase kWrites[] = {
-    {"Replace", "main.tbl",
-     [](TFiles& f, const std::string& n) { return f.Replace(n, "new"); }},
+    {"Replace", "main.tbl", [](TFiles& f, const std::string& n) { return f.Replace(n, "new"); }},
     {"CreateNew", "1.win",
      [](TFiles& f, const std::string& n) { return f.CreateNew(n, "new") == crCreated; }},
     {"Amend", "main.tbl",
@@ -151,7 +150,8 @@ TEST(FilesTemporaries, APlantedLinkIsNeverWrittenThrough) {
         EXPECT_FALSE(std::filesystem::exists("outside/lock"));
         EXPECT_FALSE(std::filesystem::is_symlink(c.Name));
         EXPECT_EQ(ReadFile(c.Name), "new");
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(OwnTemporary(c.Name))));
+        EXPECT_FALSE(
+            std::filesystem::exists(std::filesystem::symlink_status(OwnTemporary(c.Name))));
     }
 }
 
@@ -189,8 +189,8 @@ TEST(FilesAmend, TheChangeSeesTheFileAsStoredAndWhatItGivesIsWritten) {
     ASSERT_TRUE(files.Amend("main.tbl", append));
     WriteFile("main.tbl", std::string("\0x", 2));  // another copy wrote meanwhile
     ASSERT_TRUE(files.Amend("main.tbl", append));
-    EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{std::nullopt, "+",
-                                                              std::string("\0x", 2)}));
+    EXPECT_EQ(seen,
+              (std::vector<std::optional<std::string>>{std::nullopt, "+", std::string("\0x", 2)}));
     EXPECT_EQ(ReadFile("main.tbl"), std::string("\0x+", 3));
     EXPECT_EQ(files.Changes, (std::vector<std::string>{"main.tbl", "main.tbl", "main.tbl"}));
     EXPECT_EQ(Sorted(files.List("")), (std::vector<std::string>{"main.tbl", "main.tbl.lock"}));
@@ -217,9 +217,8 @@ TEST(FilesAmend, WhatIsNoRegularFileReadsAsNoneWithoutWaiting) {
         EXPECT_EQ(seen, std::nullopt) << name;
     }
     // A folder is never replaced.
-    EXPECT_FALSE(files.Amend("folder.tbl", [](const std::optional<std::string>&) {
-        return std::string("new");
-    }));
+    EXPECT_FALSE(files.Amend("folder.tbl",
+                             [](const std::optional<std::string>&) { return std::string("new"); }));
     EXPECT_TRUE(std::filesystem::is_directory("folder.tbl"));
 }
 
@@ -249,9 +248,8 @@ TEST(FilesAmend, FailedWriteKeepsTheOldFileByteForByte) {
     TWatchedFiles files;
     {
         TSmallDisk full;
-        EXPECT_FALSE(files.Amend("main.tbl", [](const std::optional<std::string>& stored) {
-            return *stored + "more";
-        }));
+        EXPECT_FALSE(files.Amend(
+            "main.tbl", [](const std::optional<std::string>& stored) { return *stored + "more"; }));
     }
     EXPECT_EQ(ReadFile("main.tbl"), old);
     EXPECT_TRUE(files.Changes.empty());

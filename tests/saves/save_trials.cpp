@@ -176,8 +176,8 @@ int Concurrent(int trials, int count) {
         for (int got = 0; got < 2 && read(ready[0], &byte, 1) == 1;) ++got;
         close(ready[0]);
         close(go[1]);  // both have read their table: both go on at once
-        const bool ok = EndedWell(a) & EndedWell(b);
-        if (!ok) ++failed;
+        const bool aOk = EndedWell(a), bOk = EndedWell(b);  // both are waited for
+        if (!aOk || !bOk) ++failed;
         const TFolderState state = Check(dir, "AB", count, true);
         if (state.Lost > 0 || state.TableBroken) ++lossy;
         lost += state.Lost;
@@ -203,6 +203,7 @@ int Kill(int trials, int count) {
     std::uniform_int_distribution<int64_t> moment(
         0, std::chrono::duration_cast<std::chrono::microseconds>(span).count());
     int tables = 0, certificates = 0, brokenTables = 0, brokenCertificates = 0, temporaries = 0;
+    int leftAfterNext = 0, failed = 0;
     for (int t = 0; t < trials; ++t) {
         const std::string dir = FreshFolder(base, t);
         const pid_t saver = StartSaver(dir, 'A', count);
@@ -215,14 +216,19 @@ int Kill(int trials, int count) {
         certificates += state.Certificates;
         brokenCertificates += state.CertificatesBroken;
         temporaries += state.Temporaries;
+        // The next game that saves there clears what the killed one left on its way.
+        if (!EndedWell(StartSaver(dir, 'B', 1))) ++failed;
+        leftAfterNext += Check(dir, "A", count, false).Temporaries;
         fs::remove_all(dir);
     }
     fs::remove_all(base);
     std::printf(
-        "kill trials %d: %d broken of %d tables, %d broken or empty of %d "
-        "certificates, %d temporary files left\n",
-        trials, brokenTables, tables, brokenCertificates, certificates, temporaries);
-    return brokenTables == 0 && brokenCertificates == 0 ? 0 : 1;
+        "kill trials %d: %d broken of %d tables, %d broken or empty of %d certificates; "
+        "%d temporary files left, %d of them still there after the next save; %d next "
+        "savers failed\n",
+        trials, brokenTables, tables, brokenCertificates, certificates, temporaries, leftAfterNext,
+        failed);
+    return brokenTables == 0 && brokenCertificates == 0 && failed == 0 ? 0 : 1;
 }
 
 int Usage() {
