@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/text_table.h"
+#include "fuzz_input.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/headless/headless_host.h"
-#include "resources/bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static THeadlessHost host;  // message boxes are recorded, not shown
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     host.Messages.clear();
     static const std::string path = "/tmp/zop-scenario-fuzz-" + std::to_string(getpid()) + ".lev";
-    WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    WriteFuzzInput(path, data, size);
     if (game->LoadScenarioLevels(path)) {
         for (size_t n = 1; n <= game->Levels.size() && n <= 4; ++n) {
             game->LevelNumber = uint8_t(n);
