@@ -1,4 +1,4 @@
-// The records table on disk: the 36-byte entry records, the seal, reading and saving.
+// The records table on disk: the 36-byte entry records, the seal, the file's bytes and reading.
 #include "screens/records_file.h"
 
 #include <algorithm>
@@ -101,25 +101,29 @@ std::string MakeSeal(uint32_t check) {
     return seal;
 }
 
+TTableRead ReadRecordsTable(const std::string& bytes, TRecordsTable& table) {
+    for (auto& r : table) r.Used = 0;
+    if (bytes.size() < kRecordsFileSize) return trShort;
+    for (int i = 1; i <= kRecordCount; ++i)
+        table[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
+    if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) == RecordsCheckValue(table.data()))
+        return trRead;
+    for (auto& r : table) r.Used = 0;
+    return trDamaged;
+}
+
+std::string RecordsFileBytes(const TRecordsTable& table) {
+    std::string bytes;
+    bytes.reserve(kRecordsFileSize);
+    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(table[i]);
+    return bytes + MakeSeal(RecordsCheckValue(table.data()));
+}
+
 uint32_t SealCheckValue(const std::string& bytes, size_t offset) {
     uint32_t check = 0;
     for (int k = 0; k < 4; ++k)
         check |= uint32_t(uint8_t(bytes[offset + kSealPlaces[k]])) << (8 * k);
     return check;
-}
-
-bool ParseRecordsTable(const std::string& bytes, TScoreRec records[kRecordCount + 1]) {
-    if (bytes.size() != kRecordsFileSize) return false;
-    for (int i = 1; i <= kRecordCount; ++i)
-        records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
-    return SealCheckValue(bytes, kRecordCount * kScoreRecSize) == RecordsCheckValue(records);
-}
-
-std::string RecordsTableBytes(const TScoreRec records[kRecordCount + 1]) {
-    std::string bytes;
-    bytes.reserve(kRecordsFileSize);
-    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(records[i]);
-    return bytes + MakeSeal(RecordsCheckValue(records));
 }
 
 void TGame::ClearRecords() {
@@ -146,35 +150,5 @@ bool TGame::LoadRecords(const std::string& fileName) {
         ClearRecords();
         return false;
     }
-    return true;
-}
-
-bool TGame::SaveRecords(const std::string& fileName) {
-    if (!Files() || !Files()->Replace(fileName, RecordsTableBytes(Records))) {
-        ShowFileMessage(Text(33), fileName);
-        return false;
-    }
-    return true;
-}
-
-bool TGame::SaveResult(const std::string& fileName, const TScoreRec& result) {
-    // Another copy of the game may have saved into the table since this one read it: the result
-    // goes into the table as stored now. A table that is missing or cannot be read is replaced
-    // by this game's own, as a plain save would.
-    TScoreRec own[kRecordCount + 1];
-    for (int i = 1; i <= kRecordCount; ++i) own[i] = Records[i];
-    const std::string ownBytes = RecordsTableBytes(own);
-    const TFileChange change =
-        [result, ownBytes](const std::optional<std::string>& stored) -> std::optional<std::string> {
-        TScoreRec table[kRecordCount + 1];
-        if (!stored || !ParseRecordsTable(*stored, table)) return ownBytes;
-        if (RankResult(table, result) < 0) return std::nullopt;  // it does not make the table
-        return RecordsTableBytes(table);
-    };
-    if (!Files() || !Files()->Amend(fileName, change)) {
-        ShowFileMessage(Text(33), fileName);
-        return false;
-    }
-    LoadRecords(fileName);
     return true;
 }
