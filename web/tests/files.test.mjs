@@ -265,9 +265,9 @@ test('on a phone, where nothing scrolls, the menu\'s files button opens the choo
   await (await page.$('#zop-message button')).tap();  // a finger, not a key, closes it
   await page.waitForSelector('#zop-message:not([open])');
   assert.ok((await gameFiles(page)).includes('phone.lev'));
-  // In play (started by the fire button, which chooses on the menu) the button is gone.
-  await (await page.$('#zop-fire')).tap();
-  await waitForState(page, State.playing);
+  // Away from the menu (here the records screen after a save) the button is gone.
+  await page.evaluate(() => window.zop.saveResult(321, 'Phone'));
+  await waitForState(page, State.records);
   await page.waitForFunction(() => getComputedStyle(document.getElementById('zop-files')).display === 'none',
                              {timeout: 5000, polling: 20});
   assert.deepEqual(page.errors, []);
