@@ -106,8 +106,9 @@ public:
     TDXDraw* Draw = nullptr;
     TDXImageList* Images = nullptr;
     TDXWaveList* Sounds = nullptr;
-    THost* Host = nullptr;        // the machine: files, worker threads
-    TDialogs* Dialogs = nullptr;  // the main window's message boxes and about box
+    THost* Host = nullptr;         // the machine: files, worker threads
+    TDialogs* Dialogs = nullptr;   // the main window's message boxes and about box
+    TFiles* FileAccess = nullptr;  // the files the main window hands in; the host's when unset
     std::atomic<bool> GraphicsBusy{false};
     uint8_t LoadError = 0;
     TSurfaceCollection DimmedBackgrounds;

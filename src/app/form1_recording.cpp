@@ -1,0 +1,282 @@
+// Recording the main window's input and playing it back: every host records and replays the
+// same events, at the handlers the host calls, stamped with the frame-timer ticks run.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "app/replay_session.h"
+#include "common/text_table.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "platform/random.h"
+#include "resources/bytes.h"
+#include "scenario/scenario_file.h"
+
+namespace {
+
+constexpr int kMaxReplaySpeed = 256;
+constexpr size_t kMaxRecordingBytes = (64u << 20) + 1;
+
+// The CRC-32 of a file in the game's folder; false when it cannot be read.
+bool FileChecksum(const std::string& name, uint32_t& sum) {
+    std::string bytes;
+    if (!FileExists(name) || !ReadFileToString(name, bytes, 0)) return false;
+    sum = RecordingChecksum(bytes);
+    return true;
+}
+
+bool WholeNumber(const std::string& text, int min, int max, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::atoi(text.c_str());
+    return value >= min && value <= max;
+}
+
+}  // namespace
+
+void TForm1::ParseSessionOptions() {
+    std::vector<std::string> rest;
+    std::string record, replay;
+    int speed = 1;
+    for (size_t i = 0; i < Args.size(); ++i) {
+        const std::string& a = Args[i];
+        const bool takesValue = a == "--record" || a == "--replay" || a == "--replay-speed";
+        if (!takesValue || i + 1 >= Args.size()) {
+            rest.push_back(a);
+            continue;
+        }
+        const std::string& value = Args[++i];
+        if (a == "--record") record = value;
+        if (a == "--replay") replay = value;
+        if (a == "--replay-speed" && !WholeNumber(value, 1, kMaxReplaySpeed, speed))
+            std::fprintf(stderr, "zop: --replay-speed takes 1 to %d\n", kMaxReplaySpeed);
+    }
+    Args = rest;
+    if (!replay.empty()) {
+        FSession = std::make_unique<TSession>();
+        FSession->Replaying = true;
+        FSession->Path = replay;
+        FSession->Speed = speed;
+    } else if (!record.empty()) {
+        RecordTo(record);
+    }
+}
+
+void TForm1::RecordTo(const std::string& path) {
+    FSession = std::make_unique<TSession>();
+    FSession->Path = path;
+}
+
+void TForm1::Replay(TRecording recording, bool keepWritesInMemory) {
+    FSession = std::make_unique<TSession>();
+    FSession->Replaying = true;
+    FSession->Recording = std::move(recording);
+    FSession->KeepWrites = keepWritesInMemory;
+}
+
+namespace {
+// A replay named on the command line; one that cannot be read is reported and the game starts
+// as usual.
+bool ReadReplayFile(const std::string& path, TRecording& recording, std::string& error) {
+    std::string text;
+    if (!ReadFileToString(path, text, kMaxRecordingBytes)) {
+        error = "cannot be read";
+        return false;
+    }
+    return ParseRecording(text, recording, error);
+}
+}  // namespace
+
+// At the start of the graphics build, where the random generator begins to count: the
+// recording's header is taken, or the replay's start is set up.
+void TForm1::StartSession() {
+    if (!FSession || FSession->Started || !Game) return;
+    TSession& s = *FSession;
+    if (s.Replaying && !s.Path.empty()) {
+        std::string error;
+        if (!ReadReplayFile(s.Path, s.Recording, error)) {
+            std::fprintf(stderr, "zop: the recording %s: %s\n", s.Path.c_str(), error.c_str());
+            Dialogs.ShowFileMessage(Text(50), s.Path);
+            FSession.reset();
+            return;
+        }
+        s.KeepWrites = true;  // a replay from the command line never writes the player's files
+    }
+    s.Started = true;
+    s.Files = std::make_unique<TLoggedFiles>(Host.Files());
+    Game->FileAccess = s.Files.get();
+    TRecording& r = s.Recording;
+    if (s.Replaying) {
+        s.Files->KeepWritesInMemory = s.KeepWrites;
+        s.Files->Replayed = [this](std::vector<std::string>& names) {
+            TSession& t = *FSession;
+            if (t.Over) return false;
+            // The listing the game took at this point of the recording.
+            for (size_t i = t.NextListing; i < t.Recording.Events.size(); ++i) {
+                if (t.Recording.Events[i].Kind != rkListing) continue;
+                names = t.Recording.Events[i].Names;
+                t.NextListing = i + 1;
+                return true;
+            }
+            return false;
+        };
+        RandomSeed(r.Seed);
+        Game->Difficulty = TDifficulty(r.Difficulty);
+        if (Game->ScenarioName != r.Scenario) Game->SetScenario(r.Scenario);
+        uint32_t sum = 0;  // 0 for a scenario that cannot be read, when recorded too
+        FileChecksum(r.Scenario, sum);
+        if (sum != r.ScenarioSum)
+            s.Warnings.push_back("the scenario " + r.Scenario + " is not the one recorded");
+        const bool hasRecords = FileChecksum(r.RecordsFile, sum);
+        if (hasRecords != r.HasRecords || (hasRecords && sum != r.RecordsSum))
+            s.Warnings.push_back("the records table " + r.RecordsFile +
+                                 " is not the one the recording started with");
+        for (const std::string& w : s.Warnings)
+            std::fprintf(stderr, "zop: replay: %s; the game may go another way\n", w.c_str());
+        return;
+    }
+    r = TRecording();
+    r.Seed = LastRandomSeed();
+    r.Scenario = Game->ScenarioName;
+    FileChecksum(r.Scenario, r.ScenarioSum);
+    r.Difficulty = Game->Difficulty;
+    r.RecordsFile = RecordsFileName(r.Scenario);
+    r.HasRecords = FileChecksum(r.RecordsFile, r.RecordsSum);
+    s.Files->Listed = [this](const std::vector<std::string>& names) {
+        TRecordedEvent e;
+        e.Kind = rkListing;
+        e.Names = names;
+        Log(std::move(e));
+    };
+}
+
+void TForm1::SetReplaySpeed(int ticksPerTimerTick) {
+    if (FSession && FSession->Replaying)
+        FSession->Speed = std::max(1, std::min(kMaxReplaySpeed, ticksPerTimerTick));
+}
+
+int TForm1::ReplaySpeed() const { return FSession && FSession->Replaying ? FSession->Speed : 0; }
+
+bool TForm1::Replaying() const { return FSession && FSession->Replaying && !FSession->Over; }
+
+bool TForm1::ReplayRanOut() const {
+    return FSession && FSession->Replaying && FTicks >= FSession->Recording.EndTick;
+}
+
+const std::vector<std::string>& TForm1::ReplayWarnings() const {
+    static const std::vector<std::string> none;
+    return FSession ? FSession->Warnings : none;
+}
+
+const TRecording* TForm1::CurrentRecording() {
+    if (!FSession || FSession->Replaying || !FSession->Started) return nullptr;
+    FSession->Recording.EndTick = FTicks;
+    return &FSession->Recording;
+}
+
+bool TForm1::SaveRecording() {
+    const TRecording* r = CurrentRecording();
+    if (!r || FSession->Path.empty()) return false;
+    if (!Host.Files().Replace(FSession->Path, FormatRecording(*r))) {
+        std::fprintf(stderr, "zop: the recording could not be written to %s\n",
+                     FSession->Path.c_str());
+        return false;
+    }
+    FSession->Saved = true;
+    return true;
+}
+
+// Only what the game takes is recorded: nothing while the graphics are built or a dialog is
+// open, when the game ignores its input anyway.
+void TForm1::Log(TRecordedEvent e) {
+    if (!FSession || FSession->Replaying || !FSession->Started || Loading()) return;
+    e.Tick = FTicks;
+    FSession->Recording.Events.push_back(std::move(e));
+}
+
+int TForm1::TicksDue() {
+    if (!Replaying()) return 1;
+    if (FSession->Paused) return 0;
+    // A fast replay stops exactly at the recording's end.
+    const uint32_t left =
+        FSession->Recording.EndTick - std::min(FTicks, FSession->Recording.EndTick);
+    return int(std::max<uint32_t>(1, std::min<uint32_t>(uint32_t(FSession->Speed), left)));
+}
+
+// Delivers the events recorded before the coming tick. A dialog that one of them opens is
+// answered by whoever watches before the rest follow, as it was when the game was played: false
+// while one is open, and the tick waits.
+bool TForm1::DeliverReplayed() {
+    if (!Replaying()) return true;
+    TSession& s = *FSession;
+    const std::vector<TRecordedEvent>& events = s.Recording.Events;
+    while (s.Next < events.size() && events[s.Next].Tick <= FTicks) {
+        if (Dialogs.Open() || !Game) return false;
+        const TRecordedEvent& e = events[s.Next++];
+        switch (e.Kind) {
+            case rkKeyDown:
+                TakeKeyDown(uint16_t(e.A), e.Repeat);
+                break;
+            case rkKeyPress:
+                TakeKeyPress(uint8_t(e.A), e.Repeat);
+                break;
+            case rkClick:
+                TakeMouseDown(e.A, e.B);
+                break;
+            case rkPointer:
+                s.PointerKnown = true;
+                s.PointerX = e.A;
+                s.PointerY = e.B;
+                break;
+            case rkNoPointer:
+                s.PointerKnown = false;
+                break;
+            case rkFocus:
+            case rkListing:
+                break;  // the focus only paused the ticks; listings are given as asked for
+        }
+    }
+    return !Dialogs.Open();
+}
+
+// The pointer the menu follows: the host's, recorded when it changes, or the replay's.
+bool TForm1::MenuPointer(int& x, int& y) {
+    if (Replaying()) {
+        x = FSession->PointerX;
+        y = FSession->PointerY;
+        return FSession->PointerKnown;
+    }
+    const bool known = Host.MousePos(x, y);
+    if (FSession && !FSession->Replaying) {
+        TSession& s = *FSession;
+        if (!s.LoggedPointer || known != s.LastPointerKnown ||
+            (known && (x != s.LastX || y != s.LastY))) {
+            TRecordedEvent e;
+            e.Kind = known ? rkPointer : rkNoPointer;
+            e.A = x;
+            e.B = y;
+            Log(e);
+            s.LoggedPointer = true;
+            s.LastPointerKnown = known;
+            s.LastX = x;
+            s.LastY = y;
+        }
+    }
+    return known;
+}
+
+// Live keys during a replay steer it; true when the key was taken for that.
+bool TForm1::SteerReplay(uint16_t key) {
+    if (!Replaying()) return false;
+    TSession& s = *FSession;
+    if (key == VK_RIGHT || key == VK_UP) s.Speed = std::min(kMaxReplaySpeed, s.Speed * 2);
+    if (key == VK_LEFT || key == VK_DOWN) s.Speed = std::max(1, s.Speed / 2);
+    if (key == VK_SPACE) s.Paused = !s.Paused;
+    if (key == VK_ESCAPE) {
+        s.Over = true;
+        std::fprintf(stderr, "zop: replay handed over at tick %u\n", FTicks);
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#include "app/logged_files.h"
+
+std::vector<std::string> TLoggedFiles::List(const std::string& suffix) {
+    std::vector<std::string> names;
+    if (Replayed && Replayed(names)) return names;
+    names = FInner.List(suffix);
+    if (Listed) Listed(names);
+    return names;
+}
+
+bool TLoggedFiles::Replace(const std::string& name, const std::string& bytes) {
+    if (!KeepWritesInMemory) return FInner.Replace(name, bytes);
+    FKept[name] = bytes;
+    return true;
+}
+
+TCreateResult TLoggedFiles::CreateNew(const std::string& name, const std::string& bytes) {
+    if (!KeepWritesInMemory) return FInner.CreateNew(name, bytes);
+    if (FKept.count(name) || FileExists(name)) return crTaken;
+    FKept[name] = bytes;
+    return crCreated;
+}
