@@ -32,6 +32,7 @@ const char* const kUsage =
     "                    lost    shots into the empty sky until the game is lost, a name\n"
     "                    person  the person-like player plays levels 1 to 5 of main.lev\n"
     "                    effects the bot plays effects.lev: night, wind, mirror, time, magnets\n"
+    "                    bonuses the bot plays bonuses.lev, where every target gives a bonus\n"
     "                    menu    every menu item by keys and by the pointer\n";
 
 struct TReplayOptions {
@@ -268,6 +269,8 @@ int Record(const TReplayOptions& o) {
         if (!r.Won) std::fprintf(stderr, "zop-player: the bot did not win\n");
     } else if (o.Play == "effects") {
         player.PlayGame("effects.lev", dfSuper, 200000);
+    } else if (o.Play == "bonuses") {
+        player.PlayGame("bonuses.lev", dfChildren, 200000);
     } else if (o.Play == "lost") {
         PlayLost(script, form);
     } else if (o.Play == "menu") {
