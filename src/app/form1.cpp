@@ -144,7 +144,7 @@ bool TForm1::RunGameTick(bool draw) {
     } else if (Game->State == gsQuit) {
         Host.Close();
     }
-    if (draw) Game->DrawFrame();
+    Game->Frame(draw);
     Game->Tick();
     ++FTicks;
     if (ReplayRanOut() && !FSession->Over) {

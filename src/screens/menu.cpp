@@ -150,7 +150,6 @@ void TGame::DrawMenu() {
         if (item.Selected) {
             const int f = item.PulseFrame < 20 ? item.PulseFrame : 39 - item.PulseFrame;
             if (dissolving.Valid(f)) back.Draw(item.X, markerTop, dissolving.GetSurface(f), true);
-            item.PulseFrame = (item.PulseFrame + 1) % kPulseFrames;
         } else if (plain.Count() > 0) {
             back.Draw(item.X, markerTop, plain.GetSurface(0), true);
         }
@@ -163,6 +162,13 @@ void TGame::DrawMenu() {
     if (Images && Images->Valid(pointer))
         Images->Draw(pointer, back, MouseX - Images->Width(pointer) / 2,
                      MouseY - Images->Height(pointer) / 2);
+}
+
+void TGame::StepMenuPulse() {
+    for (int i = 1; i <= kMenuSlots; ++i) {
+        TMenuRec& item = MenuItems[i];
+        if (item.Visible && item.Selected) item.PulseFrame = (item.PulseFrame + 1) % kPulseFrames;
+    }
 }
 
 bool TGame::MenuItemAt(int& n) const {

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation,
 
 TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
     MenuGame g;
-    for (int i = 0; i < 5; ++i) g->DrawMenu();
+    for (int i = 0; i < 5; ++i) g->ScreenFrame(gsMenu);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
     g->SelectMenuItem(1);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
@@ -118,10 +118,10 @@ TEST(MenuMouse, PointerIsYellowOverAnItemAndBlueElsewhere) {
     ASSERT_NE(blue, yellow);
     const TMenuRec& item = g->MenuItems[3];
     g->SetMousePos(item.X + 5, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X + 5 - 16, item.Y + 5 - 16), yellow);
     g->SetMousePos(item.X - 20, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X - 20 - 16, item.Y + 5 - 16), blue);
 }
 
