@@ -11,6 +11,7 @@
 #include "platform/headless/headless_host.h"
 #include "platform/keys.h"
 #include "platform/random.h"
+#include "screens/menu_table.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -162,11 +163,11 @@ void PlayInTheMenu(TWindow& w) {
         if (pass == 50) w.Host.Active = false;
         if (pass == 60) w.Host.Active = true;
         if (pass == 70) {
-            const TMenuRec& item = w.Form.Game->MenuItems[3];  // the difficulty
+            const TMenuRec& item = w.Form.Game->MenuItems[MenuSlot(maDifficulty)];
             w.Host.Click(item.X + 2, item.Y + 2);
         }
         if (pass == 90) {
-            const TMenuRec& item = w.Form.Game->MenuItems[6];  // the about box
+            const TMenuRec& item = w.Form.Game->MenuItems[MenuSlot(maAbout)];
             w.Host.Click(item.X + 2, item.Y + 2);
             w.Host.PressKey(VK_DOWN);  // while it is open
         }

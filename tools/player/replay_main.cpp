@@ -16,6 +16,7 @@
 #include "program_start.h"
 #include "replay_run.h"
 #include "resources/bytes.h"
+#include "screens/menu_table.h"
 
 namespace {
 
@@ -205,7 +206,8 @@ void PlayMenu(TScript& p, TForm1& form, THeadlessHost& host) {
         int selected = 0;
         for (int i = 1; i <= kMenuSlots; ++i)
             if (g.MenuItems[i].Selected) selected = i;
-        if (selected >= 2 && selected <= 6) {
+        const TMenuAction action = MenuRow(size_t(selected) - 1).Action;
+        if (action != maNewGame && action != maQuit) {
             p.Press(VK_RETURN);
             Frames(p, 25);
             if (g.State == gsRecords) {
@@ -226,10 +228,10 @@ void PlayMenu(TScript& p, TForm1& form, THeadlessHost& host) {
     host.MouseX = 10;
     host.MouseY = 10;
     Frames(p, 10);
-    const TMenuRec& difficulty = g.MenuItems[3];
+    const TMenuRec& difficulty = g.MenuItems[MenuSlot(maDifficulty)];
     form.DXDrawMouseDown(difficulty.X + 5, difficulty.Y + difficulty.Height / 2);
     Frames(p, 20);
-    const TMenuRec& scenario = g.MenuItems[2];
+    const TMenuRec& scenario = g.MenuItems[MenuSlot(maScenario)];
     form.DXDrawMouseDown(scenario.X + 5, scenario.Y + scenario.Height / 2);
     Frames(p, 20);
 }
