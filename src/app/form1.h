@@ -72,6 +72,10 @@ public:
     // (arrows: speed, Space: pause, Esc: hand the game over). keepWrites: the game's files are
     // written to memory only.
     void Replay(TRecording recording, bool keepWritesInMemory);
+    // The same for the recording in the file `path` (read when the graphics start; one that
+    // cannot be read is reported and the game starts as usual), writing the game's files to
+    // memory only.
+    void ReplayFile(const std::string& path, int ticksPerTimerTick);
     // Ticks of the game per tick of the timer in a replay; only the last of them is drawn.
     void SetReplaySpeed(int ticksPerTimerTick);
     int ReplaySpeed() const;

@@ -54,14 +54,17 @@ void TForm1::ParseSessionOptions() {
             std::fprintf(stderr, "zop: --replay-speed takes 1 to %d\n", kMaxReplaySpeed);
     }
     Args = rest;
-    if (!replay.empty()) {
-        FSession = std::make_unique<TSession>();
-        FSession->Replaying = true;
-        FSession->Path = replay;
-        FSession->Speed = speed;
-    } else if (!record.empty()) {
+    if (!replay.empty())
+        ReplayFile(replay, speed);
+    else if (!record.empty())
         RecordTo(record);
-    }
+}
+
+void TForm1::ReplayFile(const std::string& path, int ticksPerTimerTick) {
+    FSession = std::make_unique<TSession>();
+    FSession->Replaying = true;
+    FSession->Path = path;
+    FSession->Speed = std::max(1, std::min(kMaxReplaySpeed, ticksPerTimerTick));
 }
 
 void TForm1::RecordTo(const std::string& path) {

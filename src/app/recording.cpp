@@ -1,7 +1,5 @@
 #include "app/recording.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -287,15 +285,15 @@ std::string FormatRecording(const TRecording& r) {
     return out.str();
 }
 
+// The CRC-32 of zlib and PNG (reflected polynomial 0xEDB88320), written out because the page's
+// build of the game has no zlib; a bit at a time is fast enough for a scenario file.
 uint32_t RecordingChecksum(const std::string& bytes) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t chunk = std::min<size_t>(bytes.size() - at, 1u << 30);
-        crc = crc32(crc, data + at, uInt(chunk));
-        at += chunk;
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
-    return uint32_t(crc);
+    return ~crc;
 }
 
 uint64_t RecordingHash(const void* data, size_t size, uint64_t seed) {

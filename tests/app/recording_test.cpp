@@ -111,6 +111,12 @@ TEST(RecordingFormat, RefusesWhatIsNotAWholeRecordingOfThisVersion) {
     }
 }
 
+TEST(RecordingFormat, TheChecksumIsTheCrc32OfZlibAndPng) {
+    EXPECT_EQ(RecordingChecksum(""), 0u);
+    EXPECT_EQ(RecordingChecksum("123456789"), 0xCBF43926u);  // the CRC-32 check value
+    EXPECT_EQ(RecordingChecksum(std::string("\0\xff", 2)), 0x6cdbfd72u);
+}
+
 TEST(RecordingFormat, CarriageReturnsAndBlankLinesAfterTheEndAreRead) {
     std::string text = kSample;
     for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
