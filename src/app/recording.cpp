@@ -38,6 +38,13 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A name a recording may give the game: a plain file name of the game's folder, as the menu
+// lists them; never a path elsewhere, so a recording cannot make the game read other files.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
 bool Unescaped(const std::string& word, std::string& name) {
     name.clear();
     if (word == "%") return true;
@@ -168,7 +175,8 @@ bool ParseEvent(TReader& in, const std::vector<std::string>& w, uint32_t lastTic
         e.Kind = rkListing;
         e.Names.resize(size_t(a));
         for (size_t i = 0; i < e.Names.size(); ++i)
-            if (!Unescaped(w[3 + i], e.Names[i])) return in.Fail("bad name");
+            if (!Unescaped(w[3 + i], e.Names[i]) || !IsPlainFileName(e.Names[i]))
+                return in.Fail("bad name");
     } else {
         return in.Fail("unknown event " + kind);
     }
@@ -229,12 +237,14 @@ bool ParseRecording(const std::string& text, TRecording& r, std::string& error) 
     if (!Number(w[1], kRecordingVersion, kRecordingVersion, n)) return in.Fail("unknown version");
     if (!Header(in, "seed", 2, w) || !Number(w[1], 0, UINT32_MAX, n)) return in.Fail("bad seed");
     r.Seed = uint32_t(n);
-    if (!Header(in, "scenario", 3, w) || !Unescaped(w[1], r.Scenario) || !Hex(w[2], 8, sum))
+    if (!Header(in, "scenario", 3, w) || !Unescaped(w[1], r.Scenario) ||
+        !IsPlainFileName(r.Scenario) || !Hex(w[2], 8, sum))
         return in.Fail("bad scenario");
     r.ScenarioSum = uint32_t(sum);
     if (!Header(in, "difficulty", 2, w) || !Number(w[1], 0, 2, n)) return in.Fail("bad difficulty");
     r.Difficulty = uint8_t(n);
-    if (!Header(in, "records", 3, w) || !Unescaped(w[1], r.RecordsFile))
+    if (!Header(in, "records", 3, w) || !Unescaped(w[1], r.RecordsFile) ||
+        !IsPlainFileName(r.RecordsFile))
         return in.Fail("bad records");
     r.HasRecords = w[2] != "none";
     if (r.HasRecords && !Hex(w[2], 8, sum)) return in.Fail("bad records");

@@ -23,7 +23,8 @@
 //   check 100 <frame> <sounds>          hashes at a checkpoint (written by a check run)
 //   final <text>                        the game's state at the end (written by a check run)
 //
-// Names are written with every byte outside '!'..'~' and '%' as %XX.
+// Names are written with every byte outside '!'..'~' and '%' as %XX; each must be a plain file
+// name of the game's folder (no folder part, not "." or "..").
 constexpr int kRecordingVersion = 1;
 
 enum TRecordedKind : uint8_t {

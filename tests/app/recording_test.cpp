@@ -30,7 +30,7 @@ const char kSample[] =
     "3 pointer 300 200\n"
     "4 pointer none\n"
     "4 focus 0\n"
-    "9 list 3 a.lev %e0%e1.lev %\n"
+    "9 list 2 a.lev %e0%e1.lev\n"
     "end 12\n"
     "check 5 0123456789abcdef fedcba9876543210\n"
     "check 12 0000000000000001 0000000000000002\n"
@@ -50,9 +50,8 @@ TEST(RecordingFormat, ReadsEveryEventAndWritesTheSameText) {
     EXPECT_TRUE(r.Events[1].Repeat);
     EXPECT_EQ(r.Events[2].A, -5);
     EXPECT_EQ(r.Events[4].Kind, rkNoPointer);
-    ASSERT_EQ(r.Events[6].Names.size(), 3u);
+    ASSERT_EQ(r.Events[6].Names.size(), 2u);
     EXPECT_EQ(r.Events[6].Names[1], "\xe0\xe1.lev");
-    EXPECT_EQ(r.Events[6].Names[2], "");
     EXPECT_EQ(r.EndTick, 12u);
     ASSERT_EQ(r.Checks.size(), 2u);
     EXPECT_EQ(r.Checks[0].Frame, 0x0123456789abcdefull);
@@ -89,8 +88,8 @@ TEST(RecordingFormat, RefusesWhatIsNotAWholeRecordingOfThisVersion) {
         {"a character past a byte", With("0 char 13 1", "0 char 256 1")},
         {"a repeat flag of 2", With("0 key 40 0", "0 key 40 2")},
         {"a far click", With("3 click -5 600", "3 click 99999999 0")},
-        {"a listing longer than said", With("9 list 3 a.lev %e0%e1.lev %", "9 list 2 a b c")},
-        {"a listing count far too big", With("9 list 3 a.lev %e0%e1.lev %", "9 list 99999 a")},
+        {"a listing longer than said", With("9 list 2 a.lev %e0%e1.lev", "9 list 2 a b c")},
+        {"a listing count far too big", With("9 list 2 a.lev %e0%e1.lev", "9 list 99999 a")},
         {"an unknown event", With("4 focus 0", "4 jump 0")},
         {"a number with trailing text", With("0 key 40 0", "0 key 40x 0")},
         {"an end before the last event", With("end 12", "end 8")},
@@ -101,6 +100,15 @@ TEST(RecordingFormat, RefusesWhatIsNotAWholeRecordingOfThisVersion) {
         {"a stray line after the end", sample + "hello\n"},
         {"a header out of order", With("seed 4000000000", "difficulty 1")},
         {"a tick far too big", With("0 key 40 0", "99999999999 key 40 0")},
+        {"a scenario in another folder",
+         With("scenario my%20levels%25.lev 0e3a91c2", "scenario ../x.lev 0e3a91c2")},
+        {"an absolute scenario path",
+         With("scenario my%20levels%25.lev 0e3a91c2", "scenario %2fetc%2fpasswd 0e3a91c2")},
+        {"records in another folder", With("records my.tbl none", "records a/b.tbl none")},
+        {"a listed folder part", With("9 list 2 a.lev %e0%e1.lev", "9 list 1 x%2fy.lev")},
+        {"a listed parent", With("9 list 2 a.lev %e0%e1.lev", "9 list 1 ..")},
+        {"an empty listed name", With("9 list 2 a.lev %e0%e1.lev", "9 list 1 %")},
+        {"a name with a NUL byte", With("records my.tbl none", "records a%00.tbl none")},
     };
     for (const TBadRecording& c : cases) {
         TRecording r;
