@@ -64,7 +64,8 @@ public:
 
     // ---- Recording and replay (form1_recording.cpp)
     // The options "--record FILE", "--replay FILE" and "--replay-speed N" in the arguments do
-    // the same as these calls; each is made before DXDrawInitialize, where the recording starts.
+    // the same as these calls; each is made before DXDrawInitialize, where the recording starts
+    // (once it has started, another call changes nothing).
     // Records every input the game takes, with its tick, into `path` (written when the window
     // is destroyed, or by SaveRecording).
     void RecordTo(const std::string& path);
@@ -93,7 +94,10 @@ public:
 private:
     struct TSession;
     void ParseSessionOptions();
+    bool NewSession();
     void StartSession();
+    void StartReplay(TSession& s);
+    void StartRecording(TSession& s);
     bool RunGameTick(bool draw);
     int TicksDue();
     bool DeliverReplayed();

@@ -60,20 +60,27 @@ void TForm1::ParseSessionOptions() {
         RecordTo(record);
 }
 
-void TForm1::ReplayFile(const std::string& path, int ticksPerTimerTick) {
+// A new session only before the first has started: the game uses its files from then on.
+bool TForm1::NewSession() {
+    if (FSession && FSession->Started) return false;
     FSession = std::make_unique<TSession>();
+    return true;
+}
+
+void TForm1::ReplayFile(const std::string& path, int ticksPerTimerTick) {
+    if (!NewSession()) return;
     FSession->Replaying = true;
     FSession->Path = path;
     FSession->Speed = std::max(1, std::min(kMaxReplaySpeed, ticksPerTimerTick));
 }
 
 void TForm1::RecordTo(const std::string& path) {
-    FSession = std::make_unique<TSession>();
+    if (!NewSession()) return;
     FSession->Path = path;
 }
 
 void TForm1::Replay(TRecording recording, bool keepWritesInMemory) {
-    FSession = std::make_unique<TSession>();
+    if (!NewSession()) return;
     FSession->Replaying = true;
     FSession->Recording = std::move(recording);
     FSession->KeepWrites = keepWritesInMemory;
@@ -110,36 +117,43 @@ void TForm1::StartSession() {
     s.Started = true;
     s.Files = std::make_unique<TLoggedFiles>(Host.Files());
     Game->FileAccess = s.Files.get();
+    if (s.Replaying)
+        StartReplay(s);
+    else
+        StartRecording(s);
+}
+
+void TForm1::StartReplay(TSession& s) {
+    const TRecording& r = s.Recording;
+    s.Files->KeepWritesInMemory = s.KeepWrites;
+    s.Files->Replayed = [&s](std::vector<std::string>& names) {
+        if (s.Over) return false;
+        // The listing the game took at this point of the recording.
+        for (size_t i = s.NextListing; i < s.Recording.Events.size(); ++i) {
+            if (s.Recording.Events[i].Kind != rkListing) continue;
+            names = s.Recording.Events[i].Names;
+            s.NextListing = i + 1;
+            return true;
+        }
+        return false;
+    };
+    RandomSeed(r.Seed);
+    Game->Difficulty = TDifficulty(r.Difficulty);
+    if (Game->ScenarioName != r.Scenario) Game->SetScenario(r.Scenario);
+    uint32_t sum = 0;  // 0 for a scenario that cannot be read, when recorded too
+    FileChecksum(r.Scenario, sum);
+    if (sum != r.ScenarioSum)
+        s.Warnings.push_back("the scenario " + r.Scenario + " is not the one recorded");
+    const bool hasRecords = FileChecksum(r.RecordsFile, sum);
+    if (hasRecords != r.HasRecords || (hasRecords && sum != r.RecordsSum))
+        s.Warnings.push_back("the records table " + r.RecordsFile +
+                             " is not the one the recording started with");
+    for (const std::string& w : s.Warnings)
+        std::fprintf(stderr, "zop: replay: %s; the game may go another way\n", w.c_str());
+}
+
+void TForm1::StartRecording(TSession& s) {
     TRecording& r = s.Recording;
-    if (s.Replaying) {
-        s.Files->KeepWritesInMemory = s.KeepWrites;
-        s.Files->Replayed = [this](std::vector<std::string>& names) {
-            TSession& t = *FSession;
-            if (t.Over) return false;
-            // The listing the game took at this point of the recording.
-            for (size_t i = t.NextListing; i < t.Recording.Events.size(); ++i) {
-                if (t.Recording.Events[i].Kind != rkListing) continue;
-                names = t.Recording.Events[i].Names;
-                t.NextListing = i + 1;
-                return true;
-            }
-            return false;
-        };
-        RandomSeed(r.Seed);
-        Game->Difficulty = TDifficulty(r.Difficulty);
-        if (Game->ScenarioName != r.Scenario) Game->SetScenario(r.Scenario);
-        uint32_t sum = 0;  // 0 for a scenario that cannot be read, when recorded too
-        FileChecksum(r.Scenario, sum);
-        if (sum != r.ScenarioSum)
-            s.Warnings.push_back("the scenario " + r.Scenario + " is not the one recorded");
-        const bool hasRecords = FileChecksum(r.RecordsFile, sum);
-        if (hasRecords != r.HasRecords || (hasRecords && sum != r.RecordsSum))
-            s.Warnings.push_back("the records table " + r.RecordsFile +
-                                 " is not the one the recording started with");
-        for (const std::string& w : s.Warnings)
-            std::fprintf(stderr, "zop: replay: %s; the game may go another way\n", w.c_str());
-        return;
-    }
     r = TRecording();
     r.Seed = LastRandomSeed();
     r.Scenario = Game->ScenarioName;
