@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "app/replay_session.h"
 #include "common/text_table.h"
@@ -15,49 +16,29 @@
 
 namespace {
 
-constexpr int kMaxReplaySpeed = 256;
-constexpr size_t kMaxRecordingBytes = (64u << 20) + 1;
 
 // The CRC-32 of a file in the game's folder; false when it cannot be read.
-bool FileChecksum(const std::string& name, uint32_t& sum) {
+bool FileChecksum(const std::string& name, size_t limit, uint32_t& sum) {
     std::string bytes;
-    if (!FileExists(name) || !ReadFileToString(name, bytes, 0)) return false;
+    if (!ReadFileToString(name, bytes, limit)) return false;
     sum = RecordingChecksum(bytes);
     return true;
 }
 
-bool WholeNumber(const std::string& text, int min, int max, int& value) {
-    if (text.empty() || text.size() > 6) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    value = std::atoi(text.c_str());
-    return value >= min && value <= max;
-}
-
 }  // namespace
 
+// The recorded game's options lead the arguments (the program has checked them); a mode may
+// follow.
 void TForm1::ParseSessionOptions() {
-    std::vector<std::string> rest;
-    std::string record, replay;
-    int speed = 1;
-    for (size_t i = 0; i < Args.size(); ++i) {
-        const std::string& a = Args[i];
-        const bool takesValue = a == "--record" || a == "--replay" || a == "--replay-speed";
-        if (!takesValue || i + 1 >= Args.size()) {
-            rest.push_back(a);
-            continue;
-        }
-        const std::string& value = Args[++i];
-        if (a == "--record") record = value;
-        if (a == "--replay") replay = value;
-        if (a == "--replay-speed" && !WholeNumber(value, 1, kMaxReplaySpeed, speed))
-            std::fprintf(stderr, "zop: --replay-speed takes 1 to %d\n", kMaxReplaySpeed);
-    }
-    Args = rest;
-    if (!replay.empty())
-        ReplayFile(replay, speed);
-    else if (!record.empty())
-        RecordTo(record);
+    TSessionOptions options;
+    size_t used = 0;
+    if (!ReadSessionOptions(Args, options, used))
+        std::fprintf(stderr, "zop: the recorded game's options are not understood\n");
+    Args.erase(Args.begin(), Args.begin() + std::ptrdiff_t(std::min(used, Args.size())));
+    if (!options.Replay.empty())
+        ReplayFile(options.Replay, options.ReplaySpeed);
+    else if (!options.Record.empty())
+        RecordTo(options.Record);
 }
 
 // A new session only before the first has started: the game uses its files from then on.
@@ -91,7 +72,7 @@ namespace {
 // as usual.
 bool ReadReplayFile(const std::string& path, TRecording& recording, std::string& error) {
     std::string text;
-    if (!ReadFileToString(path, text, kMaxRecordingBytes)) {
+    if (!ReadFileToString(path, text, kRecordingFileLimit)) {
         error = "cannot be read";
         return false;
     }
@@ -141,10 +122,10 @@ void TForm1::StartReplay(TSession& s) {
     Game->Difficulty = TDifficulty(r.Difficulty);
     if (Game->ScenarioName != r.Scenario) Game->SetScenario(r.Scenario);
     uint32_t sum = 0;  // 0 for a scenario that cannot be read, when recorded too
-    FileChecksum(r.Scenario, sum);
+    FileChecksum(r.Scenario, kScenarioFileLimit, sum);
     if (sum != r.ScenarioSum)
         s.Warnings.push_back("the scenario " + r.Scenario + " is not the one recorded");
-    const bool hasRecords = FileChecksum(r.RecordsFile, sum);
+    const bool hasRecords = FileChecksum(r.RecordsFile, kRecordsFileLimit, sum);
     if (hasRecords != r.HasRecords || (hasRecords && sum != r.RecordsSum))
         s.Warnings.push_back("the records table " + r.RecordsFile +
                              " is not the one the recording started with");
@@ -157,10 +138,10 @@ void TForm1::StartRecording(TSession& s) {
     r = TRecording();
     r.Seed = LastRandomSeed();
     r.Scenario = Game->ScenarioName;
-    FileChecksum(r.Scenario, r.ScenarioSum);
+    FileChecksum(r.Scenario, kScenarioFileLimit, r.ScenarioSum);
     r.Difficulty = Game->Difficulty;
     r.RecordsFile = RecordsFileName(r.Scenario);
-    r.HasRecords = FileChecksum(r.RecordsFile, r.RecordsSum);
+    r.HasRecords = FileChecksum(r.RecordsFile, kRecordsFileLimit, r.RecordsSum);
     s.Files->Listed = [this](const std::vector<std::string>& names) {
         TRecordedEvent e;
         e.Kind = rkListing;

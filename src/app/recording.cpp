@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr size_t kMaxText = 64u << 20;  // far above any game; a bigger file is not a recording
 constexpr size_t kMaxLine = 1u << 20;
 constexpr size_t kMaxEvents = 8u << 20;
 constexpr size_t kMaxNames = 4096;
@@ -225,7 +224,7 @@ bool ParseBody(TReader& in, TRecording& r) {
 
 bool ParseRecording(const std::string& text, TRecording& r, std::string& error) {
     r = TRecording();
-    if (text.size() > kMaxText) {
+    if (text.size() > kRecordingFileLimit) {
         error = "too long";
         return false;
     }

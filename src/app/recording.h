@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 // Names are written with every byte outside '!'..'~' and '%' as %XX; each must be a plain file
 // name of the game's folder (no folder part, not "." or "..").
 constexpr int kRecordingVersion = 1;
+// The largest recording read: hours of play, far beyond any test's.
+constexpr size_t kRecordingFileLimit = size_t(64) << 20;
 
 enum TRecordedKind : uint8_t {
     rkKeyDown,

@@ -74,7 +74,7 @@ bool Parse(int argc, char** argv, TReplayOptions& o) {
 int Replay(const TReplayOptions& o) {
     std::string text, error;
     TRecording r;
-    if (!ReadFileToString(o.Replay, text, 0) || !ParseRecording(text, r, error)) {
+    if (!ReadFileToString(o.Replay, text, kRecordingFileLimit) || !ParseRecording(text, r, error)) {
         std::fprintf(stderr, "zop-player: %s: %s\n", o.Replay.c_str(),
                      error.empty() ? "cannot be read" : error.c_str());
         return 2;

@@ -35,7 +35,7 @@ std::string FinalState(const TGame& g, const THeadlessHost& host) {
     std::string text = line;
     for (const std::string& name : host.FilesChanged) {
         std::string bytes;
-        ReadFileToString(name, bytes, 0);
+        ReadFileToString(name, bytes, kScenarioFileLimit);  // records and certificates are small
         std::string shown;
         for (unsigned char c : name) shown += c > ' ' && c < 0x7f ? char(c) : '_';
         text += " file " + shown + " " + Hex16(RecordingHash(bytes.data(), bytes.size()));
