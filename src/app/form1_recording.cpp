@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The CRC-32 of a file in the game's folder; false when it cannot be read.
 bool FileChecksum(const std::string& name, size_t limit, uint32_t& sum) {
     std::string bytes;
