@@ -9,7 +9,8 @@
 // The host's files as the game sees them while a game is recorded or replayed. A recording
 // notes what every listing gave (a folder lists its entries in no fixed order); a replay gives
 // back the recorded listings, and may keep what the game writes in memory, so that watching a
-// replay never touches the player's records tables and certificates.
+// replay never touches the player's records tables and certificates. Every operation of TFiles
+// is passed on to the host's files here (a new one must be too).
 class TLoggedFiles : public TFiles {
 public:
     explicit TLoggedFiles(TFiles& inner) : FInner(inner) {}
@@ -24,6 +25,7 @@ public:
     std::vector<std::string> List(const std::string& suffix) override;
     bool Replace(const std::string& name, const std::string& bytes) override;
     TCreateResult CreateNew(const std::string& name, const std::string& bytes) override;
+    bool Amend(const std::string& name, const TFileChange& change) override;
 
 private:
     TFiles& FInner;

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
+#include "app/logged_files.h"
 #include "app/placeholder_media.h"
+#include "platform/files.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keys.h"
 #include "platform/random.h"
+#include "resources/bytes.h"
 #include "screens/menu_table.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
@@ -274,6 +278,49 @@ TEST(RecordingAndReplay, AReplayThatCannotBeReadIsReportedAndTheGameStarts) {
     EXPECT_NE(host.Messages[0].find("no-such-recording.zrec"), std::string::npos);
     for (int step = 0; step < 200 && form.Loading(); ++step) host.Step();
     EXPECT_EQ(form.Game->State, gsMenu);
+}
+
+}  // namespace
+
+namespace {
+
+// A replay's files: listings as recorded, and every write kept in memory, the disk untouched.
+TEST(ReplayFiles, WritesStayInMemoryAndListingsAreTheRecordedOnes) {
+    TTempDir dir;
+    TFiles disk;
+    ASSERT_TRUE(disk.Replace("old.tbl", "stored"));
+    TLoggedFiles files(disk);
+    files.KeepWritesInMemory = true;
+    std::vector<std::vector<std::string>> recorded = {{"b.lev", "a.lev"}};
+    files.Replayed = [&](std::vector<std::string>& names) {
+        if (recorded.empty()) return false;
+        names = recorded.front();
+        recorded.erase(recorded.begin());
+        return true;
+    };
+    EXPECT_EQ(files.List(".lev"), (std::vector<std::string>{"b.lev", "a.lev"}));
+    EXPECT_TRUE(files.List(".lev").empty());  // none left: the folder's own, which has none
+
+    EXPECT_TRUE(files.Replace("new.tbl", "x"));
+    EXPECT_EQ(files.CreateNew("1.win", "c"), crCreated);
+    EXPECT_EQ(files.CreateNew("1.win", "d"), crTaken);
+    std::optional<std::string> seen;
+    EXPECT_TRUE(files.Amend("old.tbl", [&](const std::optional<std::string>& stored) {
+        seen = stored;
+        return std::optional<std::string>(*stored + "+");
+    }));
+    EXPECT_EQ(seen, std::optional<std::string>("stored"));
+    EXPECT_TRUE(files.Amend("old.tbl", [&](const std::optional<std::string>& stored) {
+        seen = stored;  // the kept change, not the disk's
+        return std::nullopt;
+    }));
+    EXPECT_EQ(seen, std::optional<std::string>("stored+"));
+
+    std::string bytes;
+    EXPECT_FALSE(FileExists("new.tbl"));
+    EXPECT_FALSE(FileExists("1.win"));
+    ASSERT_TRUE(ReadFileToString("old.tbl", bytes, 100));
+    EXPECT_EQ(bytes, "stored");
 }
 
 }  // namespace
