@@ -31,6 +31,7 @@ const char* const kUsage =
     "  --record FILE     record a scripted game; KIND is one of\n"
     "                    won     the bot wins training.lev and gets its certificate\n"
     "                    lost    shots into the empty sky until the game is lost, a name\n"
+    "                    two-lost  two lost games in a row, both in the records table\n"
     "                    person  the person-like player plays levels 1 to 5 of main.lev\n"
     "                    effects the bot plays effects.lev: night, wind, mirror, time, magnets\n"
     "                    bonuses the bot plays bonuses.lev, where every target gives a bonus\n"
@@ -274,6 +275,9 @@ int Record(const TReplayOptions& o) {
     } else if (o.Play == "bonuses") {
         player.PlayGame("bonuses.lev", dfChildren, 200000);
     } else if (o.Play == "lost") {
+        PlayLost(script, form);
+    } else if (o.Play == "two-lost") {
+        PlayLost(script, form);  // a second result in the same table: its second row
         PlayLost(script, form);
     } else if (o.Play == "menu") {
         host.KeepFrames = true;
