@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     }
     for (int k = 1; k + 1 < argc; k += 2) {
         int size = std::atoi(argv[k]);
-        if (size < 16 || size > 1024 || !WritePng(argv[k + 1], DrawWindowIcon(size), WindowIconCoverage(size))) {
+        if (size < 16 || size > 1024 ||
+            !WritePng(argv[k + 1], DrawWindowIcon(size), WindowIconCoverage(size))) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[k + 1]);
             return 1;
         }
