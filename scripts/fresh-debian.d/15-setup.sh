@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# With everything installed (by the test command before, else here), the setup check of every
-# command passes for an ordinary user, and run again as root it changes nothing (no source entry
-# rewritten, no `apt-get update`).
+# With everything installed (the test command's and fresh-debian's own groups; installed here
+# when missing), the setup check of every command passes for an ordinary user, and run again as
+# root it changes nothing (no source entry rewritten, no `apt-get update`).
 set -euo pipefail
-scripts/setup test >/dev/null
+scripts/setup test fresh >/dev/null
 stamp=$(mktemp)
 sleep 1
 useradd -m zop-setup-check

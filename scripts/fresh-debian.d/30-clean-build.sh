@@ -4,6 +4,7 @@
 # .dsc), by an ordinary user, with dpkg-buildpackage. lintian then checks that upload, and the
 # package's own tests (debian/tests, autopkgtest) run against what was built there.
 set -euo pipefail
+scripts/setup fresh  # debootstrap for the builder's system
 package=$(ls build-package/zop_*.deb 2>/dev/null | head -n 1 || true)
 [ -n "$package" ] || package=$(scripts/package)
 out=$(dirname -- "$(readlink -f -- "$package")")
