@@ -1,4 +1,5 @@
-// Writes the icon of Zop as PNG files, drawn as the game draws its windows' icon.
+// Writes the icon of Zop as PNG files, drawn as the game draws its windows' icon, with the
+// transparent rounded corners of the SVG icon.
 // Usage: zop_make_icon SIZE OUT.png [SIZE OUT.png ...]
 // A size written "maskable:SIZE" gives the web app's maskable icon: the icon drawn smaller in
 // the middle, on its own sky, so that a launcher's round or squircle mask keeps all of it.
@@ -37,8 +38,12 @@ int main(int argc, char** argv) {
     for (int k = 1; k + 1 < argc; k += 2) {
         const bool maskable = std::strncmp(argv[k], kMaskable, std::strlen(kMaskable)) == 0;
         const int size = std::atoi(argv[k] + (maskable ? std::strlen(kMaskable) : 0));
-        if (size < 16 || size > 1024 ||
-            !WritePng(argv[k + 1], maskable ? DrawMaskableIcon(size) : DrawWindowIcon(size))) {
+        // A maskable icon is opaque to its edges: the launcher's mask gives it its shape.
+        const bool written =
+            size >= 16 && size <= 1024 &&
+            (maskable ? WritePng(argv[k + 1], DrawMaskableIcon(size))
+                      : WritePng(argv[k + 1], DrawWindowIcon(size), WindowIconCoverage(size)));
+        if (!written) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[k + 1]);
             return 1;
         }
