@@ -37,12 +37,18 @@ void TWebFiles::Changed(const std::string& name) {
 }
 
 bool TWebFiles::Amend(const std::string& name, const TFileChange& change) {
+    TKept kept{change, std::nullopt, std::nullopt};
+    const TFileChange noted = [&kept](const std::optional<std::string>& stored) {
+        kept.Before = stored;
+        kept.After = kept.Change(stored);
+        return kept.After;
+    };
     FQuiet = true;
-    const bool ok = TFiles::Amend(name, change);
+    const bool ok = TFiles::Amend(name, noted);
     FQuiet = false;
     if (!ok) return false;
     const int id = FNextChange++;
-    FKept[id] = change;
+    FKept[id] = std::move(kept);
     zop_page_amend(name.c_str(), id);
     return true;
 }
@@ -50,7 +56,10 @@ bool TWebFiles::Amend(const std::string& name, const TFileChange& change) {
 bool TWebFiles::ApplyKept(int id, const std::optional<std::string>& stored) {
     auto it = FKept.find(id);
     if (it == FKept.end()) return false;
-    const std::optional<std::string> changed = it->second(stored);
+    TKept& kept = it->second;
+    // No other tab stored the file meanwhile: it gets the bytes memory already holds.
+    const std::optional<std::string> changed =
+        stored == kept.Before ? kept.After : kept.Change(stored);
     if (!changed) return false;
     FAmended = *changed;
     return true;

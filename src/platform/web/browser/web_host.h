@@ -32,7 +32,13 @@ protected:
     void Changed(const std::string& name) override;
 
 private:
-    std::map<int, TFileChange> FKept;  // changes the page has still to make, by number
+    // A change the page has still to make, with the file it was made to in memory and the
+    // result: a stored file equal to that one gets that same result.
+    struct TKept {
+        TFileChange Change;
+        std::optional<std::string> Before, After;
+    };
+    std::map<int, TKept> FKept;  // by number
     int FNextChange = 1;
     bool FQuiet = false;  // Amend's own write in memory is not handed to the page as a whole
     std::string FAmended;
