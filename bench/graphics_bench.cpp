@@ -123,8 +123,8 @@ void BM_BuildBlurredBackground(benchmark::State& state) {
     for (size_t i = 0; i < picture.Pixels().size(); ++i)
         picture.Pixels()[i] = TColor(i * 2654435761u) & 0xFFFFFF;
     g.Game.Backgrounds.AddSurface(std::move(picture));
-    g.Game.BackgroundIndex = 0;
-    g.Game.BackgroundType = 4;
+    g.Game.Level.BackgroundIndex = 0;
+    g.Game.Level.BackgroundType = 4;
     for (auto _ : state) g.Game.BuildBackgroundFrames();
 }
 BENCHMARK(BM_BuildBlurredBackground)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ void TGame::DrawPlayingFrame() {
     DrawMagnets();
     DrawShotMarks();
     MoveSight();
-    if (IsNight) DrawNight();
+    if (Level.IsNight) DrawNight();
     DrawDisplay();
     DrawSights();
 }

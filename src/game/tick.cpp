@@ -25,19 +25,19 @@ void TGame::Tick() {
         if ((!pauses || BonusTimers[bnTimeStop] <= 0) && BonusTimers[i] > 0) --BonusTimers[i];
     }
 
-    if (IsTime) {
-        if (BonusTimers[bnTimeStop] <= 0) --TimeLimit;
+    if (Level.IsTime) {
+        if (BonusTimers[bnTimeStop] <= 0) --Level.TimeLimit;
         // Deliberate: the count restarts at 1500 whatever the level's own limit was.
-        if (TimeLimit <= 0) {
+        if (Level.TimeLimit <= 0) {
             Cartridges -= 3;
-            TimeLimit = 1500;
+            Level.TimeLimit = 1500;
             PlaySound(kMissSound);
         }
     }
 
     bool targetLeft = false;
     for (int n = 1; n <= kTargetCount; ++n)
-        if (Targets[n].Visible && Targets[n].NeedHit) targetLeft = true;
+        if (Level.Targets[n].Visible && Level.Targets[n].NeedHit) targetLeft = true;
     if (!targetLeft) LevelCleared();
 
     if (MedalsForCartridge >= 7) {

@@ -83,7 +83,7 @@ void TGame::Fire() {
 
 void TGame::ScoreHit(int n, bool centre) {
     if (n < 1 || n > kTargetCount) return;
-    TTargetRec& t = Targets[n];
+    TTargetRec& t = Level.Targets[n];
     PlaySound(kHitSound);
     TargetsHit += 1;
     PendingPoints += 250;

@@ -231,12 +231,12 @@ THitResult HitTestTargets(const TTargetRec (&targets)[kTargetCount + 1], bool bi
 
 void TGame::DrawTargets() {
     for (int n = 1; n <= kTargetCount; ++n)
-        if (Targets[n].Visible) DrawTarget(n);
+        if (Level.Targets[n].Visible) DrawTarget(n);
 }
 
 void TGame::DrawTarget(int n) {
     if (n < 1 || n > kTargetCount) return;
-    const TTargetRec& t = Targets[n];
+    const TTargetRec& t = Level.Targets[n];
     if (Draw && NearTheField(t.X, t.Y)) {
         const int s = TargetSizeIndex(*this, t);
         const uint8_t discType = t.Type == ttExploding ? uint8_t(ttDissolving) : t.Type;
@@ -253,17 +253,17 @@ void TGame::DrawTarget(int n) {
 
 void TGame::AnimateTarget(int n) {
     if (n < 1 || n > kTargetCount) return;
-    StepTarget(Targets[n], BonusTimers[bnTimeStop] > 0);
+    StepTarget(Level.Targets[n], BonusTimers[bnTimeStop] > 0);
 }
 
 void TGame::DrawMagnets() {
     for (int n = 1; n <= kMagnetCount; ++n)
-        if (Magnets[n].Visible) DrawMagnet(n);
+        if (Level.Magnets[n].Visible) DrawMagnet(n);
 }
 
 void TGame::DrawMagnet(int n) {
     if (n < 1 || n > kMagnetCount) return;
-    TMagnetRec& m = Magnets[n];
+    TMagnetRec& m = Level.Magnets[n];
     m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetFrameCount);
     const TSurfaceCollection& frames = MagnetFrames[SizeIndex(m.Size)];
     const int k = WrapIndex(m.Phase, kMagnetFrameCount);
@@ -273,5 +273,5 @@ void TGame::DrawMagnet(int n) {
 }
 
 THitResult TGame::HitTest(int32_t x, int32_t y) const {
-    return HitTestTargets(Targets, BonusTimers[bnBigTargets] > 0, x, y);
+    return HitTestTargets(Level.Targets, BonusTimers[bnBigTargets] > 0, x, y);
 }

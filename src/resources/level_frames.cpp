@@ -47,12 +47,12 @@ void BuildDissolveFrames(const TDirectDrawSurface& picture, TSurfaceCollection& 
 }  // namespace
 
 void TGame::BuildBackgroundFrames() {
-    if (BackgroundType < 2 || BackgroundType > 4) return;
+    if (Level.BackgroundType < 2 || Level.BackgroundType > 4) return;
     BackgroundFrames.Clear();
     const TSurfaceCollection& source = Brightness == 100 ? Backgrounds : DimmedBackgrounds;
-    if (!source.Valid(BackgroundIndex)) return;
-    const TDirectDrawSurface& picture = source.GetSurface(BackgroundIndex);
-    switch (BackgroundType) {
+    if (!source.Valid(Level.BackgroundIndex)) return;
+    const TDirectDrawSurface& picture = source.GetSurface(Level.BackgroundIndex);
+    switch (Level.BackgroundType) {
         case 2:
             for (int i = 0; i < kFadeInFrames; ++i)
                 BackgroundFrames.AddSurface(
@@ -72,7 +72,7 @@ void TGame::BuildPerTargetFrames() {
     for (int n = 1; n <= kTargetCount; ++n) {
         TSurfaceCollection& frames = PerTargetFrames[n];
         frames.Clear();
-        const TTargetRec& target = Targets[n];
+        const TTargetRec& target = Level.Targets[n];
         if (!TargetPictures.Valid(target.PictureIndex)) continue;
         const TDirectDrawSurface& picture = TargetPictures.GetSurface(target.PictureIndex);
         if (target.Type == ttFading) {

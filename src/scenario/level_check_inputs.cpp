@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "game/game.h"
 #include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/graph_collection.h"
@@ -150,9 +149,9 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
 }
 
 void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
-    TGame game;
+    std::vector<std::string> levels;
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0) || !game.LoadScenarioLevels(fileName)) {
+    if (!ReadFileToString(fileName, bytes, 0) || !ReadScenarioLevels(fileName, levels)) {
         Add(fileName, 0, csError, "cannot read the scenario file");
         FUnreadable = true;
         return;
@@ -162,16 +161,16 @@ void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
         Add(fileName, 0, csWarning,
             "the header counts " + std::to_string(count) +
                 " levels; the game plays at most the first 128");
-    if (game.Levels.empty()) {
+    if (levels.empty()) {
         Add(fileName, 0, csWarning, "the scenario holds no levels");
         return;
     }
-    for (size_t k = 0; k < game.Levels.size(); ++k) {
+    for (size_t k = 0; k < levels.size(); ++k) {
         TLevelSource source;
         source.File = fileName;
         source.Level = int(k) + 1;
-        source.Lines = SplitLevelText(game.Levels[k]);
-        source.Text = game.Levels[k];
+        source.Lines = SplitLevelText(levels[k]);
+        source.Text = levels[k];
         AddLevel(source);
     }
 }

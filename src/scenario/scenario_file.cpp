@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/text_table.h"
-#include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "resources/bytes.h"
@@ -72,8 +71,8 @@ std::string RecordsFileName(const std::string& scenarioFileName) {
     return bare.substr(0, bare.find('.')) + ".tbl";
 }
 
-bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
-    Levels.clear();
+bool ReadScenarioLevels(const std::string& scenarioFileName, std::vector<std::string>& levels) {
+    levels.clear();
     std::string file;
     if (!ReadFileToString(scenarioFileName, file, 0)) return false;
     std::string header = file.substr(0, kHeaderSize);
@@ -85,12 +84,7 @@ bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
         int64_t start = HeaderField(header, kCountBlockSize + 4 * size_t(k - 1));
         int64_t end = k == count ? int64_t(block.size())
                                  : HeaderField(header, kCountBlockSize + 4 * size_t(k));
-        Levels.push_back(LevelText(block, start, end));
+        levels.push_back(LevelText(block, start, end));
     }
     return true;
-}
-
-void TGame::SetScenario(const std::string& scenarioFileName) {
-    ScenarioName = scenarioFileName;
-    if (!LoadRecords(RecordsFileName(scenarioFileName))) ClearRecords();
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TDialogs;
 
@@ -13,5 +14,8 @@ constexpr int32_t kMaxScenarioLevels = 128;
 // size of its offset table); shows the compile error message on failure and then writes nothing.
 void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
                      TDialogs& dialogs);
+// The level texts of a scenario file, level n at index n - 1, as the game plays them: at most
+// 128, each cut at the text block's end; false if the file cannot be read.
+bool ReadScenarioLevels(const std::string& scenarioFileName, std::vector<std::string>& levels);
 // The records table's file name for a scenario: bare name, cut at its first ".", plus ".tbl".
 std::string RecordsFileName(const std::string& scenarioFileName);

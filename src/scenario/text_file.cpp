@@ -10,21 +10,30 @@ constexpr char kCtrlZ = 26;
 
 }  // namespace
 
-std::vector<std::string> SplitTextFile(const std::string& bytes) {
-    std::vector<std::string> lines;
+std::vector<TLevelLine> SplitTextFileKeepingEnds(const std::string& bytes, std::string& tail) {
+    std::vector<TLevelLine> lines;
     size_t size = bytes.find(kCtrlZ);
     if (size == std::string::npos) size = bytes.size();
+    tail = bytes.substr(size);
     size_t start = 0;
     while (start < size) {
         size_t cr = bytes.find(kCR, start);
         if (cr == std::string::npos || cr >= size) {
-            lines.push_back(bytes.substr(start, size - start));
+            lines.push_back({bytes.substr(start, size - start), ""});
             break;
         }
-        lines.push_back(bytes.substr(start, cr - start));
-        start = cr + 1;
-        if (start < size && bytes[start] == kLF) ++start;
+        const bool crLf = cr + 1 < size && bytes[cr + 1] == kLF;
+        lines.push_back({bytes.substr(start, cr - start), crLf ? "\r\n" : "\r"});
+        start = cr + (crLf ? 2 : 1);
     }
+    return lines;
+}
+
+std::vector<std::string> SplitTextFile(const std::string& bytes) {
+    std::string tail;
+    std::vector<std::string> lines;
+    for (TLevelLine& line : SplitTextFileKeepingEnds(bytes, tail))
+        lines.push_back(std::move(line.Text));
     return lines;
 }
 

@@ -54,14 +54,14 @@ struct LevelFrames : ::testing::Test {
         G->Backgrounds.AddSurface(Picture(31, 23, 2));
         G->TargetPictures.AddSurface(Picture(10, 10, 3));
         G->TargetPictures.AddSurface(Picture(40, 30, 4));
-        G->BackgroundIndex = 1;
+        G->Level.BackgroundIndex = 1;
     }
     const TDirectDrawSurface& Source() { return G->Backgrounds.GetSurface(1); }
     const std::vector<TColor>& Frame(int k) { return G->BackgroundFrames.GetSurface(k).Pixels(); }
 };
 
 TEST_F(LevelFrames, FadeInFramesRiseByTenThenHoldThePicture) {
-    G->BackgroundType = 2;
+    G->Level.BackgroundType = 2;
     G->BuildBackgroundFrames();
     ASSERT_EQ(G->BackgroundFrames.Count(), 41);
     EXPECT_EQ(Frame(0), std::vector<TColor>(31 * 23, clBlack));
@@ -73,7 +73,7 @@ TEST_F(LevelFrames, FadeInFramesRiseByTenThenHoldThePicture) {
 }
 
 TEST_F(LevelFrames, TwoBrightnessFramesUseTheDimmedPicturesBelowFullBrightness) {
-    G->BackgroundType = 3;
+    G->Level.BackgroundType = 3;
     G->BuildBackgroundFrames();
     ASSERT_EQ(G->BackgroundFrames.Count(), 2);
     EXPECT_EQ(Frame(0), Source().Pixels());
@@ -89,7 +89,7 @@ TEST_F(LevelFrames, TwoBrightnessFramesUseTheDimmedPicturesBelowFullBrightness) 
 }
 
 TEST_F(LevelFrames, BlurFramesMatchANaiveBlurWithRadiiTwoToEight) {
-    G->BackgroundType = 4;
+    G->Level.BackgroundType = 4;
     G->BuildBackgroundFrames();
     ASSERT_EQ(G->BackgroundFrames.Count(), 21);
     TDIB source;
@@ -112,26 +112,26 @@ TEST(BoxBlur, MatchesANaiveBlurOnOddShapes) {
 }
 
 TEST_F(LevelFrames, OtherTypesLeaveEarlierFramesAndBadIndicesBuildNothing) {
-    G->BackgroundType = 4;
+    G->Level.BackgroundType = 4;
     G->BuildBackgroundFrames();
-    G->BackgroundType = 0;
+    G->Level.BackgroundType = 0;
     G->BuildBackgroundFrames();
     EXPECT_EQ(G->BackgroundFrames.Count(), 21);
     for (int index : {-1, 2, 1000}) {
-        G->BackgroundType = 2;
-        G->BackgroundIndex = index;
+        G->Level.BackgroundType = 2;
+        G->Level.BackgroundIndex = index;
         G->BuildBackgroundFrames();
         EXPECT_EQ(G->BackgroundFrames.Count(), 0);
     }
 }
 
 TEST_F(LevelFrames, FadingAndDissolvingTargetsGetTheirFrames) {
-    G->Targets[1] = Target(1, ttFading, 1);
-    G->Targets[2] = Target(0, ttFading, 0);
-    G->Targets[3] = Target(1, ttDissolving, 1);
-    G->Targets[4] = Target(1, ttPlain, 1);
-    G->Targets[5] = Target(1, ttFading, 2);
-    G->Targets[6] = Target(1, ttDissolving, -3);
+    G->Level.Targets[1] = Target(1, ttFading, 1);
+    G->Level.Targets[2] = Target(0, ttFading, 0);
+    G->Level.Targets[3] = Target(1, ttDissolving, 1);
+    G->Level.Targets[4] = Target(1, ttPlain, 1);
+    G->Level.Targets[5] = Target(1, ttFading, 2);
+    G->Level.Targets[6] = Target(1, ttDissolving, -3);
     G->PerTargetFrames[4].AddSurface(TDirectDrawSurface(2, 2));  // left by an earlier level
     G->BuildPerTargetFrames();
     const int expected[11] = {0, 10, 10, 20, 0, 0, 0, 0, 0, 0, 0};
@@ -146,7 +146,7 @@ TEST_F(LevelFrames, FadingAndDissolvingTargetsGetTheirFrames) {
 }
 
 TEST_F(LevelFrames, DissolvingFramesLoseAboutOneTwentiethPerFrame) {
-    G->Targets[1] = Target(1, ttDissolving, 1);
+    G->Level.Targets[1] = Target(1, ttDissolving, 1);
     G->BuildPerTargetFrames();
     const TDirectDrawSurface& q = G->TargetPictures.GetSurface(1);
     const int ink = int(

@@ -1,0 +1,33 @@
+#include "game/game.h"
+#include "scenario/scenario_file.h"
+
+// The game's scenario and the level it plays, read with the scenario's own readers.
+
+bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
+    return ReadScenarioLevels(scenarioFileName, Levels);
+}
+
+void TGame::SetScenario(const std::string& scenarioFileName) {
+    ScenarioName = scenarioFileName;
+    if (!LoadRecords(RecordsFileName(scenarioFileName))) ClearRecords();
+}
+
+TPlayRules TGame::PlayRules() const {
+    return {Difficulty, TargetPictures.Count(), Backgrounds.Count()};
+}
+
+void TGame::ResetLevelDescription() {
+    Level = ReadLevelForPlay("", PlayRules());
+    LevelNameFrame = 0;
+}
+
+void TGame::ParseLevelDescription() {
+    LevelNameFrame = 0;
+    if (LevelNumber < 1 || LevelNumber > Levels.size()) {
+        Level = ReadLevelForPlay("", PlayRules());
+        LoadError = 2;
+        return;
+    }
+    Level = ReadLevelForPlay(Levels[LevelNumber - 1], PlayRules());
+    if (!Level.Complete) LoadError = 2;
+}
