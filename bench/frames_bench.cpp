@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
+#include "graphics/graphics_build.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
-#include "resources/graphics_build.h"
 
 namespace {
 

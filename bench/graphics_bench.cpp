@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "app/placeholder_media.h"
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
-#include "platform/encoding.h"
-#include "platform/random.h"
+#include "common/random.h"
 
 namespace {
 

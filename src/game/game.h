@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/color.h"
 #include "common/play_measures.h"
-#include "platform/color.h"
-#include "resources/font.h"
+#include "graphics/font.h"
 #include "resources/surface_collection.h"
 #include "scenario/level.h"
 #include "scenario/level_parse.h"

@@ -5,8 +5,8 @@
 #include <type_traits>
 
 #include "common/play_measures.h"
+#include "common/random.h"
 #include "common/text_table.h"
-#include "platform/random.h"
 #include "platform/rounding.h"
 #include "scenario/index_collection.h"
 #include "scenario/level_keys.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/encoding.h"
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/image_list.h"

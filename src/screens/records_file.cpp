@@ -3,10 +3,10 @@
 
 #include <fstream>
 
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/files.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "resources/font.h"
+#include "graphics/font.h"
 #include "resources/graph_collection.h"
 #include "resources/picture_decoders.h"
 

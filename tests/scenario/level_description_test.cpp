@@ -3,7 +3,7 @@
 #include <climits>
 #include <set>
 
-#include "platform/random.h"
+#include "common/random.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "scenario/level_keys.h"
 #include "scenario/level_text.h"
 #include "scenario/text_file.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
 #include "platform/headless/headless_host.h"
 #include "platform/sdl/sdl_host.h"
 

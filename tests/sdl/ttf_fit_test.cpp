@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/text_table.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
 #include "platform/sdl/about_box.h"
 #include "platform/sdl/sdl_host.h"
 #include "screens/about_layout.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/source_texts.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
 #include "po_file.h"
 #include "resources/bytes.h"
 #include "scenario/level_parse.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "measure.h"
-#include "platform/encoding.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "common/encoding.h"
 #include "person.h"
 #include "person_trials.h"
-#include "platform/encoding.h"
 #include "platform/headless/headless_host.h"
 #include "program_start.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "platform/headless/headless_host.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "platform/dib.h"
-#include "platform/encoding.h"
 #include "platform/sdl/sdl_dialog.h"
 #include "screens/about_layout.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/form1.h"
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "platform/keys.h"
 #include "platform/sdl/about_box.h"
 #include "platform/sdl/sdl_message_box.h"

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/color.h"
+#include "common/color.h"
 #include "platform/message_layout.h"
 #include "platform/sdl/sdl_dialog.h"
 #include "platform/sdl/sdl_termination.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "common/encoding.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/web/web_keys.h"
 
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "platform/keys.h"
 
 namespace {

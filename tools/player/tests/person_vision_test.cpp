@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "common/encoding.h"
 #include "common/play_measures.h"
-#include "platform/encoding.h"
 #include "platform/keys.h"
 #include "shipped_program.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "platform/dib.h"
-#include "platform/encoding.h"
 #include "platform/web/browser/page.h"
 #include "screens/about_layout.h"
 

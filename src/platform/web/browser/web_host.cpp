@@ -4,7 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "app/form1.h"
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "platform/wave_list.h"
 #include "platform/web/browser/about_page.h"
 #include "platform/web/browser/page.h"

@@ -11,7 +11,7 @@
 #include "app/form1.h"
 #include "app/program_media.h"
 #include "common/play_measures.h"
-#include "platform/random.h"
+#include "common/random.h"
 #include "platform/scaling.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"

@@ -1,8 +1,8 @@
 // The loading screen's font: the page's own, drawn by the browser and blended in one colour.
 #include <vector>
 
+#include "common/encoding.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"
 

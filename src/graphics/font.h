@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 // A text to measure or draw in the game's bitmap font.
 enum TTextStyle : uint8_t { tsPlain = 0, tsShimmer = 1, tsShadowed = 2 };

@@ -1,6 +1,6 @@
+#include "common/random.h"
 #include "game/game.h"
 #include "platform/dib.h"
-#include "platform/random.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Texts between the game's Windows-1251 and the system's UTF-8, and messages that name files.
-#include "platform/encoding.h"
+#include "common/encoding.h"
 
 #include <gtest/gtest.h>
 

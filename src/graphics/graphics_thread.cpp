@@ -1,8 +1,8 @@
-#include "resources/graphics_thread.h"
+#include "graphics/graphics_thread.h"
 
 #include "game/game.h"
+#include "graphics/graphics_build.h"
 #include "platform/host.h"
-#include "resources/graphics_build.h"
 
 void TInitializeGraphThread::Execute() {
     Game.BuildGraphics();

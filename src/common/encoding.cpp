@@ -1,4 +1,4 @@
-#include "platform/encoding.h"
+#include "common/encoding.h"
 
 #include <iconv.h>
 

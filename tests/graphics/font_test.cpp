@@ -1,4 +1,4 @@
-#include "resources/font.h"
+#include "graphics/font.h"
 
 #include <gtest/gtest.h>
 

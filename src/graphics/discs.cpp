@@ -1,8 +1,8 @@
 #include <cstdlib>
 
+#include "common/random.h"
 #include "game/game.h"
 #include "platform/dib.h"
-#include "platform/random.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "resources/graphics_build.h"
+#include "graphics/graphics_build.h"
 
 #include <mutex>
 
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
+#include "graphics/font.h"
 #include "platform/dib.h"
 #include "platform/image_list.h"
-#include "resources/font.h"
 #include "resources/graph_collection.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "common/random.h"
 #include "game/game.h"
 #include "platform/dib.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/random.h"
 #include "platform/dib.h"
-#include "platform/random.h"
 #include "support/headless_game.h"
 
 namespace {
