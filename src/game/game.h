@@ -133,7 +133,7 @@ public:
     void Victory();
     void GameOver();
 
-    // ---- Graphics start-up (resources/) ----
+    // ---- Graphics start-up (graphics/) ----
     TSurfaceCollection Backgrounds;
     TSurfaceCollection BackgroundFrames;
     TSurfaceCollection TargetPictures;
@@ -151,18 +151,18 @@ public:
     void BuildGraphics();
     void DrawLoadingScreen();
 
-    // ---- Bitmap font (resources/) ----
+    // ---- Bitmap font (graphics/) ----
     uint8_t GlyphOf(uint8_t c) const { return GlyphTable[c]; }
     int32_t FontTextWidth(const TTextRec& t) const;
     void DrawFontText(const TTextRec& t);
     void BuildShadowGlyphs();
     int32_t GlyphHeight() const;  // height of the first glyph, 0 without glyphs
 
-    // ---- Level frames (resources/) ----
+    // ---- Level frames (graphics/) ----
     void BuildBackgroundFrames();
     void BuildPerTargetFrames();
 
-    // ---- Generated pictures (resources/) ----
+    // ---- Generated pictures (graphics/) ----
     void BuildDiscMasks();
     void DrawDisc(TDIB& bitmap, int size, TColor a, TColor b) const;
     void BuildDiscFrames();
