@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -46,6 +47,21 @@ std::string AsLevelFile(const std::string& utf8) {
 }
 
 const TLevelValues& ValuesOf(const TLevel& level) { return level; }
+
+// A text with its control bytes shown, for a failure message.
+std::string QuotedForTest(const std::string& text) {
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c >= 32 && c < 127) {
+            shown += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            shown += hex;
+        }
+    }
+    return "\"" + shown + "\"";
+}
 
 TEST(ShippedLevels, ComeBackByteForByteAndReadTheSame) {
     const std::vector<TShippedLevel> levels = ShippedLevels();
@@ -210,6 +226,27 @@ TEST(WriteLevel, RewritesOnlyWhatChanged) {
         const std::string written = WriteLevel(level);
         EXPECT_EQ(written, c.Written) << c.Name;
         EXPECT_EQ(WriteLevel(ParseLevel(written)), written) << c.Name;
+    }
+}
+
+// Texts whose lines, line ends and bytes are odd: each comes back as it was.
+TEST(WriteLevel, GivesBackOddTextsByteForByte) {
+    const std::string texts[] = {
+        "",
+        "=",
+        "\r\n\r\n",
+        "\r\r\n\n",
+        "NAME=a\nT1_X=5\n",  // LF alone ends no line: one line, one key
+        "\xEF\xBB\xBFNAME=with a byte-order mark\r\n",
+        "T1_X=1\r\nT1_X=2\r\nT1_X=3",
+        "ISNIGHT\r\n=1\r\n==\r\n",
+        "ISTIME=1\x1a\r\nTIMELIMIT=5\r\n",
+        std::string("NAME=zero\0byte\r\n", 18),
+    };
+    for (const std::string& text : texts) {
+        const TLevel level = ParseLevel(text);
+        EXPECT_EQ(WriteLevel(level), text) << QuotedForTest(text);
+        EXPECT_EQ(ParseLevel(WriteLevel(level)), level) << QuotedForTest(text);
     }
 }
 
