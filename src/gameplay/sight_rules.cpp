@@ -32,7 +32,8 @@ TSightRules SightRules(const TGame& game) {
     rules.WindX = game.Level.WindX;
     rules.WindY = game.Level.WindY;
     rules.MagneticEdges = game.Level.IsMagnet;
-    std::ranges::copy(game.Level.Magnets, rules.Magnets);
+    std::copy(std::begin(game.Level.Magnets), std::end(game.Level.Magnets),
+              std::begin(rules.Magnets));
     rules.FieldWidth = FieldWidth(game);
     rules.FieldHeight = FieldHeight(game);
     return rules;

@@ -1,6 +1,7 @@
 #include "scenario/level_parse.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -193,7 +194,7 @@ bool SameValue(const TLevelKey<TRecord>& k, const TRecord& a, const TRecord& b) 
     return std::visit(
         [&](auto field) {
             if constexpr (std::is_array_v<std::remove_reference_t<decltype(a.*field)>>)
-                return std::ranges::equal(a.*field, b.*field);
+                return std::equal(std::begin(a.*field), std::end(a.*field), std::begin(b.*field));
             else
                 return a.*field == b.*field;
         },
