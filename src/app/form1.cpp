@@ -30,7 +30,7 @@ void TForm1::FormCreate() {
     if (!DXSound.Initialize(Host.OpenAudio()) || !DXWaveList.Bind(DXSound))
         Dialogs.ShowMessage(Text(12));
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
-    if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
+    if (IsMode("compile", 3)) CompileScenario(Host.Files(), Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
     Game->Sounds = &DXWaveList;
     Game->Host = &Host;
@@ -46,7 +46,7 @@ void TForm1::Connect(TWindowEvents& events) {
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49), Dialogs))
+    if (!Host.Files().Read(path, data, 100) || !ShowCertificate(data, Text(49), Dialogs))
         Dialogs.ShowFileMessage(Text(50), shownName);
 }
 

@@ -4,7 +4,12 @@
 // The game's scenario and the level it plays, read with the scenario's own readers.
 
 bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
-    return ReadScenarioLevels(scenarioFileName, Levels);
+    TFiles* files = Files();
+    if (!files) {
+        Levels.clear();
+        return false;
+    }
+    return ReadScenarioLevels(*files, scenarioFileName, Levels);
 }
 
 void TGame::SetScenario(const std::string& scenarioFileName) {

@@ -15,11 +15,18 @@ namespace {
 constexpr int kNightSide = 2 * kNightRadius;
 constexpr int kNoGlyph = 255;
 
-// Loads one container; each picture becomes a surface of target, in container order.
-bool LoadSurfaces(TGraphCollection& pictures, const std::string& fileName, TDXDraw* device,
-                  TSurfaceCollection& target) {
+// Reads one container through the game's files; false without them or when it cannot be read.
+bool LoadContainer(TGame& g, TGraphCollection& pictures, const std::string& fileName) {
     pictures.FileName = fileName;
-    if (!pictures.LoadFromContainer()) return false;
+    TFiles* files = g.Files();
+    return files && pictures.LoadFromContainer(*files);
+}
+
+// Loads one container; each picture becomes a surface of target, in container order.
+bool LoadSurfaces(TGame& g, TGraphCollection& pictures, const std::string& fileName,
+                  TSurfaceCollection& target) {
+    if (!LoadContainer(g, pictures, fileName)) return false;
+    TDXDraw* device = g.Draw;
     for (int i = 0; i < pictures.Count(); ++i) target.AddSurface(device, pictures.GetGraphic(i));
     return true;
 }
@@ -71,16 +78,15 @@ bool TGraphicsBuild::RunStep(int step) {
             for (auto& glyph : g.GlyphTable) glyph = kNoGlyph;
             return true;
         case 1:
-            return LoadSurfaces(*FPictures, Text(0), g.Draw, g.Backgrounds) || Fail(g);
+            return LoadSurfaces(g, *FPictures, Text(0), g.Backgrounds) || Fail(g);
         case 2:
-            return LoadSurfaces(*FPictures, Text(3), g.Draw, g.TargetPictures) || Fail(g);
+            return LoadSurfaces(g, *FPictures, Text(3), g.TargetPictures) || Fail(g);
         case 3:
             g.BuildDiscFrames();
             return true;
         case 4:
             FPictures->Clear();
-            FPictures->FileName = Text(4);
-            if (!FPictures->LoadFromContainer()) return Fail(g);
+            if (!LoadContainer(g, *FPictures, Text(4))) return Fail(g);
             for (int i = 0; i < FPictures->Count(); ++i) {
                 const int glyph = g.Glyphs.AddSurface(g.Draw, FPictures->GetGraphic(i));
                 // The table holds bytes and 255 means "no glyph": later glyphs cannot be filed.

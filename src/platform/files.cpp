@@ -35,6 +35,41 @@ void FlushFolder(const std::string& folder) {
     ::close(dir);
 }
 
+// Reads one block, short only at the end of the file; -1 on a read error.
+ssize_t ReadBlock(int fd, char* buffer) {
+    size_t filled = 0;
+    while (filled < kBlockSize) {
+        ssize_t got = ::read(fd, buffer + filled, kBlockSize - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        filled += size_t(got);
+    }
+    return ssize_t(filled);
+}
+
+int OpenForReading(const std::string& fileName) {
+    if (!FileExists(fileName)) return -1;
+    return ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Reads a file block by block, handing each block to take, until the end of the file or until
+// take asks to stop; false when the file cannot be opened or a read fails.
+template <typename TTake>
+bool ReadBlocks(const std::string& fileName, TTake take) {
+    int fd = OpenForReading(fileName);
+    if (fd < 0) return false;
+    char buffer[kBlockSize];
+    bool ok = true;
+    for (;;) {
+        ssize_t got = ReadBlock(fd, buffer);
+        if (got < 0) ok = false;
+        if (got <= 0 || !take(buffer, size_t(got))) break;
+    }
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
 bool FileExists(const std::string& name) {
@@ -53,6 +88,33 @@ bool WriteAll(int fd, const char* data, size_t size) {
     }
     return true;
 }
+
+bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit) {
+    out.clear();
+    const bool read = ReadBlocks(fileName, [&](const char* block, size_t size) {
+        out.append(block, size);
+        // The limit is looked at only between whole blocks.
+        return limit == 0 || out.size() < limit;
+    });
+    if (!read) out.clear();
+    return read;
+}
+
+bool WriteStringToFile(const std::string& fileName, const std::string& data) {
+    if (fileName.find('\0') != std::string::npos) return false;
+    int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, data.data(), data.size());
+    // A failed close can mean the last bytes never reached the disk.
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool TFiles::Read(const std::string& name, std::string& bytes, size_t limit) {
+    return ReadFileToString(name, bytes, limit);
+}
+
+bool TFiles::Exists(const std::string& name) { return FileExists(name); }
 
 std::vector<std::string> TFiles::List(const std::string& suffix) {
     std::vector<std::string> names;

@@ -7,8 +7,16 @@
 // The game's files. Every name is taken against the current folder, where the game keeps its
 // data, scenarios, records tables and certificates.
 
+// Whole files move in blocks of this many bytes.
+constexpr size_t kBlockSize = 4096;
+
 // True if a file, not a folder, of that name exists.
 bool FileExists(const std::string& name);
+// Reads a whole file into out, block by block; limit (0: none) is looked at only between whole
+// blocks of 4096 bytes. False, with out empty, when the file is missing or cannot be read.
+bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit);
+// Writes the file anew with data (created or cut to nothing first); false on any failure.
+bool WriteStringToFile(const std::string& fileName, const std::string& data);
 // Writes all of [data, data + size) to an open descriptor, going on after interruptions and
 // short writes; false when a write fails.
 bool WriteAll(int fd, const char* data, size_t size);
@@ -19,12 +27,18 @@ enum TCreateResult : uint8_t {
     crFailed,   // it could not be made or written; no file is left behind
 };
 
-// Where the game lists and writes the files it keeps for the player. This class keeps them on
-// the disk; a host that keeps them elsewhere derives from it. Changed runs after every
-// successful change: a browser page stores its files there.
+// Where the game reads, lists and writes its files: its data, scenarios, records tables and
+// certificates. This class keeps them on the disk; a host that keeps them elsewhere derives from
+// it. Changed runs after every successful change: a browser page stores its files there.
 class TFiles {
 public:
     virtual ~TFiles() = default;
+
+    // Reads the whole file, as ReadFileToString does; false, with bytes empty, when it is
+    // missing or cannot be read.
+    virtual bool Read(const std::string& name, std::string& bytes, size_t limit);
+    // True if a file, not a folder, of that name exists.
+    virtual bool Exists(const std::string& name);
 
     // The names of the current folder's entries that end in `suffix`, compared without regard
     // to letter case; folders count too. In the order the folder lists them, unsorted.

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-// Byte strings: std::string used as raw bytes. Whole files move in blocks of 4096 bytes.
-constexpr size_t kBlockSize = 4096;
+#include "platform/files.h"  // ReadFileToString, WriteStringToFile, kBlockSize
 
-bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit);
-bool WriteStringToFile(const std::string& fileName, const std::string& data);
+// Byte strings: std::string used as raw bytes.
+
+// The file cut into blocks of kBlockSize bytes, the last one shorter.
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks);
 std::string IntToBytes(int32_t v);
 int32_t BytesToInt(const std::string& s);

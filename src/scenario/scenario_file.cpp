@@ -23,14 +23,15 @@ std::string FixedSize(const std::string& bytes, size_t size) {
 
 // The scenario file's bytes for the list's level files; false if a level file cannot be read
 // or the list names more levels than the offset table holds.
-bool BuildScenario(const std::vector<std::string>& listLines, std::string& scenario) {
+bool BuildScenario(TFiles& files, const std::vector<std::string>& listLines,
+                   std::string& scenario) {
     std::string offsets, texts;
     int32_t count = 0;
     for (const std::string& levelFile : listLines) {
-        if (!FileExists(levelFile)) continue;
+        if (!files.Exists(levelFile)) continue;
         if (count == kMaxLevels) return false;
         std::vector<std::string> lines;
-        if (!ReadTextLines(levelFile, lines)) return false;
+        if (!ReadTextLines(files, levelFile, lines)) return false;
         offsets += IntToBytes(int32_t(texts.size()));
         ++count;
         texts += LevelTextFromLines(lines);
@@ -55,12 +56,13 @@ int32_t HeaderField(const std::string& header, size_t offset) {
 
 }  // namespace
 
-void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
-                     TDialogs& dialogs) {
+void CompileScenario(TFiles& files, const std::string& listFileName,
+                     const std::string& scenarioFileName, TDialogs& dialogs) {
     std::vector<std::string> listLines;
     std::string scenario;
-    bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
-              WriteStringToFile(scenarioFileName, scenario);
+    bool ok = ReadTextLines(files, listFileName, listLines) &&
+              BuildScenario(files, listLines, scenario) &&
+              files.Replace(scenarioFileName, scenario);
     if (!ok) dialogs.ShowFileMessage(Text(1), listFileName);
 }
 
@@ -71,10 +73,11 @@ std::string RecordsFileName(const std::string& scenarioFileName) {
     return bare.substr(0, bare.find('.')) + ".tbl";
 }
 
-bool ReadScenarioLevels(const std::string& scenarioFileName, std::vector<std::string>& levels) {
+bool ReadScenarioLevels(TFiles& files, const std::string& scenarioFileName,
+                        std::vector<std::string>& levels) {
     levels.clear();
     std::string file;
-    if (!ReadFileToString(scenarioFileName, file, 0)) return false;
+    if (!files.Read(scenarioFileName, file, 0)) return false;
     std::string header = file.substr(0, kHeaderSize);
     std::string block = file.size() > kHeaderSize ? file.substr(kHeaderSize) : std::string();
     int32_t count = BytesToInt(header.substr(0, 4));

@@ -1,6 +1,6 @@
 #include "scenario/text_file.h"
 
-#include "resources/bytes.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -37,10 +37,10 @@ std::vector<std::string> SplitTextFile(const std::string& bytes) {
     return lines;
 }
 
-bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines) {
+bool ReadTextLines(TFiles& files, const std::string& fileName, std::vector<std::string>& lines) {
     lines.clear();
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0)) return false;
+    if (!files.Read(fileName, bytes, 0)) return false;
     lines = SplitTextFile(bytes);
     return true;
 }

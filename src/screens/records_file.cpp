@@ -1,7 +1,7 @@
 // The records table on disk: the 36-byte entry records, the seal, reading and saving.
 #include "screens/records_file.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include "common/random.h"
 #include "common/text_table.h"
@@ -114,12 +114,14 @@ void TGame::ClearRecords() {
 
 bool TGame::LoadRecords(const std::string& fileName) {
     ClearRecords();
-    if (!FileExists(fileName)) return true;
+    TFiles* files = Files();
+    if (!files || !files->Exists(fileName)) return true;
 
-    std::string bytes(kRecordsFileSize, '\0');
-    std::ifstream in(fileName, std::ios::binary);
-    if (in) in.read(bytes.data(), std::streamsize(bytes.size()));
-    const size_t got = in ? bytes.size() : size_t(std::max<std::streamsize>(in.gcount(), 0));
+    // The first kRecordsFileSize bytes count; a longer file is read as far as them.
+    std::string bytes;
+    files->Read(fileName, bytes, kRecordsFileSize);
+    const size_t got = std::min(bytes.size(), kRecordsFileSize);
+    bytes.resize(kRecordsFileSize, '\0');
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
         Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
     if (got < kRecordsFileSize) {

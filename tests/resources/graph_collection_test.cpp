@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
 #include "support/graphics_fixtures.h"
@@ -15,12 +16,13 @@ const std::string kDamagedBmp = "BM\x10garbage";
 
 struct GraphCollectionTest : ::testing::Test {
     TTempDir Dir;
+    TFiles Disk;
     TGraphCollection Pictures;
 
     bool Load(const std::string& bytes) {
         WriteFile("c.ccg", bytes);
         Pictures.FileName = "c.ccg";
-        return Pictures.LoadFromContainer();
+        return Pictures.LoadFromContainer(Disk);
     }
 };
 
@@ -43,7 +45,7 @@ TEST_F(GraphCollectionTest, LoadsRecordsInOrderWithNamesAndPixels) {
 
 TEST_F(GraphCollectionTest, MissingFileFailsEmptyFileSucceeds) {
     Pictures.FileName = "absent.ccg";
-    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_FALSE(Pictures.LoadFromContainer(Disk));
     EXPECT_EQ(Pictures.Count(), 0);
     EXPECT_TRUE(Load(""));
     EXPECT_EQ(Pictures.Count(), 0);
@@ -108,7 +110,7 @@ TEST_F(GraphCollectionTest, LoadingAgainFreesThePreviousPictures) {
     ASSERT_EQ(Pictures.Count(), 1);
     EXPECT_EQ(Pictures.GetGraphicName(0), "c");
     Pictures.FileName = "absent.ccg";
-    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_FALSE(Pictures.LoadFromContainer(Disk));
     EXPECT_EQ(Pictures.Count(), 0);
 }
 

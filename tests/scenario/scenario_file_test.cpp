@@ -22,7 +22,7 @@ protected:
 
     std::string Compile(const std::string& list) {
         WriteFile("list.txt", list);
-        CompileScenario("list.txt", "out.lev", Dialogs);
+        CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
         return ReadFile("out.lev");
     }
     std::string CompileError(const std::string& listName) {
@@ -155,20 +155,20 @@ TEST_F(CompileTest, MoreLevelsThanTheTableHoldsAreRefused) {
         list += "l" + std::to_string(i) + "\r\n";
     }
     WriteFile("list.txt", list);
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 
 TEST_F(CompileTest, MissingListShowsErrorAndWritesNothing) {
     WriteFile("out.lev", "previous");
-    CompileScenario("missing.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "missing.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("missing.txt")});
     EXPECT_EQ(ReadFile("out.lev"), "previous");
 }
 
 TEST_F(CompileTest, ErrorNamesTheListAsTypedInCp1251) {
-    CompileScenario("уровни/список.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "уровни/список.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages,
               std::vector<std::string>{Cp("Ошибка компиляции файла уровни/список.txt")});
 }
@@ -176,7 +176,7 @@ TEST_F(CompileTest, ErrorNamesTheListAsTypedInCp1251) {
 TEST_F(CompileTest, UnwritableScenarioShowsError) {
     WriteFile("a.txt", "A=1\r\n");
     WriteFile("list.txt", "a.txt\r\n");
-    CompileScenario("list.txt", "no-such-folder/out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "no-such-folder/out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
 }
 
@@ -186,13 +186,13 @@ constexpr const char* kUnreadableFile = "/proc/self/mem";
 TEST_F(CompileTest, UnreadableLevelFileStopsTheCompile) {
     WriteFile("a.txt", "A=1\r\n");
     WriteFile("list.txt", std::string("a.txt\r\n") + kUnreadableFile + "\r\n");
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 
 TEST_F(CompileTest, UnreadableListStopsTheCompile) {
-    CompileScenario(kUnreadableFile, "out.lev", Dialogs);
+    CompileScenario(Host.Files(), kUnreadableFile, "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError(kUnreadableFile)});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }

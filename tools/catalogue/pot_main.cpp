@@ -12,6 +12,7 @@
 #include "common/language.h"
 #include "common/source_texts.h"
 #include "common/text_table.h"
+#include "platform/files.h"
 #include "po_file.h"
 #include "resources/bytes.h"
 #include "scenario/level_parse.h"
@@ -48,8 +49,9 @@ void AddEntry(std::string& out, const TPoEntry& entry) {
 // The names of a scenario's levels as the game reads them (UTF-8), each with where it stands.
 bool AddLevelNames(const std::string& scenario, std::vector<std::string>& order,
                    std::map<std::string, std::string>& places) {
+    TFiles disk;
     std::vector<std::string> levels;
-    if (!ReadScenarioLevels(scenario, levels)) return false;
+    if (!ReadScenarioLevels(disk, scenario, levels)) return false;
     const std::string file = scenario.substr(scenario.rfind('/') + 1);
     for (size_t k = 1; k <= levels.size(); ++k) {
         const TLevel level = ReadLevelForPlay(levels[k - 1], TPlayRules{});

@@ -66,16 +66,24 @@ int TypedCharacter(uint16_t key) {
 // The disk, with every change written down.
 class THeadlessHost::TRecordingFiles : public TFiles {
 public:
-    explicit TRecordingFiles(std::vector<std::string>& changed) : FChanged(changed) {}
+    TRecordingFiles(std::vector<std::string>& changed, std::vector<std::string>& read)
+        : FChanged(changed), FRead(read) {}
+
+    bool Read(const std::string& name, std::string& bytes, size_t limit) override {
+        FRead.push_back(name);
+        return TFiles::Read(name, bytes, limit);
+    }
 
 protected:
     void Changed(const std::string& name) override { FChanged.push_back(name); }
 
 private:
     std::vector<std::string>& FChanged;
+    std::vector<std::string>& FRead;
 };
 
-THeadlessHost::THeadlessHost() : FFiles(std::make_unique<TRecordingFiles>(FilesChanged)) {}
+THeadlessHost::THeadlessHost()
+    : FFiles(std::make_unique<TRecordingFiles>(FilesChanged, FilesRead)) {}
 
 THeadlessHost::~THeadlessHost() = default;
 

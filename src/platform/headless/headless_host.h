@@ -71,6 +71,9 @@ public:
     int Closes = 0;
     std::atomic<int> ThreadReleases{0};
     std::vector<std::string> FilesChanged;  // names written, in order
+    // Names read (whether or not the file could be read), in order. The graphics build reads on
+    // its worker thread where threads are on: look at it once the build has ended.
+    std::vector<std::string> FilesRead;
 
     // ---- Policies
     TDialogAnswer Answer = daAtOnce;
