@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/headless_host.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/headless/headless_host.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 #include "resources/bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "backends/sdl/sdl_host.h"
 #include "platform/image_list.h"
-#include "platform/sdl/sdl_host.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
 

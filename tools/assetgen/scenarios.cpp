@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
+#include "backends/headless/headless_host.h"
 #include "file_formats.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 #include "scenario/scenario_file.h"
 
 namespace fs = std::filesystem;

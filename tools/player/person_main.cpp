@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "backends/headless/headless_host.h"
 #include "common/encoding.h"
 #include "person.h"
 #include "person_trials.h"
-#include "platform/headless/headless_host.h"
 #include "program_start.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_window_icon.h"
+#include "backends/sdl/sdl_window_icon.h"
 
 #include <SDL.h>
 

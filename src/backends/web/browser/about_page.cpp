@@ -1,13 +1,13 @@
-#include "platform/web/browser/about_page.h"
+#include "backends/web/browser/about_page.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "backends/web/browser/page.h"
 #include "common/encoding.h"
 #include "common/text_table.h"
 #include "platform/dib.h"
-#include "platform/web/browser/page.h"
 #include "screens/about_layout.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_termination.h"
+#include "backends/sdl/sdl_termination.h"
 
 #include <pthread.h>
 #include <signal.h>

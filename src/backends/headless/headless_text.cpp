@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/headless/headless_host.h"
 #include "common/encoding.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The game's message box: a small window of its own in the game's colours, centred on the
 // game's window, run modally over it.
-#include "platform/sdl/sdl_message_box.h"
+#include "backends/sdl/sdl_message_box.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "backends/sdl/sdl_dialog.h"
+#include "backends/sdl/sdl_termination.h"
+#include "backends/sdl/video_choice.h"
 #include "common/color.h"
 #include "platform/message_layout.h"
-#include "platform/sdl/sdl_dialog.h"
-#include "platform/sdl/sdl_termination.h"
-#include "platform/sdl/video_choice.h"
 
 namespace {
 

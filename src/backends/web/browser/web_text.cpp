@@ -1,10 +1,10 @@
 // The loading screen's font: the page's own, drawn by the browser and blended in one colour.
 #include <vector>
 
+#include "backends/web/browser/page.h"
+#include "backends/web/browser/web_host.h"
 #include "common/encoding.h"
 #include "platform/dxdraw.h"
-#include "platform/web/browser/page.h"
-#include "platform/web/browser/web_host.h"
 
 namespace {
 

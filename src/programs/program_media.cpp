@@ -1,4 +1,4 @@
-#include "app/program_media.h"
+#include "programs/program_media.h"
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 #include "app/form1.h"
 #include "platform/keys.h"

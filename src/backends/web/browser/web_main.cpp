@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/program_media.h"
+#include "backends/web/browser/page.h"
+#include "backends/web/browser/web_host.h"
 #include "common/play_measures.h"
 #include "common/random.h"
 #include "platform/scaling.h"
-#include "platform/web/browser/page.h"
-#include "platform/web/browser/web_host.h"
+#include "programs/program_media.h"
 
 namespace {
 

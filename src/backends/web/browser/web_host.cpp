@@ -1,14 +1,14 @@
-#include "platform/web/browser/web_host.h"
+#include "backends/web/browser/web_host.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "app/form1.h"
+#include "backends/web/browser/about_page.h"
+#include "backends/web/browser/page.h"
+#include "backends/web/web_keys.h"
 #include "common/encoding.h"
 #include "platform/wave_list.h"
-#include "platform/web/browser/about_page.h"
-#include "platform/web/browser/page.h"
-#include "platform/web/web_keys.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_host.h"
+#include "backends/sdl/sdl_host.h"
 
 #include <SDL.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 
 #include "app/form1.h"
+#include "backends/sdl/about_box.h"
+#include "backends/sdl/sdl_message_box.h"
+#include "backends/sdl/sdl_termination.h"
+#include "backends/sdl/sdl_window_icon.h"
+#include "backends/sdl/video_choice.h"
 #include "common/encoding.h"
 #include "platform/keys.h"
-#include "platform/sdl/about_box.h"
-#include "platform/sdl/sdl_message_box.h"
-#include "platform/sdl/sdl_termination.h"
-#include "platform/sdl/sdl_window_icon.h"
-#include "platform/sdl/video_choice.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/program_media.h"
-#include "platform/sdl/sdl_host.h"
+#include "backends/sdl/sdl_host.h"
+#include "programs/program_media.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

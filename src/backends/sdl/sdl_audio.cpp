@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/sdl/sdl_host.h"
+#include "backends/sdl/sdl_host.h"
 #include "platform/wave_list.h"
 
 namespace {

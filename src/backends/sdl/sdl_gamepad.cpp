@@ -2,7 +2,7 @@
 // to the game as the keyboard presses they stand for.
 #include <SDL.h>
 
-#include "platform/sdl/sdl_host.h"
+#include "backends/sdl/sdl_host.h"
 
 namespace {
 

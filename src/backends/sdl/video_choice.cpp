@@ -1,4 +1,4 @@
-#include "platform/sdl/video_choice.h"
+#include "backends/sdl/video_choice.h"
 
 #include <dirent.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The about box: a small window of its own with panels, pictures, labels, two links and an Ok
 // button, run modally over the game's window.
-#include "platform/sdl/about_box.h"
+#include "backends/sdl/about_box.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#include "backends/sdl/sdl_dialog.h"
 #include "common/encoding.h"
 #include "common/text_table.h"
 #include "platform/dib.h"
-#include "platform/sdl/sdl_dialog.h"
 #include "screens/about_layout.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "backends/sdl/sdl_host.h"
 #include "common/encoding.h"
 #include "platform/dxdraw.h"
-#include "platform/sdl/sdl_host.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/web/frame_pacer.h"
+#include "backends/web/web_keys.h"
 #include "platform/files.h"
 #include "platform/host.h"
-#include "platform/web/frame_pacer.h"
-#include "platform/web/web_keys.h"
 
 class TForm1;
 

@@ -1,7 +1,7 @@
-#include "platform/sdl/sdl_dialog.h"
+#include "backends/sdl/sdl_dialog.h"
 
-#include "platform/sdl/sdl_termination.h"
-#include "platform/sdl/sdl_window_icon.h"
+#include "backends/sdl/sdl_termination.h"
+#include "backends/sdl/sdl_window_icon.h"
 
 namespace {
 

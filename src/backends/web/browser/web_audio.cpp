@@ -2,10 +2,10 @@
 // click as browsers require.
 #include <vector>
 
+#include "backends/web/browser/page.h"
+#include "backends/web/browser/web_host.h"
+#include "backends/web/wav_samples.h"
 #include "platform/wave_list.h"
-#include "platform/web/browser/page.h"
-#include "platform/web/browser/web_host.h"
-#include "platform/web/wav_samples.h"
 
 namespace {
 
