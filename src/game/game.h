@@ -176,8 +176,6 @@ public:
     // Reads the scenario file's level texts into Levels; false if it cannot be read.
     bool LoadScenarioLevels(const std::string& scenarioFileName);
     void SetScenario(const std::string& scenarioFileName);
-    // The level before its text is read: every value at its default, random indices drawn.
-    void ResetLevelDescription();
     // Reads the current level's text into Level. A parse that stops part-way, or a level
     // number outside the scenario, sets LoadError to 2; what was read stays.
     void ParseLevelDescription();

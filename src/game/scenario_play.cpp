@@ -21,11 +21,6 @@ TPlayRules TGame::PlayRules() const {
     return {Difficulty, TargetPictures.Count(), Backgrounds.Count()};
 }
 
-void TGame::ResetLevelDescription() {
-    Level = ReadLevelForPlay("", PlayRules());
-    LevelNameFrame = 0;
-}
-
 void TGame::ParseLevelDescription() {
     LevelNameFrame = 0;
     if (LevelNumber < 1 || LevelNumber > Levels.size()) {
