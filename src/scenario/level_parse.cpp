@@ -160,9 +160,10 @@ std::string PathText(const TPathPoint (&path)[kPathPoints]) {
     return text;
 }
 
+// A name without the bytes that would end its line or the text (CR, LF, Ctrl-Z): each a blank.
 std::string NameText(std::string name) {
     for (char& c : name)
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n' || c == 26) c = ' ';
     return name;
 }
 

@@ -22,8 +22,8 @@ TLevel ParseLevel(const std::string& text);
 // (ended by CR LF) appended for each such key the text does not hold yet. Comment lines,
 // unknown keys, repeated keys, line ends and the tail stay as written, so the text of an
 // unchanged ParseLevel comes back byte for byte. Numbers are written in decimal, a wind as a
-// whole number, a path up to its last point that is not (0, 0, 0), and a name without the CR
-// and LF bytes that would cut its line (each becomes a blank).
+// whole number, a path up to its last point that is not (0, 0, 0), and a name without the CR,
+// LF and Ctrl-Z bytes that would cut its line or the text (each becomes a blank).
 std::string WriteLevel(const TLevel& level);
 
 // What the reading of a level for play depends on besides its text.

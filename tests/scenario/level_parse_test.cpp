@@ -205,8 +205,8 @@ const TWriteCase kWriteCases[] = {
      [](TLevel& l) { l.WindX = -4.0f; }, "ISWIND=1\r\nWINDX=-4\r\n\x1Agarbage"},
     {"a line end of CR alone stays", "ISTIME=1\rTIMELIMIT=9\r", [](TLevel& l) { l.TimeLimit = 10; },
      "ISTIME=1\rTIMELIMIT=10\r"},
-    {"a name cannot cut its line", "NAME=x\r\n", [](TLevel& l) { l.Name = "a\rb\nc"; },
-     "NAME=a b c\r\n"},
+    {"a name cannot cut its line or the text", "NAME=x\r\nISNIGHT=1\r\n",
+     [](TLevel& l) { l.Name = "a\rb\nc\x1A" "d"; }, "NAME=a b c d\r\nISNIGHT=1\r\n"},
     {"a path ends at its last point that is not (0, 0, 0)", "",
      [](TLevel& l) {
          l.Targets[4].Path[1] = {3, 4, 5};
