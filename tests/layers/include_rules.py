@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Holds every #include in src/ to the table "Who may include what" in docs/ARCHITECTURE.md.
+"""Holds every #include to the table "Who may include what" in docs/ARCHITECTURE.md.
 
 The table has one row per layer: its name, its files (folders ending in "/", or single files),
 and the layers it may include besides its own. A file belongs to the row with the longest
-matching path. An include "a/b.h" names src/a/b.h; it must be a file of src/ (or a header the
-build generates, listed under the table), and its row must be the including file's own row or
-one it may include. Library headers (<...>) listed in the second table may be included only
-by the layers named there. Every wrong include is printed as "file:line: rule" and the test
-fails.
+matching path. In src/, an include "a/b.h" names src/a/b.h; it must be a file of src/ (or a
+header the build generates, listed under the table), and its row must be the including file's
+own row or one it may include; library headers (<...>) listed in the second table may be
+included only by the layers named there. In tools/, tests/ and bench/, which have headers of
+their own, an include is held to the table when it names a file of src/. Every wrong include is
+printed as "file:line: rule" and the test fails.
 
   include_rules.py SOURCE_DIR          check the tree
   include_rules.py --self-test         check the checker on a small table
@@ -75,6 +76,8 @@ class Rules:
         own = self.layer_of(path)
         if own is None:
             return [f"{path} belongs to no layer of the table"]
+        if not path.startswith("src/") and (kind == "<" or not exists):
+            return []  # a tool's or test's own header, or a library
         if kind == "<":
             for prefix, allowed in self.libraries:
                 if name.startswith(prefix) and own not in allowed:
@@ -98,9 +101,10 @@ def check_tree(root):
     with open(os.path.join(root, "docs/ARCHITECTURE.md"), encoding="utf-8") as f:
         rules = Rules(f.read())
     failures = []
-    for folder, _, files in sorted(os.walk(os.path.join(root, "src"))):
+    walked = [os.walk(os.path.join(root, top)) for top in ("src", "tools", "tests", "bench")]
+    for folder, _, files in sorted(entry for walk in walked for entry in walk):
         for file in sorted(files):
-            if not file.endswith((".h", ".cpp")):
+            if not file.endswith((".h", ".cpp", ".cc")):
                 continue
             full = os.path.join(folder, file)
             path = os.path.relpath(full, root).replace(os.sep, "/")
@@ -127,6 +131,7 @@ SELF_TEST_DOC = """
 | low | `src/low/` | — |
 | high | `src/high/`, `src/also/` | low |
 | entry | `src/high/main.cpp` | high, low |
+| tools | `tools/` | high |
 
 | Library headers | Layers |
 |---|---|
@@ -154,6 +159,10 @@ def self_test():
         ("src/high/a.cpp", "<", "SDL.h", True, True),
         ("src/high/main.cpp", "<", "SDL_ttf.h", True, False),
         ("src/low/a.cpp", "<", "vector", True, False),
+        ("tools/t/a.cpp", '"', "high/x.h", True, False),
+        ("tools/t/a.cpp", '"', "entry_side.h", False, False),
+        ("tools/t/a.cpp", '"', "low/x.h", True, True),
+        ("tools/t/a.cpp", "<", "SDL.h", True, False),
     ]
     wrong = 0
     for path, kind, name, exists, expected in cases:
