@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 #include "common/encoding.h"
@@ -16,6 +17,18 @@
 #include "support/headless_game.h"
 
 namespace fs = std::filesystem;
+
+// A level in a failure message: the keys whose values differ from the defaults, as a level
+// file would write them.
+void PrintTo(const TLevelValues& values, std::ostream* out) {
+    TLevel level;
+    static_cast<TLevelValues&>(level) = values;
+    *out << "level {" << WriteLevel(level) << "}";
+}
+
+void PrintTo(const TLevel& level, std::ostream* out) {
+    *out << (level.Complete ? "" : "stopped ") << "level text {" << WriteLevel(level) << "}";
+}
 
 namespace {
 
@@ -206,7 +219,12 @@ const TWriteCase kWriteCases[] = {
     {"a line end of CR alone stays", "ISTIME=1\rTIMELIMIT=9\r", [](TLevel& l) { l.TimeLimit = 10; },
      "ISTIME=1\rTIMELIMIT=10\r"},
     {"a name cannot cut its line or the text", "NAME=x\r\nISNIGHT=1\r\n",
-     [](TLevel& l) { l.Name = "a\rb\nc\x1A" "d"; }, "NAME=a b c d\r\nISNIGHT=1\r\n"},
+     [](TLevel& l) {
+         l.Name =
+             "a\rb\nc\x1A"
+             "d";
+     },
+     "NAME=a b c d\r\nISNIGHT=1\r\n"},
     {"a path ends at its last point that is not (0, 0, 0)", "",
      [](TLevel& l) {
          l.Targets[4].Path[1] = {3, 4, 5};
