@@ -19,6 +19,7 @@ set(ZOP_HEADLESS_SOURCES
     src/backends/headless/headless_text.cpp)
 set(ZOP_SDL_SOURCES
     src/backends/sdl/about_box.cpp
+    src/backends/sdl/audio_problem.cpp
     src/backends/sdl/sdl_audio.cpp
     src/backends/sdl/sdl_dialog.cpp
     src/backends/sdl/sdl_gamepad.cpp
@@ -31,6 +32,7 @@ set(ZOP_SDL_SOURCES
     src/backends/sdl/video_choice.cpp)
 # The page's rules that need no browser (also unit-tested natively), then the page's own files.
 set(ZOP_WEB_PORTABLE_SOURCES
+    src/backends/web/frame_change.cpp
     src/backends/web/frame_pacer.cpp
     src/backends/web/wav_samples.cpp
     src/backends/web/web_keys.cpp)

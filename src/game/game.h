@@ -175,6 +175,9 @@ public:
 
     // Reads the scenario file's level texts into Levels; false if it cannot be read.
     bool LoadScenarioLevels(const std::string& scenarioFileName);
+    // As LoadScenarioLevels, but a file whose header cannot be a scenario's (see
+    // IsScenarioFile) is refused: false, no levels.
+    bool LoadPlayableScenario(const std::string& scenarioFileName);
     void SetScenario(const std::string& scenarioFileName);
     // Reads the current level's text into Level. A parse that stops part-way, or a level
     // number outside the scenario, sets LoadError to 2; what was read stays.

@@ -4,12 +4,15 @@
 // The game's scenario and the level it plays, read with the scenario's own readers.
 
 bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
+    Levels.clear();
     TFiles* files = Files();
-    if (!files) {
-        Levels.clear();
-        return false;
-    }
-    return ReadScenarioLevels(*files, scenarioFileName, Levels);
+    return files && ReadScenarioLevels(*files, scenarioFileName, Levels);
+}
+
+bool TGame::LoadPlayableScenario(const std::string& scenarioFileName) {
+    Levels.clear();
+    TFiles* files = Files();
+    return files && ReadScenarioLevels(*files, scenarioFileName, Levels, true);
 }
 
 void TGame::SetScenario(const std::string& scenarioFileName) {

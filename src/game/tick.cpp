@@ -26,7 +26,9 @@ void TGame::Tick() {
     }
 
     if (Level.IsTime) {
-        if (BonusTimers[bnTimeStop] <= 0) --Level.TimeLimit;
+        // A limit at or below 0 (a level may give any) is not counted further down: it runs out
+        // on this tick all the same.
+        if (BonusTimers[bnTimeStop] <= 0 && Level.TimeLimit > 0) --Level.TimeLimit;
         // Deliberate: the count restarts at 1500 whatever the level's own limit was.
         if (Level.TimeLimit <= 0) {
             Cartridges -= 3;

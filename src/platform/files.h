@@ -12,8 +12,9 @@ constexpr size_t kBlockSize = 4096;
 
 // True if a file, not a folder, of that name exists.
 bool FileExists(const std::string& name);
-// Reads a whole file into out, block by block; limit (0: none) is looked at only between whole
-// blocks of 4096 bytes. False, with out empty, when the file is missing or cannot be read.
+// Reads a whole regular file into out. False, with out empty, when the name is missing, is no
+// regular file (a folder, a pipe, a device, a socket), cannot be opened or read, or holds more
+// than limit bytes. Never waits for a writer and never reads past limit + 1 bytes.
 bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit);
 // Writes the file anew with data (created or cut to nothing first); false on any failure.
 bool WriteStringToFile(const std::string& fileName, const std::string& data);
@@ -34,8 +35,8 @@ class TFiles {
 public:
     virtual ~TFiles() = default;
 
-    // Reads the whole file, as ReadFileToString does; false, with bytes empty, when it is
-    // missing or cannot be read.
+    // Reads the whole file, as ReadFileToString does: a regular file of at most limit bytes;
+    // false, with bytes empty, for anything else.
     virtual bool Read(const std::string& name, std::string& bytes, size_t limit);
     // True if a file, not a folder, of that name exists.
     virtual bool Exists(const std::string& name);

@@ -2,10 +2,10 @@
 
 #include "platform/files.h"
 
-bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks) {
+bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit) {
     blocks.clear();
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0)) return false;
+    if (!ReadFileToString(fileName, bytes, limit)) return false;
     for (size_t at = 0; at < bytes.size(); at += kBlockSize)
         blocks.push_back(bytes.substr(at, kBlockSize));
     return true;

@@ -84,7 +84,7 @@ int TLevelChecker::ExitStatus() const {
 
 void TLevelChecker::CheckFile(const std::string& fileName) {
     std::string bytes;
-    if (!FFiles->Read(fileName, bytes, 0)) {
+    if (!FFiles->Read(fileName, bytes, kScenarioFileLimit)) {
         Add(fileName, 0, csError, "cannot read the file");
         FUnreadable = true;
         return;
@@ -101,7 +101,7 @@ void TLevelChecker::CheckFile(const std::string& fileName) {
 
 void TLevelChecker::CheckLevelFile(const std::string& fileName) {
     std::string bytes;
-    if (!FFiles->Read(fileName, bytes, 0)) {
+    if (!FFiles->Read(fileName, bytes, kTextFileLimit)) {
         Add(fileName, 0, csError, "cannot read the file");
         FUnreadable = true;
         return;
@@ -153,7 +153,8 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
 void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
     std::vector<std::string> levels;
     std::string bytes;
-    if (!FFiles->Read(fileName, bytes, 0) || !ReadScenarioLevels(*FFiles, fileName, levels)) {
+    if (!FFiles->Read(fileName, bytes, kScenarioFileLimit) ||
+        !ReadScenarioLevels(*FFiles, fileName, levels)) {
         Add(fileName, 0, csError, "cannot read the scenario file");
         FUnreadable = true;
         return;

@@ -11,14 +11,30 @@ class TFiles;
 constexpr size_t kScenarioHeaderSize = 768;
 constexpr int32_t kMaxScenarioLevels = 128;
 
+// Whether bytes can be a scenario file at all: a level count of 0..128 (a file too short to
+// hold one counts no levels) and, with levels, a whole header whose offsets stay inside the
+// text block, each at or after the one before it. Anything else (a text file named *.lev, a
+// damaged header) is refused before it is played.
+bool IsScenarioFile(const std::string& bytes);
+// What the scenario reader makes of a file in the menu's list of scenarios.
+enum TScenarioFileKind : uint8_t {
+    skPlayable,    // a regular file with a scenario's header
+    skNoScenario,  // a regular file that cannot be a scenario
+    skUnreadable,  // missing, a folder, not a regular file, or too large
+};
+// Reads the file through files.
+TScenarioFileKind ScenarioFileKind(TFiles& files, const std::string& fileName);
+
 // Compiles the level files named by a list file into a scenario file (at most 128 levels, the
 // size of its offset table), reading and writing through files; shows the compile error
 // message on failure and then writes nothing.
 void CompileScenario(TFiles& files, const std::string& listFileName,
                      const std::string& scenarioFileName, TDialogs& dialogs);
-// The level texts of a scenario file, level n at index n - 1, as the game plays them: at most
-// 128, each cut at the text block's end; false if the file cannot be read through files.
+// The level texts of a scenario file, level n at index n - 1, as the game plays them: a count
+// past the table's size reads 128 levels, and each text is cut at the text block's end. False
+// (no levels) if the file cannot be read through files, or, when playableOnly, if it cannot be
+// a scenario (IsScenarioFile).
 bool ReadScenarioLevels(TFiles& files, const std::string& scenarioFileName,
-                        std::vector<std::string>& levels);
+                        std::vector<std::string>& levels, bool playableOnly = false);
 // The records table's file name for a scenario: bare name, cut at its first ".", plus ".tbl".
 std::string RecordsFileName(const std::string& scenarioFileName);

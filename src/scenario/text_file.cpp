@@ -1,6 +1,7 @@
 #include "scenario/text_file.h"
 
 #include "platform/files.h"
+#include "resources/bytes.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::vector<std::string> SplitTextFile(const std::string& bytes) {
 bool ReadTextLines(TFiles& files, const std::string& fileName, std::vector<std::string>& lines) {
     lines.clear();
     std::string bytes;
-    if (!files.Read(fileName, bytes, 0)) return false;
+    if (!files.Read(fileName, bytes, kTextFileLimit)) return false;
     lines = SplitTextFile(bytes);
     return true;
 }

@@ -117,9 +117,9 @@ bool TGame::LoadRecords(const std::string& fileName) {
     TFiles* files = Files();
     if (!files || !files->Exists(fileName)) return true;
 
-    // The first kRecordsFileSize bytes count; a longer file is read as far as them.
+    // A table that is no regular file or is far too large reads as none, and is reported.
     std::string bytes;
-    files->Read(fileName, bytes, kRecordsFileSize);
+    if (!files->Read(fileName, bytes, kRecordsFileLimit)) bytes.clear();
     const size_t got = std::min(bytes.size(), kRecordsFileSize);
     bytes.resize(kRecordsFileSize, '\0');
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
