@@ -2,6 +2,10 @@
 
 #include "platform/files.h"
 
+bool WriteStringToFile(const std::string& fileName, const std::string& data) {
+    return WriteWhole(fileName, data);
+}
+
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit) {
     blocks.clear();
     std::string bytes;

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"  // ReadFileToString, WriteStringToFile, kBlockSize
+#include "platform/files.h"  // ReadFileToString
 
-// Byte strings: std::string used as raw bytes.
+// Byte strings: std::string used as raw bytes. Whole files move in blocks of 4096 bytes.
+constexpr size_t kBlockSize = 4096;
 
 // The largest file of each format the game reads; a bigger one is refused like an unreadable
 // one. Each is far above what the format needs and what the game ships.
@@ -23,5 +24,7 @@ constexpr size_t kCertificateFileLimit = size_t(64) << 10;
 
 // As ReadFileToString, the bytes cut into blocks of kBlockSize (the last one shorter).
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit);
+// Writes the file whole or not at all (WriteWhole): a failed write keeps the old file.
+bool WriteStringToFile(const std::string& fileName, const std::string& data);
 std::string IntToBytes(int32_t v);
 int32_t BytesToInt(const std::string& s);
