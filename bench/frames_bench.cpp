@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
+#include "graphics/graphics_build.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
-#include "resources/graphics_build.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void BM_WorstPlayingFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Half the targets explode, turning and fading, the rest dissolve and fade.
         for (int n = 1; n <= 10; ++n) {
-            TTargetRec& t = s.Game.Targets[n];
+            TTargetRec& t = s.Game.Level.Targets[n];
             t.Visible = 1;
             if (n % 3 == 0) t.Type = ttExploding, t.Phase1 = frame % 9;
         }

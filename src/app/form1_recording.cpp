@@ -7,10 +7,10 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/replay_session.h"
+#include "common/random.h"
 #include "common/text_table.h"
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 #include "scenario/scenario_file.h"
 

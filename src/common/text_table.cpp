@@ -5,8 +5,8 @@
 #include <map>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
-#include "platform/encoding.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "game/game.h"
 
 #include "common/text_table.h"
+#include "graphics/graphics_build.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
 #include "platform/host.h"
 #include "platform/image_list.h"
 #include "platform/rounding.h"
 #include "platform/wave_list.h"
-#include "resources/graphics_build.h"
 
 TGame::TGame() {
     LoadError = 0;

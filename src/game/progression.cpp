@@ -1,8 +1,8 @@
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
-#include "platform/random.h"
 
 bool TGame::NewGame(const std::string& scenarioFileName) {
     if (!LoadPlayableScenario(scenarioFileName)) return false;

@@ -3,10 +3,10 @@
 
 #include <iterator>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/format.h"
 #include "screens/menu_item.h"
 

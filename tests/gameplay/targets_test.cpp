@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::pair<int, int>> DrawnPositions(TGame& game, int n, int frames) {
     std::vector<std::pair<int, int>> seen;
     for (int i = 0; i < frames; ++i) {
-        seen.emplace_back(game.Targets[n].X, game.Targets[n].Y);
+        seen.emplace_back(game.Level.Targets[n].X, game.Level.Targets[n].Y);
         game.AnimateTarget(n);
     }
     return seen;
@@ -360,9 +360,9 @@ TEST_F(GameplayTest, LowerNumberedTargetWinsAndExplodingOrHiddenOnesAreSkipped) 
     Place(5, kX, kY);
     Place(3, kX + 2, kY);
     EXPECT_EQ(g->HitTest(kX + 1, kY).Target, 3);
-    g->Targets[3].Type = ttExploding;
+    g->Level.Targets[3].Type = ttExploding;
     EXPECT_EQ(g->HitTest(kX + 1, kY).Target, 5);
-    g->Targets[5].Visible = 0;
+    g->Level.Targets[5].Visible = 0;
     EXPECT_EQ(g->HitTest(kX + 1, kY).Target, -1);
 }
 
