@@ -28,14 +28,14 @@ bool TForm1::IsMode(const char* keyword, size_t arguments) const {
 void TForm1::FormCreate() {
     SetupTextTable();
     if (!DXSound.Initialize(Host.OpenAudio()) || !DXWaveList.Bind(DXSound))
-        Dialogs.ShowMessage(Text(12));
+        Dialogs.ShowMessage(Text(txSoundBusy));
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
     if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
     Game->Sounds = &DXWaveList;
     Game->Host = &Host;
     Game->Dialogs = &Dialogs;
-    Game->SetScenario(Text(10));
+    Game->SetScenario(Text(txDefaultScenario));
 }
 
 void TForm1::Connect(TWindowEvents& events) {
@@ -46,8 +46,9 @@ void TForm1::Connect(TWindowEvents& events) {
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    if (!ReadFileToString(path, data, 100) || !ShowCertificate(data, Text(49), Dialogs))
-        Dialogs.ShowFileMessage(Text(50), shownName);
+    if (!ReadFileToString(path, data, 100) ||
+        !ShowCertificate(data, Text(txCertificateKey), Dialogs))
+        Dialogs.ShowFileMessage(Text(txCertificateError), shownName);
 }
 
 void TForm1::RunWinMode() {
@@ -77,7 +78,7 @@ void TForm1::PollLoading() {
     if (progress == gpBuilding) return;
     FLoading.SetEnabled(false);
     if (progress == gpFailed) {
-        Dialogs.ShowMessage(Text(8));
+        Dialogs.ShowMessage(Text(txGraphicsError));
         CloseWhenAnswered();
     }
     DXTimer.SetEnabled(true);  // also after a failure: the window is closing then

@@ -71,15 +71,17 @@ bool TGraphicsBuild::RunStep(int step) {
             for (auto& glyph : g.GlyphTable) glyph = kNoGlyph;
             return true;
         case 1:
-            return LoadSurfaces(*FPictures, Text(0), g.Draw, g.Backgrounds) || Fail(g);
+            return LoadSurfaces(*FPictures, Text(txBackgroundsFile), g.Draw, g.Backgrounds) ||
+                   Fail(g);
         case 2:
-            return LoadSurfaces(*FPictures, Text(3), g.Draw, g.TargetPictures) || Fail(g);
+            return LoadSurfaces(*FPictures, Text(txTargetsFile), g.Draw, g.TargetPictures) ||
+                   Fail(g);
         case 3:
             g.BuildDiscFrames();
             return true;
         case 4:
             FPictures->Clear();
-            FPictures->FileName = Text(4);
+            FPictures->FileName = Text(txFontFile);
             if (!FPictures->LoadFromContainer()) return Fail(g);
             for (int i = 0; i < FPictures->Count(); ++i) {
                 const int glyph = g.Glyphs.AddSurface(g.Draw, FPictures->GetGraphic(i));

@@ -34,9 +34,9 @@ void TGame::DrawLoadingScreen() {
     }
 
     const int x0 = cx - w / 2, y0 = h + kTextGap;
-    Draw->TextOut(x0, y0, Text(9), clWhite);
+    Draw->TextOut(x0, y0, Text(txLoading), clWhite);
     int tw = 0, th = 0;
-    Draw->TextExtent(Text(9), tw, th);
+    Draw->TextExtent(Text(txLoading), tw, th);
     const int barLeft = x0 + tw + kBarGap;
     screen.FillRect(barLeft, y0, barLeft + AnimPhase, y0 + th, clBlue);
 

@@ -62,7 +62,7 @@ void CompileScenario(const std::string& listFileName, const std::string& scenari
     std::string scenario;
     bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
               WriteStringToFile(scenarioFileName, scenario);
-    if (!ok) dialogs.ShowFileMessage(Text(1), listFileName);
+    if (!ok) dialogs.ShowFileMessage(Text(txListError), listFileName);
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {

@@ -47,7 +47,7 @@ constexpr TColor kLinkHotColor = RGB(0, 0, 255);
 // The texts of the box (cp1251).
 std::string AboutCaption();      // the window caption: the maker's name
 std::string AboutTitle();        // the product title
-std::string AboutVersionText();  // text 38 with the program's own version: "Version 1.1.0.6"
+std::string AboutVersionText();  // txVersion with the program's own version: "Version 1.1.0.6"
 std::string AboutMessenger();
 std::string WebAddress();   // what the web link opens
 std::string MailAddress();  // what the e-mail link opens: "mailto:" and the address

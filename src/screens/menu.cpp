@@ -37,11 +37,11 @@ enum TMenuSlot {
 std::string DifficultyName(TDifficulty d) {
     switch (d) {
         case dfChildren:
-            return Text(20);
+            return Text(txChildren);
         case dfSuper:
-            return Text(51);
+            return Text(txSuper);
         default:
-            return Text(19);
+            return Text(txNormal);
     }
 }
 
@@ -64,25 +64,25 @@ uint8_t NextBrightness(uint8_t b) {
 
 // The bitmap font draws cp1251; file names on disk are UTF-8.
 std::string ScenarioCaption(const std::string& scenarioName) {
-    return Text(14) + Utf8ToCp1251(scenarioName);
+    return Text(txScenarioItem) + Utf8ToCp1251(scenarioName);
 }
 
 std::string MenuCaption(const TGame& game, int slot) {
     switch (slot) {
         case msNewGame:
-            return Text(13);
+            return Text(txNewGame);
         case msScenario:
             return ScenarioCaption(game.ScenarioName);
         case msDifficulty:
-            return Text(15) + DifficultyName(game.Difficulty);
+            return Text(txDifficultyItem) + DifficultyName(game.Difficulty);
         case msBrightness:
-            return FormatText("%s%d%%", {Text(27), int64_t(game.Brightness)});
+            return FormatText("%s%d%%", {Text(txBrightnessItem), int64_t(game.Brightness)});
         case msRecords:
-            return Text(41);
+            return Text(txRecords);
         case msAbout:
-            return Text(17);
+            return Text(txAbout);
         case msQuit:
-            return Text(18);
+            return Text(txQuit);
         default:
             return std::string();
     }
@@ -217,7 +217,7 @@ void TGame::ActivateMenuItem() {
         if (MenuItems[i].Selected) n = i;
     switch (n) {
         case msNewGame:
-            if (!NewGame(ScenarioName)) ShowFileMessage(Text(11), ScenarioName);
+            if (!NewGame(ScenarioName)) ShowFileMessage(Text(txScenarioError), ScenarioName);
             break;
         case msScenario:
             NextScenario();

@@ -233,7 +233,7 @@ TEST_F(NewGameFromFile, StartsLevelOneWithTheDifficultysCartridges) {
 TEST_F(NewGameFromFile, ScenarioWithoutLevelsIsReported) {
     EXPECT_FALSE(g->NewGame("none.lev"));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages[0], Text(48));
+    EXPECT_EQ(g.Host.Messages[0], Text(txNoLevels));
     EXPECT_EQ(g->State, gsMenu);
 }
 

@@ -71,10 +71,10 @@ void DrawAboutLayout(TDirectDrawSurface& frame) {
 
     Frame(frame, kPanel2, kHighlight, kShadow);
     Picture(frame, portrait, kPortrait);
-    Label(frame, kAuthorCaption, Text(39), clBlack, aaLeft);
-    Label(frame, kAuthorName, Text(40), clBlack, aaLeft);
+    Label(frame, kAuthorCaption, Text(txAuthorCaption), clBlack, aaLeft);
+    Label(frame, kAuthorName, Text(txAuthorName), clBlack, aaLeft);
     Label(frame, kEMailCaption, "E-mail:", clBlack, aaRight);
-    Label(frame, kEMailLabel, Text(37), kNavy, aaLeft);
+    Label(frame, kEMailLabel, Text(txMailAddress), kNavy, aaLeft);
     Label(frame, kMessengerCaption, "ICQ:", clBlack, aaRight);
     Label(frame, kMessengerLabel, AboutMessenger(), kNavy, aaLeft);
     Button(frame, kOkButton);

@@ -26,7 +26,7 @@ protected:
         return ReadFile("out.lev");
     }
     std::string CompileError(const std::string& listName) {
-        return FormatText(Text(1), {listName});
+        return FormatText(Text(txListError), {listName});
     }
 
     TTempDir Dir;

@@ -58,8 +58,8 @@ TEST_F(AboutFixture, LinkStaysHighlightedUntilTheMouseMovesOverAPanel) {
 
 TEST_F(AboutFixture, TextsAndAddresses) {
     EXPECT_EQ(AboutVersionText(), Cp("Версия 1.1.0.6"));
-    EXPECT_EQ(MailAddress(), "mailto:" + Text(37));
-    EXPECT_EQ(WebAddress(), Text(36));
+    EXPECT_EQ(MailAddress(), "mailto:" + Text(txMailAddress));
+    EXPECT_EQ(WebAddress(), Text(txWebAddress));
     EXPECT_EQ(AboutCaption(), Cp("Команда Zop"));
 }
 

@@ -45,9 +45,9 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     for (int i = 8; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
-    EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(19));
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + "100%");
+    EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
+    EXPECT_EQ(g->MenuItems[3].Caption, Text(txDifficultyItem) + Text(txNormal));
+    EXPECT_EQ(g->MenuItems[4].Caption, Text(txBrightnessItem) + "100%");
 }
 
 TEST(MenuLayout, WithoutTitlePictureItemsStartAt100And50) {
@@ -142,11 +142,11 @@ TEST(MenuItems, DifficultyStepsNormalSuperChildren) {
     MenuGame g;
     g.Select(3);
     const TDifficulty expected[] = {dfSuper, dfChildren, dfNormal};
-    const int names[] = {51, 20, 19};
+    const int names[] = {txSuper, txChildren, txNormal};
     for (int k = 0; k < 3; ++k) {
         g->MenuKey(true, true);
         EXPECT_EQ(g->Difficulty, expected[k]);
-        EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(names[k]));
+        EXPECT_EQ(g->MenuItems[3].Caption, Text(txDifficultyItem) + Text(names[k]));
     }
     EXPECT_EQ(g.Selected(), 3);
 }
@@ -159,7 +159,8 @@ TEST_P(MenuBrightness, StepsAndShowsThePercentage) {
     g.Select(4);
     g->MenuKey(true, true);
     EXPECT_EQ(g->Brightness, GetParam().second);
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + std::to_string(GetParam().second) + "%");
+    EXPECT_EQ(g->MenuItems[4].Caption,
+              Text(txBrightnessItem) + std::to_string(GetParam().second) + "%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuBrightness,
@@ -186,7 +187,8 @@ TEST(MenuItems, FailedNewGameShowsTheTwoLineErrorAndStays) {
     g->MenuKey(true, true);
     EXPECT_EQ(g->State, gsMenu);
     ASSERT_FALSE(g.Host.Messages.empty());
-    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(11), {std::string("missing.lev")}));
+    EXPECT_EQ(g.Host.Messages.back(),
+              FormatText(Text(txScenarioError), {std::string("missing.lev")}));
 }
 
 // The names the folder lists, in its own order.
@@ -206,7 +208,7 @@ TEST(NextScenario, ASingleFileStaysCurrent) {
     g.Select(2);
     g->MenuKey(true, true);
     EXPECT_EQ(g->ScenarioName, "main.lev");
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
+    EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
 }
 
 TEST(NextScenario, CyclesInFolderOrderFoldersIncludedAndStartsAtTheFirst) {

@@ -397,10 +397,11 @@ TEST_F(LevelCheckFiles, ShippedSetsComeFromTheContainers) {
     TSmallGameData data;
     data.WriteFont = false;
     WriteSmallGameData(data);
-    TShippedSets sets = CountShippedSets(".", Text(0), Text(3));
+    TShippedSets sets = CountShippedSets(".", Text(txBackgroundsFile), Text(txTargetsFile));
     EXPECT_EQ(sets.Backgrounds, 2);
     EXPECT_EQ(sets.TargetPictures, 3);
-    TShippedSets none = CountShippedSets("no-such-folder", Text(0), Text(3));
+    TShippedSets none =
+        CountShippedSets("no-such-folder", Text(txBackgroundsFile), Text(txTargetsFile));
     EXPECT_EQ(none.Backgrounds, -1);
     EXPECT_EQ(none.TargetPictures, -1);
 

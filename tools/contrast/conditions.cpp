@@ -20,7 +20,7 @@ TSpread SpreadOf(const std::vector<double>& figures, double target) {
 std::vector<std::string> BackgroundNames() {
     std::vector<std::string> names;
     TGraphCollection backs;
-    backs.FileName = Text(0);
+    backs.FileName = Text(txBackgroundsFile);
     try {
         if (!backs.LoadFromContainer()) return names;
     } catch (const EGraphicError&) {

@@ -24,7 +24,7 @@ constexpr TColor kDarkShadow = RGB(64, 64, 64);
 // The author's name goes on up to two lines of its label: at its own size if it fits there,
 // else at the largest smaller size that does.
 TTF_Font* OpenAuthorFont() {
-    const std::string name = Cp1251ToUtf8(Text(40));
+    const std::string name = Cp1251ToUtf8(Text(txAuthorName));
     for (int size = kAboutAuthorSize; size > kAboutTextSize; --size) {
         TTF_Font* font = OpenDialogFont(size);
         if (!font) return nullptr;
@@ -126,7 +126,7 @@ bool TAboutBox::Open() {
                     kAboutWidth, kAboutHeight))
         return false;
     FLinks.Http = LinkTextRect(kHttpLabel, TextWidth(FText, WebAddress()), aaRight);
-    FLinks.EMail = LinkTextRect(kEMailLabel, TextWidth(FText, Text(37)), aaLeft);
+    FLinks.EMail = LinkTextRect(kEMailLabel, TextWidth(FText, Text(txMailAddress)), aaLeft);
     FHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     FArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     if (FArrow) SDL_SetCursor(FArrow);
@@ -286,10 +286,10 @@ void TAboutBox::Paint() {
 
     Frame(kPanel2, kHighlight, kShadow);
     Picture(FPortrait, kPortrait);
-    Label(FText, Text(39), clBlack, kAuthorCaption, aaLeft);
-    Label(FAuthor, Text(40), clBlack, kAuthorName, aaLeft, TTF_STYLE_NORMAL, true);
+    Label(FText, Text(txAuthorCaption), clBlack, kAuthorCaption, aaLeft);
+    Label(FAuthor, Text(txAuthorName), clBlack, kAuthorName, aaLeft, TTF_STYLE_NORMAL, true);
     Label(FText, "E-mail:", clBlack, kEMailCaption, aaRight);
-    Label(FText, Text(37), FHover.EMailColor(), kEMailLabel, aaLeft,
+    Label(FText, Text(txMailAddress), FHover.EMailColor(), kEMailLabel, aaLeft,
           FHover.EMailHot() ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
     Label(FText, "ICQ:", clBlack, kMessengerCaption, aaRight);
     Label(FText, AboutMessenger(), kNavy, kMessengerLabel, aaLeft);
