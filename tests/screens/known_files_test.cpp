@@ -92,12 +92,15 @@ TEST(KnownRecordsFile, KnownRowsAreWrittenAsExactlyTheseBytes) {
     EXPECT_EQ(written, expected);
 }
 
-// Each case swaps two rows of the file: every number is still there, in other rows.
+// Each case swaps two rows of the file the game saved: every number is still there, in other
+// rows.
 class SwappedRows : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(SwappedRows, BreakTheSeal) {
     KnownRecords g;
-    std::string bytes = Fixture("known.tbl");
+    for (int i = 1; i <= kRecordCount; ++i) g->Records[i] = KnownRow(i);
+    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    std::string bytes = ReadFile("main.tbl");
     ASSERT_EQ(bytes.size(), kRecordsFileSize);
     const auto [a, b] = GetParam();
     std::swap_ranges(bytes.begin() + (a - 1) * kScoreRecSize, bytes.begin() + a * kScoreRecSize,
