@@ -4,6 +4,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ struct TClearCase {
     uint8_t Level;
     int32_t Cartridges, CartridgesAfter, Pending;
 };
+
+void PrintTo(const TClearCase& c, std::ostream* out) {
+    *out << "level " << int(c.Level) << ", " << c.Cartridges << " cartridges";
+}
 
 class LevelClearing : public ProgressionTest, public ::testing::WithParamInterface<TClearCase> {};
 
@@ -143,6 +148,10 @@ struct TEndCase {
     int32_t VictoryPoints;   // with 5 cartridges: 11250 more
     int32_t GameOverPoints;  // no bonus
 };
+
+void PrintTo(const TEndCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << c.Pending << " pending";
+}
 
 class GameEnd : public ProgressionTest, public ::testing::WithParamInterface<TEndCase> {};
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -110,6 +111,10 @@ struct TLimitCase {
     size_t Expected;
 };
 
+void PrintTo(const TLimitCase& c, std::ostream* out) {
+    *out << "file " << c.FileSize << ", limit " << c.Limit;
+}
+
 class ReadLimit : public testing::TestWithParam<TLimitCase> {};
 
 // The limit is tested only after a whole block has been appended.
@@ -187,6 +192,8 @@ struct TIntCase {
     const char* Bytes;
 };
 
+void PrintTo(const TIntCase& c, std::ostream* out) { *out << c.Value; }
+
 class IntBytes : public testing::TestWithParam<TIntCase> {};
 
 TEST_P(IntBytes, LittleEndianBothWays) {
@@ -208,6 +215,8 @@ struct TBytesCase {
     std::string Bytes;
     int32_t Value;
 };
+
+void PrintTo(const TBytesCase& c, std::ostream* out) { *out << Quoted(c.Bytes); }
 
 class BytesOfAnyLength : public testing::TestWithParam<TBytesCase> {};
 

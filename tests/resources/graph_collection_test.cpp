@@ -4,6 +4,7 @@
 
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -80,6 +81,8 @@ struct TDamagedCase {
     const char* Name;
     std::string Bytes;
 };
+
+void PrintTo(const TDamagedCase& c, std::ostream* out) { *out << c.Name; }
 
 class DamagedContainer : public GraphCollectionTest,
                          public ::testing::WithParamInterface<TDamagedCase> {};

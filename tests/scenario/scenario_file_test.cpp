@@ -7,6 +7,7 @@
 #include "common/text_table.h"
 #include "platform/format.h"
 #include "resources/bytes.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -63,6 +64,8 @@ struct TListCase {
     std::string List;
 };
 
+void PrintTo(const TListCase& c, std::ostream* out) { *out << c.Name; }
+
 class EmptyScenario : public CompileTest, public testing::WithParamInterface<TListCase> {};
 
 TEST_P(EmptyScenario, Is768ZeroBytesAndReadsAsNoLevels) {
@@ -88,6 +91,8 @@ struct TLevelFileCase {
     std::string Content;
     std::string Text;  // the level text compiled from it
 };
+
+void PrintTo(const TLevelFileCase& c, std::ostream* out) { *out << c.Name; }
 
 class LevelFileLines : public CompileTest, public testing::WithParamInterface<TLevelFileCase> {};
 
@@ -247,6 +252,10 @@ struct TOffsetCase {
     std::string Text;
 };
 
+void PrintTo(const TOffsetCase& c, std::ostream* out) {
+    *out << "offsets " << c.Start << " to " << c.End;
+}
+
 class LevelOffsets : public ReadScenario, public testing::WithParamInterface<TOffsetCase> {};
 
 // Level 1's text between its own entry and level 2's, in the block "0123456789".
@@ -271,6 +280,8 @@ struct TNameCase {
     const char* Scenario;
     const char* Records;
 };
+
+void PrintTo(const TNameCase& c, std::ostream* out) { *out << Quoted(c.Scenario); }
 
 class RecordsName : public testing::TestWithParam<TNameCase> {};
 

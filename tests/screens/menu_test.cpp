@@ -5,6 +5,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "platform/format.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
 
@@ -63,6 +64,10 @@ struct KeyCase {
     bool Down;
     int To;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "from " << c.From << (c.Down ? " down" : " up");
+}
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 

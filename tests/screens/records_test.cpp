@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "scenario/scenario_file.h"
 #include "screens/records_file.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
 
@@ -170,6 +171,8 @@ struct RankCase {
     TScoreRec Result;
     bool Above;
 };
+
+void PrintTo(const RankCase& c, std::ostream* out) { *out << c.What; }
 
 class RecordsRanking : public ::testing::TestWithParam<RankCase> {};
 

@@ -9,6 +9,7 @@
 #include "scenario/level_check.h"
 #include "scenario/scenario_file.h"
 #include "scenario/text_file.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -45,6 +46,8 @@ struct TLevelCase {
     std::vector<std::string> Expected;
     int Status;
 };
+
+void PrintTo(const TLevelCase& c, std::ostream* out) { *out << c.Name; }
 
 class BadLevel : public testing::TestWithParam<TLevelCase> {
 protected:
