@@ -99,7 +99,7 @@ private:
 };
 
 // The SDL devices: texts in a TrueType font (the game folder's zop.ttf, else the system's DejaVu
-// Sans; a stand-in that draws nothing when neither opens), and sounds through SDL_mixer
-// (nullptr when no audio device can be opened).
-std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight);
+// Sans; a stand-in that draws nothing when neither opens), in its bold style when asked, and
+// sounds through SDL_mixer (nullptr when no audio device can be opened).
+std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight, bool bold = false);
 std::unique_ptr<TAudioBackend> OpenMixerBackend();
