@@ -49,13 +49,12 @@ constexpr int kLooks = 4;
 
 std::string Layout(const TAboutLinks& links) {
     return "{\"caption\":" + Json(AboutCaption()) + ",\"width\":" + std::to_string(kAboutWidth) +
-           ",\"height\":" + std::to_string(kAboutHeight) + ",\"looks\":" +
-           std::to_string(kLooks) + ",\"parts\":{\"panel\":" + std::to_string(apPanel) +
+           ",\"height\":" + std::to_string(kAboutHeight) + ",\"looks\":" + std::to_string(kLooks) +
+           ",\"parts\":{\"panel\":" + std::to_string(apPanel) +
            ",\"http\":" + std::to_string(apHttpLink) + ",\"email\":" + std::to_string(apEMailLink) +
            "},\"links\":[" + Link("http", links.Http, WebAddress(), WebAddress()) + "," +
            Link("email", links.EMail, Text(txMailAddress), MailAddress()) + "],\"button\":{" +
-           Place(kOkButton) + ",\"text\":\"Ok\",\"size\":" + std::to_string(kAboutTextSize) +
-           "}}";
+           Place(kOkButton) + ",\"text\":\"Ok\",\"size\":" + std::to_string(kAboutTextSize) + "}}";
 }
 
 void AddRgba(const TDirectDrawSurface& box, std::vector<uint8_t>& out) {
