@@ -27,8 +27,12 @@ bool TForm1::IsMode(const char* keyword, size_t arguments) const {
 
 void TForm1::FormCreate() {
     SetupTextTable();
-    if (!DXSound.Initialize(Host.OpenAudio()) || !DXWaveList.Bind(DXSound))
-        Dialogs.ShowMessage(Text(txSoundBusy));
+    // Without sound the game goes on silently: the host has said on standard error why it has
+    // no device, and a device that refuses the sounds is said there too, never in a box.
+    if (DXSound.Initialize(Host.OpenAudio()) && !DXWaveList.Bind(DXSound))
+        WriteUtf8MessageLine(
+            "Zop: no sound: the sound device does not take the game's sounds; "
+            "the game plays silently.");
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
     if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
@@ -36,6 +40,10 @@ void TForm1::FormCreate() {
     Game->Host = &Host;
     Game->Dialogs = &Dialogs;
     Game->SetScenario(Text(txDefaultScenario));
+    // The default scenario is not checked by choosing it, so a file in its place that cannot be
+    // a scenario is reported at once.
+    if (!IsMode("win", 2) && ScenarioFileKind(Text(txDefaultScenario)) == skNoScenario)
+        Dialogs.ShowFileMessage(Text(txScenarioError), Text(txDefaultScenario));
 }
 
 void TForm1::Connect(TWindowEvents& events) {
@@ -46,7 +54,7 @@ void TForm1::Connect(TWindowEvents& events) {
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    if (!ReadFileToString(path, data, 100) ||
+    if (!ReadFileToString(path, data, kCertificateFileLimit) ||
         !ShowCertificate(data, Text(txCertificateKey), Dialogs))
         Dialogs.ShowFileMessage(Text(txCertificateError), shownName);
 }

@@ -198,6 +198,9 @@ public:
     TMagnetRec Magnets[kMagnetCount + 1];  // 1..10
 
     bool LoadScenarioLevels(const std::string& scenarioFileName);
+    // As LoadScenarioLevels, but a file whose header cannot be a scenario's (see
+    // IsScenarioFile) is refused: false, no levels.
+    bool LoadPlayableScenario(const std::string& scenarioFileName);
     void SetScenario(const std::string& scenarioFileName);
     void ResetLevelDescription();
     void ParseLevelDescription();

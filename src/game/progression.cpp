@@ -5,7 +5,7 @@
 #include "platform/random.h"
 
 bool TGame::NewGame(const std::string& scenarioFileName) {
-    if (!LoadScenarioLevels(scenarioFileName)) return false;
+    if (!LoadPlayableScenario(scenarioFileName)) return false;
     if (Levels.empty()) {
         ShowMessage(Text(txNoLevels));
         return false;

@@ -26,7 +26,9 @@ void TGame::Tick() {
     }
 
     if (IsTime) {
-        if (BonusTimers[bnTimeStop] <= 0) --TimeLimit;
+        // A limit at or below 0 (a level may give any) is not counted further down: it runs out
+        // on this tick all the same.
+        if (BonusTimers[bnTimeStop] <= 0 && TimeLimit > 0) --TimeLimit;
         // Deliberate: the count restarts at 1500 whatever the level's own limit was.
         if (TimeLimit <= 0) {
             Cartridges -= 3;

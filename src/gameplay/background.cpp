@@ -38,7 +38,9 @@ void TileField(TGame& g, const TDirectDrawSurface& picture) {
             if (g.BackgroundType == kStill) {
                 dest.Draw(k * w, r * h, picture, false);
             } else if (g.BackgroundType == kScrolling) {
-                dest.Draw(k * w - g.BackgroundPhase1, r * h - g.BackgroundPhase2, picture, false);
+                // A level's first phases may be anything; a tile that far off is clipped.
+                dest.Draw(ClampToInt(int64_t(k) * w - g.BackgroundPhase1),
+                          ClampToInt(int64_t(r) * h - g.BackgroundPhase2), picture, false);
             } else {
                 const int f = TileFrame(g, k);
                 if (f >= 0) dest.Draw(k * w, r * h, g.BackgroundFrames.GetSurface(f), false);

@@ -27,6 +27,14 @@ inline int32_t WrapIndex(int64_t value, int32_t modulus) {
     return int32_t(r < 0 ? r + modulus : r);
 }
 
+// A 64-bit sum brought into the 32-bit range, for placements that a level's numbers may push
+// past it.
+inline int32_t ClampToInt(int64_t v) {
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    return int32_t(v < kMin ? kMin : v > kMax ? kMax : v);
+}
+
 // A real coordinate as a whole pixel, rounded halves to even and kept within the 32-bit range
 // (a non-finite value gives 0).
 inline int32_t RoundToCoordinate(float v) {

@@ -57,6 +57,10 @@ std::string Utf8ToCp1251(const std::string& utf8) {
     return Convert(utf8, "CP1251", "UTF-8", true, "?");
 }
 
+std::string Utf8ToTypedCp1251(const std::string& utf8) {
+    return Convert(utf8, "CP1251", "UTF-8", true, "");
+}
+
 std::string AsciiLower(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -62,7 +62,8 @@ public:
     // ---- Devices
     // The drawing surface's default font, pixelHeight pixels high: the loading screen's text.
     virtual std::unique_ptr<TTextRenderer> CreateTextRenderer(int pixelHeight) = 0;
-    // The sound device, or nullptr when none can be opened (the game then plays silently).
+    // The sound device, or nullptr when none can be opened (the game then plays silently, with
+    // no message box; a host says on standard error why, where it can tell).
     virtual std::unique_ptr<TAudioBackend> OpenAudio() = 0;
     // Where the game lists and writes the player's files (platform/files.h).
     virtual TFiles& Files() = 0;

@@ -40,6 +40,9 @@ struct TClip {
 
 TClip ClipBlit(int x, int y, int w, int h, int W, int H) {
     TClip c{0, 0, x, y, w, h};
+    // Wholly left of or above the target (the most negative position included, which has no
+    // positive counterpart): nothing to copy.
+    if (x <= -w || y <= -h) return TClip{0, 0, 0, 0, 0, 0};
     if (c.dx < 0) {
         c.sx = -c.dx;
         c.w += c.dx;

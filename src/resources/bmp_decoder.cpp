@@ -1,6 +1,7 @@
 // BMP pictures: the Windows headers (40 bytes and the longer V2..V5 forms), the OS/2 headers,
 // palettes of 1, 2, 4 and 8 bits, RLE8 and RLE4, 16- and 32-bit pixels with or without bit
 // fields, 24 bits, and either row order.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int64_t kMaxSide = 16384;
-constexpr int64_t kMaxPixels = int64_t(64) << 20;
 constexpr size_t kFileHeaderBytes = 14;
 constexpr size_t kMaskOffset = kFileHeaderBytes + 40;  // bit fields follow the 40-byte header
 constexpr uint32_t kCoreHeader = 12;                   // OS/2 1.x: 16-bit sizes, 3-byte palette
@@ -55,7 +55,7 @@ bool Fail(std::string* error, const char* reason) {
     return false;
 }
 
-bool ReadInfo(const std::string& b, TBmpInfo& info, std::string* error) {
+bool ReadInfo(const std::string& b, TBmpInfo& info, std::string* error, int64_t maxPixels) {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return Fail(error, "not a BMP file");
     info.PixelOffset = Field(b, 10, 4);
     info.HeaderSize = Field(b, 14, 4);
@@ -80,7 +80,8 @@ bool ReadInfo(const std::string& b, TBmpInfo& info, std::string* error) {
     }
     if (info.Width <= 0 || info.Height == 0) return Fail(error, "BMP picture without pixels");
     // Checked before anything is allocated: a damaged header must not ask for gigabytes.
-    if (info.Width > kMaxSide || info.Height > kMaxSide || info.Width * info.Height > kMaxPixels)
+    if (info.Width > kMaxSide || info.Height > kMaxSide ||
+        info.Width * info.Height > std::min(maxPixels, kMaxPicturePixels))
         return Fail(error, "BMP picture too large");
     return true;
 }
@@ -323,10 +324,11 @@ private:
 
 }  // namespace
 
-bool DecodeBmp(const std::string& bytes, TDIB& out, std::string* error) {
+bool DecodeBmp(const std::string& bytes, TDIB& out, std::string* error, int64_t maxPixels) {
     TBmpInfo info;
     TLayout layout;
-    if (!ReadInfo(bytes, info, error) || !ChooseLayout(info, layout, error)) return false;
+    if (!ReadInfo(bytes, info, error, maxPixels) || !ChooseLayout(info, layout, error))
+        return false;
     const std::vector<TColor> palette =
         layout.Indexed ? ReadPalette(bytes, info) : std::vector<TColor>();
     TDIB picture(int(info.Width), int(info.Height), layout.Indexed ? 8 : info.Bits);

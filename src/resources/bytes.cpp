@@ -1,6 +1,7 @@
 #include "resources/bytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,11 +10,28 @@
 
 namespace {
 
-// Reads one block, short only at the end of the file; -1 on a read error.
-ssize_t ReadBlock(int fd, char* buffer) {
+// Opens a regular file for reading, without waiting: a pipe with no writer would otherwise
+// block the open, and a device or a pipe would never end. The kind and size are taken from the
+// open descriptor, so the file checked is the file read. -1 when it is no regular file, cannot
+// be opened, or is larger than limit.
+int OpenRegularFile(const std::string& fileName, size_t limit) {
+    if (fileName.empty() || fileName.find('\0') != std::string::npos) return -1;
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+        uint64_t(info.st_size) > limit) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to size bytes, short only at the end of the file; -1 on a read error.
+ssize_t ReadSome(int fd, char* buffer, size_t size) {
     size_t filled = 0;
-    while (filled < kBlockSize) {
-        ssize_t got = ::read(fd, buffer + filled, kBlockSize - filled);
+    while (filled < size) {
+        const ssize_t got = ::read(fd, buffer + filled, size - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return -1;
         if (got == 0) break;
@@ -22,39 +40,24 @@ ssize_t ReadBlock(int fd, char* buffer) {
     return ssize_t(filled);
 }
 
-int OpenForReading(const std::string& fileName) {
-    if (!FileExists(fileName)) return -1;
-    return ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-}
-
 }  // namespace
-
-// Reads a file block by block, handing each block to take, until the end of the file or until
-// take asks to stop; false when the file cannot be opened or a read fails.
-template <typename TTake>
-bool ReadBlocks(const std::string& fileName, TTake take) {
-    int fd = OpenForReading(fileName);
-    if (fd < 0) return false;
-    char buffer[kBlockSize];
-    bool ok = true;
-    for (;;) {
-        ssize_t got = ReadBlock(fd, buffer);
-        if (got < 0) ok = false;
-        if (got <= 0 || !take(buffer, size_t(got))) break;
-    }
-    ::close(fd);
-    return ok;
-}
 
 bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit) {
     out.clear();
-    const bool read = ReadBlocks(fileName, [&](const char* block, size_t size) {
-        out.append(block, size);
-        // The limit is looked at only between whole blocks.
-        return limit == 0 || out.size() < limit;
-    });
-    if (!read) out.clear();
-    return read;
+    const int fd = OpenRegularFile(fileName, limit);
+    if (fd < 0) return false;
+    // A file that grew after it was opened is still cut at one byte past the limit.
+    bool ok = true;
+    char buffer[kBlockSize];
+    for (;;) {
+        const ssize_t got = ReadSome(fd, buffer, kBlockSize);
+        if (got < 0 || out.size() + size_t(got) > limit) ok = false;
+        if (!ok || got == 0) break;
+        out.append(buffer, size_t(got));
+    }
+    ::close(fd);
+    if (!ok) out.clear();
+    return ok;
 }
 
 bool WriteStringToFile(const std::string& fileName, const std::string& data) {
@@ -67,12 +70,13 @@ bool WriteStringToFile(const std::string& fileName, const std::string& data) {
     return ok;
 }
 
-bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks) {
+bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit) {
     blocks.clear();
-    return ReadBlocks(fileName, [&](const char* block, size_t size) {
-        blocks.emplace_back(block, size);
-        return true;
-    });
+    std::string bytes;
+    if (!ReadFileToString(fileName, bytes, limit)) return false;
+    for (size_t at = 0; at < bytes.size(); at += kBlockSize)
+        blocks.push_back(bytes.substr(at, kBlockSize));
+    return true;
 }
 
 std::string IntToBytes(int32_t v) {

@@ -39,11 +39,8 @@ private:
 
 bool TGraphCollection::LoadFromContainer() {
     Clear();
-    std::vector<std::string> blocks;
-    if (!ReadFileToBlocks(FileName, blocks)) return false;
     std::string data;
-    for (const std::string& block : blocks) data += block;
-    blocks.clear();
+    if (!ReadFileToString(FileName, data, kContainerFileLimit)) return false;
 
     TRecordReader reader(data);
     while (reader.More()) {
@@ -56,20 +53,41 @@ bool TGraphCollection::LoadFromContainer() {
 }
 
 void TGraphCollection::AddGraphic(uint8_t kind, const std::string& name, const std::string& data) {
-    if (FindGraphic(name) >= 0) return;
+    // One lookup: the name is entered for the item it will be, and taken out again if the
+    // picture is refused.
+    const auto [entry, added] = FIndex.try_emplace(name, Count());
+    if (!added) return;
     auto picture = std::make_unique<TDIB>();
     std::string reason;
-    if (!DecodePicture(kind, data, *picture, &reason))
+    // The pictures before it have used part of the container's pixels; a picture asking for
+    // more than are left is refused before its pixels are allocated.
+    if (!DecodePicture(kind, data, *picture, &reason, kMaxContainerPixels - FPixels)) {
+        FIndex.erase(entry);
         throw EGraphicError("picture \"" + name + "\": " + reason);
+    }
+    FPixels += int64_t(picture->Width()) * picture->Height();
+    if (FPixels > kMaxContainerPixels) {
+        FIndex.erase(entry);
+        throw EGraphicError("damaged container: its pictures hold more than " +
+                            std::to_string(kMaxContainerPixels) + " pixels");
+    }
     FItems.push_back({std::string(1, char(kind)) + name, std::move(picture)});
 }
 
 int TGraphCollection::FindGraphic(const std::string& name) const {
-    for (int i = 0; i < Count(); ++i)
-        if (FItems[i].Key.compare(1, std::string::npos, name) == 0) return i;
-    return -1;
+    const auto found = FIndex.find(name);
+    return found == FIndex.end() ? -1 : found->second;
+}
+
+void TGraphCollection::Clear() {
+    FItems.clear();
+    FIndex.clear();
+    FPixels = 0;
 }
 
 void TGraphCollection::Delete(int index) {
-    if (index >= 0 && index < Count()) FItems.erase(FItems.begin() + index);
+    if (index < 0 || index >= Count()) return;
+    FItems.erase(FItems.begin() + index);
+    FIndex.clear();
+    for (int i = 0; i < Count(); ++i) FIndex.emplace(GetGraphicName(i), i);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dib.h"
@@ -16,6 +17,12 @@ public:
 // The named, typed pictures of one graphics container, decoded, in container order. A container
 // is a run of records: 4-byte name-field length, the name field (kind byte, then the name),
 // 4-byte data length, the picture file. Names are unique: the first record of a name wins.
+// Together the pictures hold at most kMaxContainerPixels pixels; a container asking for more
+// is a damaged one.
+// The shipped containers hold under a million pixels each; 16 million are forty full-field
+// pictures of 750 x 519.
+constexpr int64_t kMaxContainerPixels = int64_t(16) << 20;
+
 class TGraphCollection {
 public:
     std::string FileName;
@@ -33,7 +40,7 @@ public:
     std::string GetGraphicName(int index) const { return FItems[index].Key.substr(1); }
     uint8_t GetGraphicKind(int index) const { return uint8_t(FItems[index].Key[0]); }
     int Count() const { return int(FItems.size()); }
-    void Clear() { FItems.clear(); }
+    void Clear();
     void Delete(int index);
 
 private:
@@ -42,4 +49,6 @@ private:
         std::unique_ptr<TDIB> Picture;
     };
     std::vector<TEntry> FItems;
+    std::unordered_map<std::string, int> FIndex;  // name (exact letter case) -> its item
+    int64_t FPixels = 0;                          // of every picture decoded since Clear
 };

@@ -1,5 +1,6 @@
 // JPEG pictures through libjpeg. libjpeg reports fatal errors by calling error_exit, which
 // must not return; ours jumps back to the decoder, which then cleans up and fails.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr JDIMENSION MaxJpegSide = 16384;
-constexpr uint64_t MaxJpegPixels = 64ull * 1024 * 1024;
 // A progressive stream may have any number of scans; a damaged one can repeat them without end.
 constexpr int MaxJpegScans = 1000;
 // libjpeg keeps whole-image coefficient buffers for progressive streams; this bounds them.
@@ -98,9 +98,10 @@ bool ChooseOutput(j_decompress_ptr cinfo, char* message) {
     }
 }
 
-bool CheckSize(j_decompress_ptr cinfo, char* message) {
+bool CheckSize(j_decompress_ptr cinfo, char* message, int64_t maxPixels) {
     const JDIMENSION w = cinfo->image_width, h = cinfo->image_height;
-    if (w == 0 || h == 0 || w > MaxJpegSide || h > MaxJpegSide || uint64_t(w) * h > MaxJpegPixels) {
+    const int64_t most = std::min(maxPixels, kMaxPicturePixels);
+    if (w == 0 || h == 0 || w > MaxJpegSide || h > MaxJpegSide || int64_t(w) * h > most) {
         std::snprintf(message, JMSG_LENGTH_MAX, "JPEG size %ux%u is out of range", unsigned(w),
                       unsigned(h));
         return false;
@@ -111,7 +112,7 @@ bool CheckSize(j_decompress_ptr cinfo, char* message) {
 // Everything between setjmp and the last libjpeg call lives in the caller, so a jump back
 // skips no destructor.
 bool RunDecoder(j_decompress_ptr cinfo, TJpegErrors& errors, const std::string& bytes,
-                std::vector<JSAMPLE>& row, TDIB& picture) {
+                std::vector<JSAMPLE>& row, TDIB& picture, int64_t maxPixels) {
     if (setjmp(errors.Jump)) return false;
     jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = MaxJpegMemory;
@@ -121,7 +122,8 @@ bool RunDecoder(j_decompress_ptr cinfo, TJpegErrors& errors, const std::string& 
         std::snprintf(errors.Message, JMSG_LENGTH_MAX, "no JPEG picture in the data");
         return false;
     }
-    if (!CheckSize(cinfo, errors.Message) || !ChooseOutput(cinfo, errors.Message)) return false;
+    if (!CheckSize(cinfo, errors.Message, maxPixels) || !ChooseOutput(cinfo, errors.Message))
+        return false;
     jpeg_start_decompress(cinfo);
     row.resize(size_t(cinfo->output_width) * cinfo->output_components);
     picture.SetSize(int(cinfo->output_width), int(cinfo->output_height), 24);
@@ -140,7 +142,7 @@ bool RunDecoder(j_decompress_ptr cinfo, TJpegErrors& errors, const std::string& 
 
 }  // namespace
 
-bool DecodeJpeg(const std::string& bytes, TDIB& out, std::string* error) {
+bool DecodeJpeg(const std::string& bytes, TDIB& out, std::string* error, int64_t maxPixels) {
     if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
         static_cast<unsigned char>(bytes[1]) != 0xD8) {
         if (error) *error = "not a JPEG stream";
@@ -156,7 +158,7 @@ bool DecodeJpeg(const std::string& bytes, TDIB& out, std::string* error) {
     errors.Manager.emit_message = OnJpegMessage;
     progress.progress_monitor = OnJpegProgress;
     cinfo.progress = &progress;
-    const bool ok = RunDecoder(&cinfo, errors, bytes, row, picture);
+    const bool ok = RunDecoder(&cinfo, errors, bytes, row, picture, maxPixels);
     jpeg_destroy_decompress(&cinfo);
     if (!ok) {
         if (error) *error = std::string("JPEG: ") + errors.Message;

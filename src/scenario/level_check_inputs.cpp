@@ -83,7 +83,7 @@ int TLevelChecker::ExitStatus() const {
 
 void TLevelChecker::CheckFile(const std::string& fileName) {
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0)) {
+    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit)) {
         Add(fileName, 0, csError, "cannot read the file");
         FUnreadable = true;
         return;
@@ -100,7 +100,7 @@ void TLevelChecker::CheckFile(const std::string& fileName) {
 
 void TLevelChecker::CheckLevelFile(const std::string& fileName) {
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0)) {
+    if (!ReadFileToString(fileName, bytes, kTextFileLimit)) {
         Add(fileName, 0, csError, "cannot read the file");
         FUnreadable = true;
         return;
@@ -152,7 +152,8 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
 void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
     TGame game;
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0) || !game.LoadScenarioLevels(fileName)) {
+    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit) ||
+        !game.LoadScenarioLevels(fileName)) {
         Add(fileName, 0, csError, "cannot read the scenario file");
         FUnreadable = true;
         return;

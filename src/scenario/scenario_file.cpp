@@ -72,10 +72,12 @@ std::string RecordsFileName(const std::string& scenarioFileName) {
     return bare.substr(0, bare.find('.')) + ".tbl";
 }
 
-bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
-    Levels.clear();
-    std::string file;
-    if (!ReadFileToString(scenarioFileName, file, 0)) return false;
+namespace {
+
+// The level texts of a scenario file's bytes, read as the game always has: a count past the
+// table's size reads 128 levels, and each text is cut at the block's end.
+std::vector<std::string> ScenarioLevels(const std::string& file) {
+    std::vector<std::string> levels;
     std::string header = file.substr(0, kHeaderSize);
     std::string block = file.size() > kHeaderSize ? file.substr(kHeaderSize) : std::string();
     int32_t count = BytesToInt(header.substr(0, 4));
@@ -85,8 +87,49 @@ bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
         int64_t start = HeaderField(header, kCountBlockSize + 4 * size_t(k - 1));
         int64_t end = k == count ? int64_t(block.size())
                                  : HeaderField(header, kCountBlockSize + 4 * size_t(k));
-        Levels.push_back(LevelText(block, start, end));
+        levels.push_back(LevelText(block, start, end));
     }
+    return levels;
+}
+
+}  // namespace
+
+bool IsScenarioFile(const std::string& bytes) {
+    // A short file reads as zero-padded, so one without a whole count reads as no levels.
+    const int32_t count = BytesToInt(FixedSize(bytes, 4));
+    if (count < 0 || count > kMaxLevels) return false;
+    if (count == 0) return true;
+    if (bytes.size() < kHeaderSize) return false;
+    const int64_t blockSize = int64_t(bytes.size() - kHeaderSize);
+    int64_t previous = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        const int64_t offset = HeaderField(bytes, kCountBlockSize + 4 * size_t(k));
+        if (offset < previous || offset > blockSize) return false;
+        previous = offset;
+    }
+    return true;
+}
+
+TScenarioFileKind ScenarioFileKind(const std::string& fileName) {
+    std::string bytes;
+    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit)) return skUnreadable;
+    return IsScenarioFile(bytes) ? skPlayable : skNoScenario;
+}
+
+bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
+    Levels.clear();
+    std::string file;
+    if (!ReadFileToString(scenarioFileName, file, kScenarioFileLimit)) return false;
+    Levels = ScenarioLevels(file);
+    return true;
+}
+
+bool TGame::LoadPlayableScenario(const std::string& scenarioFileName) {
+    Levels.clear();
+    std::string file;
+    if (!ReadFileToString(scenarioFileName, file, kScenarioFileLimit) || !IsScenarioFile(file))
+        return false;
+    Levels = ScenarioLevels(file);
     return true;
 }
 

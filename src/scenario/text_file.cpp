@@ -31,7 +31,7 @@ std::vector<std::string> SplitTextFile(const std::string& bytes) {
 bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines) {
     lines.clear();
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, 0)) return false;
+    if (!ReadFileToString(fileName, bytes, kTextFileLimit)) return false;
     lines = SplitTextFile(bytes);
     return true;
 }

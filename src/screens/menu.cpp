@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/image_list.h"
+#include "scenario/scenario_file.h"
 #include "screens/screen_text.h"
 
 namespace {
@@ -261,5 +262,14 @@ void TGame::NextScenario() {
             break;
         }
     }
-    SetScenario(names[next]);
+    // A file that cannot be a scenario is refused once with the damaged-scenario message and
+    // passed over; the one after it is chosen instead.
+    for (size_t tried = 0; tried < names.size(); ++tried) {
+        const std::string& name = names[(next + tried) % names.size()];
+        if (ScenarioFileKind(name) != skNoScenario) {
+            SetScenario(name);
+            return;
+        }
+        if (tried == 0) ShowFileMessage(Text(txScenarioError), name);
+    }
 }

@@ -1,7 +1,7 @@
 // The records table on disk: the 36-byte entry records, the seal, reading and saving.
 #include "screens/records_file.h"
 
-#include <fstream>
+#include <algorithm>
 
 #include "common/text_table.h"
 #include "game/game.h"
@@ -116,10 +116,11 @@ bool TGame::LoadRecords(const std::string& fileName) {
     ClearRecords();
     if (!FileExists(fileName)) return true;
 
-    std::string bytes(kRecordsFileSize, '\0');
-    std::ifstream in(fileName, std::ios::binary);
-    if (in) in.read(bytes.data(), std::streamsize(bytes.size()));
-    const size_t got = in ? bytes.size() : size_t(std::max<std::streamsize>(in.gcount(), 0));
+    // A table that is no regular file or is far too large reads as none, and is reported.
+    std::string bytes;
+    if (!ReadFileToString(fileName, bytes, kRecordsFileLimit)) bytes.clear();
+    const size_t got = std::min(bytes.size(), kRecordsFileSize);
+    bytes.resize(kRecordsFileSize, '\0');
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
         Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
     if (got < kRecordsFileSize) {

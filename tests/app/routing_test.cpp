@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -254,5 +255,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompileMode,
                                            TCompileCase{{"Compile", "list.txt", "out.lev"}, false},
                                            TCompileCase{{"COMPILE", "list.txt", "out.lev"}, false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+// What a start-up in a folder holding these files says before the graphics start.
+std::vector<std::string> StartUpMessages() {
+    TWindowFixture w;
+    return w.Host.Messages;
+}
+
+TEST(StartUp, AMainScenarioThatCannotBeOneIsReportedAtOnce) {
+    TTempDir dir;
+    WriteFile("main.lev", "this is a list of things\r\n" + std::string(800, 'x'));
+    EXPECT_EQ(
+        StartUpMessages(),
+        std::vector<std::string>{Cp("Ошибка загрузки уровней.\r\nФайл main.lev содержит ошибку")});
+}
+
+// A pipe, a device or a huge file in the records table's place is a table that cannot be read:
+// reported, never waited on or read without end.
+TEST(StartUp, ARecordsTableThatIsNoRegularFileIsAReadError) {
+    TTempDir dir;
+    ASSERT_EQ(mkfifo("main.tbl", 0600), 0);
+    EXPECT_EQ(StartUpMessages(),
+              std::vector<std::string>{Cp("Ошибка чтения таблицы рекордов main.tbl")});
+    std::filesystem::remove("main.tbl");
+    std::filesystem::create_symlink("/dev/zero", "main.tbl");
+    EXPECT_EQ(StartUpMessages(),
+              std::vector<std::string>{Cp("Ошибка чтения таблицы рекордов main.tbl")});
+}
 
 }  // namespace

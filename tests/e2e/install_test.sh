@@ -81,13 +81,14 @@ ln -s "$prefix/share/zop/removed.ccg" "$userdir/removed.ccg"
 first=zop.ttf  # a file the game can do without (or the scenario, read only for a new game)
 [ -e "$prefix/share/zop/main.lev" ] && first=main.lev
 rm "$userdir/$first"
-echo "mine" >"$userdir/$first"
+# A count of no levels first: a main.lev that cannot be a scenario is reported at start.
+printf '\0\0\0\0mine' >"$userdir/$first"
 KEEP=$first
 run_and_close "$E2E_TMP"
 [ "$(cat "$userdir/other.tbl")" = records ] || e2e_fail "records table touched"
 [ "$(cat "$userdir/1.win")" = certificate ] || e2e_fail "certificate touched"
 [ "$(cat "$userdir/own.lev")" = "own scenario" ] || e2e_fail "own scenario touched"
-[ "$(cat "$userdir/$first")" = mine ] || e2e_fail "the player's own $first replaced"
+[ "$(tr -d '\0' <"$userdir/$first")" = mine ] || e2e_fail "the player's own $first replaced"
 [ ! -L "$userdir/removed.ccg" ] || e2e_fail "stale link kept"
 rm "$userdir/$first"
 

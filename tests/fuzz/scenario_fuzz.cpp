@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the scenario reader, and every level text it cuts out to the level
-// parser.
+// Feeds arbitrary bytes to the scenario check and the scenario reader, and every level text it
+// cuts out to the level parser.
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/headless/headless_host.h"
 #include "resources/bytes.h"
+#include "scenario/scenario_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static THeadlessHost host;  // message boxes are recorded, not shown
@@ -24,8 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return g;
     }();
     host.Messages.clear();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // The game plays exactly what the check accepts (the file is small and regular here).
+    const bool playable = IsScenarioFile(bytes);
     static const std::string path = "/tmp/zop-scenario-fuzz-" + std::to_string(getpid()) + ".lev";
-    WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    WriteStringToFile(path, bytes);
+    if (game->LoadPlayableScenario(path) != playable) __builtin_trap();
     if (game->LoadScenarioLevels(path)) {
         for (size_t n = 1; n <= game->Levels.size() && n <= 4; ++n) {
             game->LevelNumber = uint8_t(n);

@@ -34,6 +34,15 @@ INSTANTIATE_TEST_SUITE_P(Names, Utf8ToCp1251Case,
                                          TToCp1251{"x\xE6\x97", "x??"},   // a sequence cut short
                                          TToCp1251{"\xC3\xA9\xC3", "??"}));
 
+// Typed text keeps what cp1251 holds and drops the rest, so typing ä or an emoji adds nothing.
+TEST(Utf8ToTypedCp1251, DropsWhatTheCodePageLacks) {
+    EXPECT_EQ(Utf8ToTypedCp1251("ж"), "\xE6");
+    EXPECT_EQ(Utf8ToTypedCp1251("Ёa7"), std::string("\xA8") + "a7");
+    for (const char* none : {"ä", "😀", "日本", "\xFF", "\xE6\x97"})
+        EXPECT_EQ(Utf8ToTypedCp1251(none), "") << none;
+    EXPECT_EQ(Utf8ToTypedCp1251("naïve€"), "nave\x88");
+}
+
 TEST(Cp1251ToUtf8, RoundTripsEveryDefinedByteAndMarksTheUndefinedOne) {
     std::string all;
     for (int b = 1; b < 256; ++b)

@@ -88,13 +88,14 @@ TEST(HeadlessHost, RunTicksStopsWhenTheProgramAsksToClose) {
     EXPECT_EQ(w.Host.Closes, 1);
 }
 
-TEST(HeadlessHost, WithoutASoundDeviceTheGameSaysSoAndPlaysSilently) {
+// No message box stops every start; the host itself tells why it has no device.
+TEST(HeadlessHost, WithoutASoundDeviceTheGamePlaysSilentlyWithoutAMessageBox) {
     THeadlessHost host;
     host.SoundDevice = false;
     TForm1 form(host, {});
     MakePlaceholderSounds(form.DXWaveList);
     form.FormCreate();
-    EXPECT_EQ(host.Messages, std::vector<std::string>{Text(txSoundBusy)});
+    EXPECT_TRUE(host.Messages.empty());
     form.DXWaveList.Play(kMissSound);
     EXPECT_TRUE(host.SoundsPlayed.empty());
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr size_t kLimit = size_t(1) << 20;
+
 // size bytes running through every byte value, zero included.
 std::string Pattern(size_t size) {
     std::string s(size, '\0');
@@ -37,7 +39,7 @@ std::string Hex(const std::string& bytes) {
 TEST(ReadFileToString, MissingFileGivesFalseAndEmptyOutput) {
     TTempDir dir;
     std::string out = "stale";
-    EXPECT_FALSE(ReadFileToString("missing.bin", out, 0));
+    EXPECT_FALSE(ReadFileToString("missing.bin", out, kLimit));
     EXPECT_TRUE(out.empty());
 }
 
@@ -45,7 +47,7 @@ TEST(ReadFileToString, EmptyFileGivesTrueAndEmptyOutput) {
     TTempDir dir;
     WriteFile("empty.bin", "");
     std::string out = "stale";
-    EXPECT_TRUE(ReadFileToString("empty.bin", out, 0));
+    EXPECT_TRUE(ReadFileToString("empty.bin", out, kLimit));
     EXPECT_TRUE(out.empty());
 }
 
@@ -53,20 +55,20 @@ TEST(ReadFileToString, DirectoryIsNotReadAsAFile) {
     TTempDir dir;
     std::filesystem::create_directory("folder");
     std::string out = "stale";
-    EXPECT_FALSE(ReadFileToString("folder", out, 0));
+    EXPECT_FALSE(ReadFileToString("folder", out, kLimit));
     EXPECT_TRUE(out.empty());
     std::vector<std::string> blocks{"stale"};
-    EXPECT_FALSE(ReadFileToBlocks("folder", blocks));
+    EXPECT_FALSE(ReadFileToBlocks("folder", blocks, kLimit));
     EXPECT_TRUE(blocks.empty());
 }
 
 // This process's memory file exists and opens, but reading it from offset 0 fails.
 TEST(ReadFileToString, ReadErrorGivesFalse) {
     std::string out = "stale";
-    EXPECT_FALSE(ReadFileToString("/proc/self/mem", out, 0));
+    EXPECT_FALSE(ReadFileToString("/proc/self/mem", out, kLimit));
     EXPECT_TRUE(out.empty());
     std::vector<std::string> blocks{"stale"};
-    EXPECT_FALSE(ReadFileToBlocks("/proc/self/mem", blocks));
+    EXPECT_FALSE(ReadFileToBlocks("/proc/self/mem", blocks, kLimit));
     EXPECT_TRUE(blocks.empty());
 }
 
@@ -96,19 +98,45 @@ TEST(ReadFileToString, FileThatCannotBeOpenedGivesFalse) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         std::string out = "stale";
-        EXPECT_FALSE(ReadFileToString(name, out, 0));
+        EXPECT_FALSE(ReadFileToString(name, out, kLimit));
         EXPECT_TRUE(out.empty());
         std::vector<std::string> blocks{"stale"};
-        EXPECT_FALSE(ReadFileToBlocks(name, blocks));
+        EXPECT_FALSE(ReadFileToBlocks(name, blocks, kLimit));
         EXPECT_TRUE(blocks.empty());
     }
     close(socketFd);
 }
 
+// Names that exist but are no regular file: each is refused at once, without waiting for a
+// writer (a pipe) or reading without end (a device).
+TEST(ReadFileToString, OnlyRegularFilesAreRead) {
+    TTempDir dir;
+    ASSERT_EQ(mkfifo("pipe.lev", 0600), 0) << std::strerror(errno);
+    std::filesystem::create_symlink("/dev/zero", "zero.lev");
+    for (const char* name : {"pipe.lev", "zero.lev", "/dev/zero", "/dev/null"}) {
+        SCOPED_TRACE(name);
+        std::string out = "stale";
+        EXPECT_FALSE(ReadFileToString(name, out, kLimit));
+        EXPECT_TRUE(out.empty());
+        std::vector<std::string> blocks{"stale"};
+        EXPECT_FALSE(ReadFileToBlocks(name, blocks, kLimit));
+        EXPECT_TRUE(blocks.empty());
+    }
+}
+
+TEST(ReadFileToString, LinkToARegularFileIsRead) {
+    TTempDir dir;
+    WriteFile("plain.bin", "abc");
+    std::filesystem::create_symlink("plain.bin", "link.bin");
+    std::string out;
+    ASSERT_TRUE(ReadFileToString("link.bin", out, kLimit));
+    EXPECT_EQ(out, "abc");
+}
+
 struct TLimitCase {
     size_t FileSize;
     size_t Limit;
-    size_t Expected;
+    bool Read;
 };
 
 void PrintTo(const TLimitCase& c, std::ostream* out) {
@@ -117,24 +145,28 @@ void PrintTo(const TLimitCase& c, std::ostream* out) {
 
 class ReadLimit : public testing::TestWithParam<TLimitCase> {};
 
-// The limit is tested only after a whole block has been appended.
-TEST_P(ReadLimit, StopsAtTheEndOfTheBlockThatReachesTheLimit) {
+// A file up to the limit is read whole; a larger one is refused, not cut.
+TEST_P(ReadLimit, ReadsWholeFilesUpToTheLimitAndRefusesLargerOnes) {
     TTempDir dir;
     const auto& c = GetParam();
     std::string content = Pattern(c.FileSize);
     WriteFile("data.bin", content);
-    std::string out;
-    ASSERT_TRUE(ReadFileToString("data.bin", out, c.Limit));
-    EXPECT_EQ(out.size(), c.Expected);
-    EXPECT_EQ(out, content.substr(0, c.Expected));
+    std::string out = "stale";
+    EXPECT_EQ(ReadFileToString("data.bin", out, c.Limit), c.Read);
+    EXPECT_EQ(out, c.Read ? content : std::string());
+    std::vector<std::string> blocks{"stale"};
+    EXPECT_EQ(ReadFileToBlocks("data.bin", blocks, c.Limit), c.Read);
+    EXPECT_EQ(blocks.empty(), !c.Read || c.FileSize == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, ReadLimit,
-                         testing::Values(TLimitCase{50, 100, 50}, TLimitCase{300, 100, 300},
-                                         TLimitCase{5000, 100, 4096}, TLimitCase{4096, 100, 4096},
-                                         TLimitCase{4095, 0, 4095}, TLimitCase{4097, 0, 4097},
-                                         TLimitCase{9000, 4096, 4096}, TLimitCase{9000, 4097, 8192},
-                                         TLimitCase{20000, 0, 20000}));
+INSTANTIATE_TEST_SUITE_P(Sizes, ReadLimit,
+                         testing::Values(TLimitCase{0, 0, true}, TLimitCase{1, 0, false},
+                                         TLimitCase{50, 100, true}, TLimitCase{100, 100, true},
+                                         TLimitCase{101, 100, false}, TLimitCase{5000, 100, false},
+                                         TLimitCase{4096, 4096, true},
+                                         TLimitCase{4097, 4096, false},
+                                         TLimitCase{9000, 9000, true},
+                                         TLimitCase{20000, 9000, false}));
 
 class ReadBlocks : public testing::TestWithParam<size_t> {};
 
@@ -144,7 +176,7 @@ TEST_P(ReadBlocks, FullBlocksThenTheRest) {
     std::string content = Pattern(size);
     WriteFile("data.bin", content);
     std::vector<std::string> blocks{"stale"};
-    ASSERT_TRUE(ReadFileToBlocks("data.bin", blocks));
+    ASSERT_TRUE(ReadFileToBlocks("data.bin", blocks, kLimit));
     ASSERT_EQ(blocks.size(), (size + kBlockSize - 1) / kBlockSize);
     std::string joined;
     for (size_t i = 0; i < blocks.size(); ++i) {
@@ -164,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReadBlocks, testing::Values(0, 1, 4095, 4096, 40
 TEST(ReadFileToBlocks, MissingFileGivesFalseAndEmptyList) {
     TTempDir dir;
     std::vector<std::string> blocks{"stale"};
-    EXPECT_FALSE(ReadFileToBlocks("missing.bin", blocks));
+    EXPECT_FALSE(ReadFileToBlocks("missing.bin", blocks, kLimit));
     EXPECT_TRUE(blocks.empty());
 }
 

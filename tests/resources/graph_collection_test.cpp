@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "picture_fixtures.h"
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
+#include "support/bmp_fixtures.h"
 #include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
@@ -122,8 +124,71 @@ TEST_F(GraphCollectionTest, ClearAndDelete) {
     Pictures.Delete(7);
     ASSERT_EQ(Pictures.Count(), 2);
     EXPECT_EQ(Pictures.GetGraphicName(1), "c");
+    EXPECT_EQ(Pictures.FindGraphic("a"), 0);
+    EXPECT_EQ(Pictures.FindGraphic("b"), -1);
+    EXPECT_EQ(Pictures.FindGraphic("c"), 1);
     Pictures.Clear();
     EXPECT_EQ(Pictures.Count(), 0);
+    EXPECT_EQ(Pictures.FindGraphic("a"), -1);
+}
+
+// An RLE8 picture of the given size whose pixel data is only the end-of-picture code: a few
+// dozen bytes that decode to side x side pixels.
+std::string EmptyRlePicture(int32_t side) {
+    TBmpForm form;
+    form.Width = form.Height = side;
+    form.Bits = 8;
+    form.Compression = 1;
+    form.Palette = {clBlack};
+    form.Pixels = std::string("\0\1", 2);
+    return MakeBmpFile(form);
+}
+
+// Each picture is within the decoders' own limit; together they would take gigabytes.
+TEST_F(GraphCollectionTest, ContainerOfTooManyPixelsIsDamaged) {
+    std::string bytes;
+    for (int i = 0; i < 12; ++i)
+        bytes += ContainerRecord(1, "huge" + std::to_string(i), EmptyRlePicture(8192));
+    ASSERT_LT(bytes.size(), 2 * kBlockSize);
+    EXPECT_THROW(Load(bytes), EGraphicError);
+    EXPECT_EQ(Pictures.Count(), 0);
+}
+
+// The pixels a container has left bound each next picture before it is decoded.
+TEST(PictureBudget, APictureLargerThanThePixelsLeftIsRefused) {
+    const std::string bmp = SolidBmp(10, 10, clRed);
+    const std::string jpeg = EncodeJpeg(JpegQuadrants(16, 8), false);
+    const std::string emf = SampleEmf();
+    TDIB probe;
+    ASSERT_TRUE(DecodePicture(gkMetafile, emf, probe));
+    const int64_t emfPixels = int64_t(probe.Width()) * probe.Height();
+    struct TCase {
+        uint8_t Kind;
+        const std::string& Bytes;
+        int64_t Pixels;
+    };
+    for (const TCase& c :
+         {TCase{gkBitmap, bmp, 100}, TCase{gkJpeg, jpeg, 128}, TCase{gkMetafile, emf, emfPixels}}) {
+        SCOPED_TRACE(int(c.Kind));
+        TDIB out;
+        EXPECT_TRUE(DecodePicture(c.Kind, c.Bytes, out, nullptr, c.Pixels));
+        std::string reason;
+        EXPECT_FALSE(DecodePicture(c.Kind, c.Bytes, out, &reason, c.Pixels - 1));
+        EXPECT_FALSE(reason.empty());
+    }
+}
+
+TEST_F(GraphCollectionTest, PicturesUpToThePixelLimitTogetherLoad) {
+    const int32_t side = 2048;
+    const int64_t pictures = kMaxContainerPixels / (side * side);
+    std::string bytes;
+    for (int64_t i = 0; i < pictures; ++i)
+        bytes += ContainerRecord(1, "p" + std::to_string(i), EmptyRlePicture(side));
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(Pictures.Count(), pictures);
+    EXPECT_THROW(Load(bytes + ContainerRecord(1, "one more", SolidBmp(1, 1, clRed))),
+                 EGraphicError);
+    EXPECT_EQ(Pictures.Count(), pictures);
 }
 
 TEST_F(GraphCollectionTest, ContainerSpanningManyBlocksLoadsWhole) {

@@ -1,6 +1,7 @@
 #include "scenario/scenario_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -274,6 +275,84 @@ INSTANTIATE_TEST_SUITE_P(Offsets, LevelOffsets,
 TEST_F(ReadScenario, LastLevelRunsToTheEnd) {
     auto levels = Read(Scenario(2, {0, 4}, "0123456789"));
     EXPECT_EQ(levels[1], "456789");
+}
+
+struct THeaderCase {
+    const char* Name;
+    std::string Bytes;
+    bool Scenario;
+};
+
+void PrintTo(const THeaderCase& c, std::ostream* out) { *out << c.Name; }
+
+class ScenarioHeader : public testing::TestWithParam<THeaderCase> {};
+
+TEST_P(ScenarioHeader, OnlyAHeaderThatFitsTheFileIsAScenario) {
+    EXPECT_EQ(IsScenarioFile(GetParam().Bytes), GetParam().Scenario);
+}
+
+std::string JunkText() {
+    std::string text;
+    while (text.size() < 2000) text += "this is a list of things, not a scenario\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ScenarioHeader,
+    testing::Values(THeaderCase{"TwoLevels", Scenario(2, {0, 4}, "A=1\rB=2\r"), true},
+                    THeaderCase{"NoLevels", Scenario(0, {}, ""), true},
+                    THeaderCase{"EmptyFile", "", true},
+                    THeaderCase{"FullTable", Scenario(128, std::vector<int32_t>(128, 0), ""), true},
+                    THeaderCase{"LastLevelEmptyAtTheEnd", Scenario(2, {0, 8}, "A=1\rB=2\r"), true},
+                    THeaderCase{"EmptyLevelsBetween", Scenario(3, {0, 0, 4}, "A=1\rB=2\r"), true},
+                    THeaderCase{"JunkText", JunkText(), false},
+                    THeaderCase{"ShortJunk", "junk", false},
+                    THeaderCase{"CountPastTheTable", Scenario(129, {0}, "A=1\r"), false},
+                    THeaderCase{"HugeCount", Scenario(0x7FFFFFFF, {0, 4}, "A=1\rB=2\r"), false},
+                    THeaderCase{"NegativeCount", Scenario(-5, {0}, "A=1\r"), false},
+                    THeaderCase{"CountWithoutTable", IntToBytes(3) + "abc", false},
+                    THeaderCase{"OffsetPastTheEnd", Scenario(2, {0, 9}, "A=1\rB=2\r"), false},
+                    THeaderCase{"NegativeOffset", Scenario(1, {-1}, "A=1\r"), false},
+                    THeaderCase{"OffsetsBackwards", Scenario(2, {4, 0}, "A=1\rB=2\r"), false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ScenarioFileKind, TellsPlayableFromJunkFromUnreadable) {
+    TTempDir dir;
+    WriteFile("main.lev", Scenario(1, {0}, "A=1\r"));
+    WriteFile("junk.lev", JunkText());
+    ASSERT_EQ(mkfifo("pipe.lev", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.lev");
+    std::filesystem::create_directory("folder.lev");
+    EXPECT_EQ(ScenarioFileKind("main.lev"), skPlayable);
+    EXPECT_EQ(ScenarioFileKind("junk.lev"), skNoScenario);
+    for (const char* name : {"pipe.lev", "zero.lev", "folder.lev", "missing.lev"})
+        EXPECT_EQ(ScenarioFileKind(name), skUnreadable) << name;
+}
+
+// Neither waits for a writer nor reads without end; a file too large for a scenario is
+// refused without being read.
+TEST_F(ReadScenario, PipesDevicesAndHugeFilesAreUnreadable) {
+    ASSERT_EQ(mkfifo("pipe.lev", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.lev");
+    WriteFile("huge.lev", "");
+    std::filesystem::resize_file("huge.lev", uintmax_t(300) << 20);
+    for (const char* name : {"pipe.lev", "zero.lev", "huge.lev"}) {
+        game->Levels = {"stale"};
+        EXPECT_FALSE(game->LoadScenarioLevels(name)) << name;
+        EXPECT_TRUE(game->Levels.empty());
+    }
+}
+
+TEST_F(CompileTest, ListNamingADeviceStopsTheCompile) {
+    WriteFile("a.txt", "A=1\r\n");
+    ASSERT_EQ(mkfifo("pipe.txt", 0600), 0);
+    for (const char* name : {"/dev/zero", "pipe.txt"}) {
+        Host.Messages.clear();
+        WriteFile("list.txt", std::string("a.txt\r\n") + name + "\r\n");
+        CompileScenario("list.txt", "out.lev", Dialogs);
+        EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")}) << name;
+        EXPECT_FALSE(std::filesystem::exists("out.lev"));
+    }
 }
 
 struct TNameCase {

@@ -71,7 +71,7 @@ TEST_P(FilesAcrossLanguages, ReadTheSame) {
     EXPECT_EQ(r.Misses, 4);
 
     std::string data;
-    ASSERT_TRUE(ReadFileToString("1.win", data, 100));
+    ASSERT_TRUE(ReadFileToString("1.win", data, kCertificateFileLimit));
     ASSERT_TRUE(ShowCertificate(data, Text(txCertificateKey), g.Dialogs));
     ASSERT_EQ(messages.size(), 1u);
     const std::string& shown = messages[0];

@@ -6,6 +6,7 @@
 #include "common/text_table.h"
 #include "platform/format.h"
 #include "support/case_print.h"
+#include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
 
@@ -196,6 +197,24 @@ TEST(MenuItems, FailedNewGameShowsTheTwoLineErrorAndStays) {
               FormatText(Text(txScenarioError), {std::string("missing.lev")}));
 }
 
+// A text file put in the folder under a scenario's name: its first bytes read as a count of
+// 1,936,287,860 levels.
+const std::string kJunkScenario = "this is a list of things\r\n" + std::string(800, 'x');
+
+TEST(MenuItems, NewGameRefusesAFileThatCannotBeAScenarioAndTheMenuGoesOn) {
+    TTempDir dir;
+    WriteFile("junk.lev", kJunkScenario);
+    MenuGame g;
+    g->ScenarioName = "junk.lev";
+    g->MenuKey(true, true);
+    EXPECT_EQ(g->State, gsMenu);
+    EXPECT_TRUE(g->Levels.empty());
+    ASSERT_EQ(g.Host.Messages.size(), 1u);
+    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(txScenarioError), {std::string("junk.lev")}));
+    g->MenuKey(false, false);  // the keys still move through the menu
+    EXPECT_NE(g.Selected(), 1);
+}
+
 // The names the folder lists, in its own order.
 std::vector<std::string> FolderOrder() {
     std::vector<std::string> names;
@@ -240,6 +259,21 @@ TEST(NextScenario, CyclesInFolderOrderFoldersIncludedAndStartsAtTheFirst) {
     g->NextScenario();
     size_t at = std::find(order.begin(), order.end(), "B.LEV") - order.begin();
     EXPECT_EQ(g->ScenarioName, order[(at + 1) % order.size()]);
+}
+
+TEST(NextScenario, AFileThatCannotBeAScenarioIsRefusedOnceAndPassedOver) {
+    TTempDir dir;
+    WriteFile("a.lev", ScenarioBytes({"NAME=A\r"}));
+    WriteFile("junk.lev", kJunkScenario);
+    std::vector<std::string> order = FolderOrder();
+    ASSERT_EQ(order.size(), 2u);
+    const std::string good = "a.lev";
+    MenuGame g;
+    g->ScenarioName = good;
+    g->NextScenario();  // the junk file is next, whichever order the folder lists them in
+    EXPECT_EQ(g->ScenarioName, good);
+    EXPECT_EQ(g.Host.Messages, std::vector<std::string>{
+                                   FormatText(Text(txScenarioError), {std::string("junk.lev")})});
 }
 
 TEST(NextScenario, NoScenarioFilesChangesNothing) {

@@ -1,6 +1,7 @@
 // The SDL window's input path, run on SDL's dummy video driver with made-up events.
 #include "platform/sdl/sdl_host.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,6 +66,26 @@ TEST_F(SdlHostInput, FullscreenKeysSwitchTheWindowAndNeverReachTheGame) {
     PushKeyDown("F10");
     Host.ProcessMessages();
     EXPECT_EQ(Got.Keys, (std::vector<int>{VK_RETURN, -13, 0xFF}));
+}
+
+// Typed text as SDL hands it over, in UTF-8.
+void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+}
+
+// A character the game's code page lacks (ä, an emoji, a CJK one) reaches the game as nothing,
+// not as '?': the name being typed stays as it was.
+TEST_F(SdlHostInput, TypedCharactersWithoutACounterpartTypeNothing) {
+    PushText("a");
+    PushText("ä");
+    PushText("😀");
+    PushText("日");
+    PushText("ж");
+    Host.ProcessMessages();
+    EXPECT_EQ(Got.Keys, (std::vector<int>{-'a', -0xE6}));
 }
 
 // A dialog's keys close the about box when let go after a press in the box: a key already held

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -393,6 +395,27 @@ TEST_F(LevelCheckFiles, UnreadableInputGivesStatus2) {
     EXPECT_EQ(run.Messages,
               (std::vector<std::string>{"missing.txt: error: cannot read the file",
                                         "missing-list.txt: error: cannot read the list file"}));
+    EXPECT_EQ(run.Status, 2);
+}
+
+// A pipe, a device and a file far larger than any scenario are errors, never a wait, a read
+// without end or an abort.
+TEST_F(LevelCheckFiles, PipesDevicesAndHugeFilesAreUnreadableInput) {
+    ASSERT_EQ(mkfifo("pipe.lev", 0600), 0);
+    WriteFile("huge.lev", "");
+    std::filesystem::resize_file("huge.lev", uintmax_t(300) << 20);
+    WriteFile("list.txt", "/dev/zero\r\n");
+    TLevelChecker checker(kSets);
+    checker.CheckFile("pipe.lev");
+    checker.CheckFile("huge.lev");
+    checker.CheckScenarioFile("huge.lev");
+    checker.CheckListFile("list.txt");
+    TCheckRun run = Results(checker);
+    EXPECT_EQ(run.Messages,
+              (std::vector<std::string>{"pipe.lev: error: cannot read the file",
+                                        "huge.lev: error: cannot read the file",
+                                        "huge.lev: error: cannot read the scenario file",
+                                        "/dev/zero: error: cannot read the file"}));
     EXPECT_EQ(run.Status, 2);
 }
 

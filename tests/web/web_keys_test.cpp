@@ -47,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A Russian layout: the key keeps its place, the character comes in cp1251.
         TKeyCase{"ж", "Semicolon", {}, 0xFF, "\xe6"}, TKeyCase{"Ф", "KeyA", {}, 'A', "\xd4"},
         TKeyCase{"ё", "Backquote", {}, 0xFF, "\xb8"}, TKeyCase{"№", "Digit3", {}, '3', "\xb9"},
-        // A character the game's code page lacks is typed as '?', as on the desktop; shortcuts
-        // type nothing.
+        // A character the game's code page lacks types nothing, as on the desktop; nor do
+        // shortcuts.
         TKeyCase{"€", "KeyE", {false, true, false}, 'E', "\x88"},
-        TKeyCase{"漢", "KeyQ", {}, 'Q', "?"}, TKeyCase{"r", "KeyR", {true, false, false}, 'R', ""},
+        TKeyCase{"漢", "KeyQ", {}, 'Q', ""}, TKeyCase{"ä", "Quote", {}, 0xFF, ""},
+        TKeyCase{"😀", "KeyQ", {}, 'Q', ""}, TKeyCase{"r", "KeyR", {true, false, false}, 'R', ""},
         TKeyCase{"c", "KeyC", {false, false, true}, 'C', ""},
         TKeyCase{"Shift", "ShiftLeft", {}, 0xFF, ""}, TKeyCase{"F5", "F5", {}, 0xFF, ""},
         TKeyCase{"Dead", "Quote", {}, 0xFF, ""}));

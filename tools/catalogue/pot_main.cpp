@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (!MakeTemplate(std::vector<std::string>(argv + 3, argv + argc), text)) return 2;
     if (check) {
         std::string current;  // a file that cannot be read holds no template
-        if (ReadFileToString(file, current, 0) && current == text) return 0;
+        if (ReadFileToString(file, current, text.size()) && current == text) return 0;
         std::fprintf(stderr, "%s is not the template of the game's texts; run scripts/update-po\n",
                      file.c_str());
         return 1;

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+#include "platform/sdl/audio_problem.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wave_list.h"
 
@@ -45,9 +48,16 @@ private:
 }  // namespace
 
 std::unique_ptr<TAudioBackend> OpenMixerBackend() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        const std::string error = SDL_GetError();
+        WriteUtf8MessageLine(AudioProblemLine(ClassifyAudioProblem(false, 0, error), error));
+        return nullptr;
+    }
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        const std::string error = Mix_GetError();
+        const int devices = SDL_GetNumAudioDevices(0);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        WriteUtf8MessageLine(AudioProblemLine(ClassifyAudioProblem(true, devices, error), error));
         return nullptr;
     }
     Mix_AllocateChannels(16);

@@ -244,7 +244,7 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_TEXTINPUT:
             if (Events.KeyPress)
-                for (char c : Utf8ToCp1251(e.text.text)) Events.KeyPress(uint8_t(c), false);
+                for (char c : Utf8ToTypedCp1251(e.text.text)) Events.KeyPress(uint8_t(c), false);
             break;
         case SDL_MOUSEBUTTONDOWN:
             HandleMouseDown(e.button.x, e.button.y);

@@ -57,8 +57,8 @@ TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModi
         press.Characters = "\r";
     }
     // Typed text: a printable character without a shortcut modifier, in the game's code page
-    // (one it lacks becomes '?', as on the desktop).
-    if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToCp1251(key);
+    // (one it lacks types nothing, as on the desktop).
+    if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToTypedCp1251(key);
     return press;
 }
 
