@@ -20,7 +20,7 @@ namespace {
 
 std::string Fixture(const char* name) { return ReadFile(std::string(ZOP_FIXTURES "/") + name); }
 
-// known.tbl: these ten rows, saved with the generator seeded with kRecordsSeed (the seal's
+// known.tbl: these ten rows, written with the generator seeded with kRecordsSeed (the seal's
 // filler is random).
 constexpr uint32_t kRecordsSeed = 4711;
 
@@ -79,28 +79,29 @@ TEST(KnownRecordsFile, ReadsAsTheKnownRows) {
     for (int i = 1; i <= kRecordCount; ++i) ExpectKnownRow(g->Records[i], i);
 }
 
+TRecordsTable KnownTable() {
+    TRecordsTable table;
+    for (int i = 1; i <= kRecordCount; ++i) table[i] = KnownRow(i);
+    return table;
+}
+
 TEST(KnownRecordsFile, KnownRowsAreWrittenAsExactlyTheseBytes) {
-    KnownRecords g;
-    for (int i = 1; i <= kRecordCount; ++i) g->Records[i] = KnownRow(i);
     RandomSeed(kRecordsSeed);
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    const std::string written = RecordsFileBytes(KnownTable());
     const std::string expected = Fixture("known.tbl");
     ASSERT_EQ(expected.size(), kRecordsFileSize);
-    const std::string written = ReadFile("main.tbl");
     EXPECT_EQ(written.substr(0, 360), expected.substr(0, 360)) << "the ten rows";
     EXPECT_EQ(SealCheckValue(written, 360), SealCheckValue(expected, 360)) << "the seal";
     EXPECT_EQ(written, expected);
 }
 
-// Each case swaps two rows of the file the game saved: every number is still there, in other
+// Each case swaps two rows of a file the game writes: every number is still there, in other
 // rows.
 class SwappedRows : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(SwappedRows, BreakTheSeal) {
     KnownRecords g;
-    for (int i = 1; i <= kRecordCount; ++i) g->Records[i] = KnownRow(i);
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
-    std::string bytes = ReadFile("main.tbl");
+    std::string bytes = RecordsFileBytes(KnownTable());
     ASSERT_EQ(bytes.size(), kRecordsFileSize);
     const auto [a, b] = GetParam();
     std::swap_ranges(bytes.begin() + (a - 1) * kScoreRecSize, bytes.begin() + a * kScoreRecSize,
