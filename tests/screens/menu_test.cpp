@@ -5,6 +5,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "platform/format.h"
+#include "screens/menu_table.h"
 #include "support/case_print.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
@@ -35,7 +36,8 @@ struct MenuGame : THeadlessGame {
 TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     MenuGame g;
     // The 400 x 149 title is centred on the 750-pixel surface; items start 50 below it.
-    for (int i = 1; i <= 7; ++i) {
+    const int items = int(MenuItemCount());
+    for (int i = 1; i <= items; ++i) {
         const TMenuRec& item = g->MenuItems[i];
         EXPECT_TRUE(item.Visible) << i;
         EXPECT_EQ(item.X, 175);
@@ -44,7 +46,7 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
         const TTextStyle style = i == 1 ? tsShadowed : tsPlain;
         EXPECT_EQ(item.Width, g->FontTextWidth(MakeText(item.Caption, style)) + 37);
     }
-    for (int i = 8; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
+    for (int i = items + 1; i <= kMenuSlots; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
     EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
@@ -72,7 +74,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(MenuNavigation, ArrowKeysWrapRoundTheSevenItems) {
+TEST_P(MenuNavigation, ArrowKeysWrapRoundTheItems) {
     MenuGame g;
     g.Select(GetParam().From);
     g->MenuKey(GetParam().Down, false);
@@ -81,12 +83,13 @@ TEST_P(MenuNavigation, ArrowKeysWrapRoundTheSevenItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation,
-                         ::testing::Values(KeyCase{7, true, 1}, KeyCase{1, false, 7},
+                         ::testing::Values(KeyCase{int(MenuItemCount()), true, 1},
+                                           KeyCase{1, false, int(MenuItemCount())},
                                            KeyCase{3, true, 4}, KeyCase{3, false, 2}));
 
 TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
     MenuGame g;
-    for (int i = 0; i < 5; ++i) g->DrawMenu();
+    for (int i = 0; i < 5; ++i) g->ScreenFrame(gsMenu);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
     g->SelectMenuItem(1);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
@@ -124,10 +127,10 @@ TEST(MenuMouse, PointerIsYellowOverAnItemAndBlueElsewhere) {
     ASSERT_NE(blue, yellow);
     const TMenuRec& item = g->MenuItems[3];
     g->SetMousePos(item.X + 5, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X + 5 - 16, item.Y + 5 - 16), yellow);
     g->SetMousePos(item.X - 20, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X - 20 - 16, item.Y + 5 - 16), blue);
 }
 

@@ -92,4 +92,8 @@ mergeInto(LibraryManager.library, {
   zop_page_seed: function () {
     return Module.zopPage.seed();
   },
+
+  zop_page_replay: function () {
+    return Module.zopPage.replay();
+  },
 });
