@@ -196,9 +196,9 @@ BENCHMARK(BM_VictoryFrame)->Unit(benchmark::kMicrosecond);
 void BM_ShimmerTitles(benchmark::State& state) {
     TShippedGame& s = Shipped();
     if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
-    TTextRec titles[3] = {MakeText(Text(21), tsShimmer, 200, 200),
-                          MakeText(Text(28), tsShimmer, 200, 260),
-                          MakeText(Text(31), tsShimmer, 200, 320)};
+    TTextRec titles[3] = {MakeText(Text(txVictoryTitle), tsShimmer, 200, 200),
+                          MakeText(Text(txGameOverTitle), tsShimmer, 200, 260),
+                          MakeText(Text(txRecordsTitle), tsShimmer, 200, 320)};
     int phase = 0;
     TFrameCopies copies(state);
     for (auto _ : state) {

@@ -19,6 +19,7 @@ include(cmake/sources.cmake)
 list(REMOVE_ITEM ZOP_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_writer.cpp)
 # The translations come compiled from the desktop build, as its media do.
 add_library(zop_core STATIC ${ZOP_CORE_SOURCES} ${ZOP_NATIVE_BUILD}/generated/catalogues.cpp)
+zop_fast_code(zop_core)
 target_include_directories(zop_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated
     ${ZOP_WEB_JPEG}/include)
 target_link_libraries(zop_core PUBLIC ${ZOP_WEB_JPEG}/lib/libjpeg.a)
@@ -28,6 +29,7 @@ add_executable(zop ${ZOP_WEB_PORTABLE_SOURCES} ${ZOP_WEB_BROWSER_SOURCES} ${ZOP_
     ${ZOP_NATIVE_BUILD}/tools/assetgen/generated/embedded_media.cpp)
 target_compile_definitions(zop PRIVATE ZOP_HAVE_ASSETS=1)
 target_link_libraries(zop PRIVATE zop_core)
+zop_fast_code(zop)
 
 # The data files the game reads from its folder, packed beside the module.
 set(ZOP_WEB_DATA back.ccg targets.ccg font.ccg main.lev training.lev)

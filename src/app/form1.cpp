@@ -44,11 +44,12 @@ void TForm1::FormCreate() {
     Game->Sounds = &DXWaveList;
     Game->Host = &Host;
     Game->Dialogs = &Dialogs;
-    Game->SetScenario(Text(10));
+    Game->SetScenario(Text(txDefaultScenario));
     // The default scenario is not checked by choosing it, so a file in its place that cannot be
     // a scenario is reported at once.
-    if (!IsMode("win", 2) && ScenarioFileKind(Host.Files(), Text(10)) == skNoScenario)
-        Dialogs.ShowFileMessage(Text(11), Text(10));
+    if (!IsMode("win", 2) &&
+        ScenarioFileKind(Host.Files(), Text(txDefaultScenario)) == skNoScenario)
+        Dialogs.ShowFileMessage(Text(txScenarioError), Text(txDefaultScenario));
 }
 
 void TForm1::Connect(TWindowEvents& events) {
@@ -60,8 +61,8 @@ void TForm1::Connect(TWindowEvents& events) {
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
     if (!Host.Files().Read(path, data, kCertificateFileLimit) ||
-        !ShowCertificate(data, Text(49), Dialogs))
-        Dialogs.ShowFileMessage(Text(50), shownName);
+        !ShowCertificate(data, Text(txCertificateKey), Dialogs))
+        Dialogs.ShowFileMessage(Text(txCertificateError), shownName);
 }
 
 void TForm1::RunWinMode() {
@@ -92,7 +93,7 @@ void TForm1::PollLoading() {
     if (progress == gpBuilding) return;
     FLoading.SetEnabled(false);
     if (progress == gpFailed) {
-        Dialogs.ShowMessage(Text(8));
+        Dialogs.ShowMessage(Text(txGraphicsError));
         CloseWhenAnswered();
     }
     DXTimer.SetEnabled(true);  // also after a failure: the window is closing then

@@ -88,7 +88,7 @@ void TForm1::StartSession() {
         std::string error;
         if (!ReadReplayFile(s.Path, s.Recording, error)) {
             std::fprintf(stderr, "zop: the recording %s: %s\n", s.Path.c_str(), error.c_str());
-            Dialogs.ShowFileMessage(Text(50), s.Path);
+            Dialogs.ShowFileMessage(Text(txCertificateError), s.Path);
             FSession.reset();
             return;
         }

@@ -69,16 +69,16 @@ void TGame::StepAfterDrawing(TGameState state) {
             break;
         case gsVictory:
             StepColumns();
-            StepShimmer(*this, Text(21));
+            StepShimmer(*this, Text(txVictoryTitle));
             break;
         case gsGameOver:
-            StepShimmer(*this, Text(28));
+            StepShimmer(*this, Text(txGameOverTitle));
             break;
         case gsNameEntry:
-            StepShimmer(*this, Text(29));
+            StepShimmer(*this, Text(txEnterName));
             break;
         case gsRecords:
-            StepShimmer(*this, Text(31));
+            StepShimmer(*this, Text(txRecordsTitle));
             break;
         default:
             break;

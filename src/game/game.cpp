@@ -17,7 +17,7 @@ TGame::TGame() {
     GraphicsBusy.store(false);
     Levels.clear();
     ClearRecords();
-    LastResult.Name = Text(30).substr(0, kNameLength);
+    LastResult.Name = Text(txBlankName).substr(0, kNameLength);
     Difficulty = dfNormal;
     ScrollOffset = AnimPhase = TransitionFrame = ColumnFirstPicture = 0;
     for (auto& g : GlyphTable) g = 255;

@@ -7,7 +7,7 @@
 bool TGame::NewGame(const std::string& scenarioFileName) {
     if (!LoadPlayableScenario(scenarioFileName)) return false;
     if (Levels.empty()) {
-        ShowMessage(Text(48));
+        ShowMessage(Text(txNoLevels));
         return false;
     }
     static constexpr int32_t kStartCartridges[] = {7, 10, 4};

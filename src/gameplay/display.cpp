@@ -82,7 +82,9 @@ void TGame::DrawDisplay() {
     const struct {
         int Text, X;
         int32_t Value;
-    } fields[] = {{5, 25, LevelNumber}, {6, 240, Cartridges}, {7, 470, Points}};
+    } fields[] = {{txLevelLabel, 25, LevelNumber},
+                  {txCartridgesLabel, 240, Cartridges},
+                  {txPointsLabel, 470, Points}};
     for (const auto& f : fields) {
         const TTextRec label = MakeText(Text(f.Text), tsPlain, f.X, labelTop);
         DrawFontText(label);

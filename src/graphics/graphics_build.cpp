@@ -78,15 +78,15 @@ bool TGraphicsBuild::RunStep(int step) {
             for (auto& glyph : g.GlyphTable) glyph = kNoGlyph;
             return true;
         case 1:
-            return LoadSurfaces(g, *FPictures, Text(0), g.Backgrounds) || Fail(g);
+            return LoadSurfaces(g, *FPictures, Text(txBackgroundsFile), g.Backgrounds) || Fail(g);
         case 2:
-            return LoadSurfaces(g, *FPictures, Text(3), g.TargetPictures) || Fail(g);
+            return LoadSurfaces(g, *FPictures, Text(txTargetsFile), g.TargetPictures) || Fail(g);
         case 3:
             g.BuildDiscFrames();
             return true;
         case 4:
             FPictures->Clear();
-            if (!LoadContainer(g, *FPictures, Text(4))) return Fail(g);
+            if (!LoadContainer(g, *FPictures, Text(txFontFile))) return Fail(g);
             for (int i = 0; i < FPictures->Count(); ++i) {
                 const int glyph = g.Glyphs.AddSurface(g.Draw, FPictures->GetGraphic(i));
                 // The table holds bytes and 255 means "no glyph": later glyphs cannot be filed.

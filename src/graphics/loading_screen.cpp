@@ -34,9 +34,9 @@ void TGame::DrawLoadingScreen() {
     }
 
     const int x0 = cx - w / 2, y0 = h + kTextGap;
-    Draw->TextOut(x0, y0, Text(9), clWhite);
+    Draw->TextOut(x0, y0, Text(txLoading), clWhite);
     int tw = 0, th = 0;
-    Draw->TextExtent(Text(9), tw, th);
+    Draw->TextExtent(Text(txLoading), tw, th);
     const int barLeft = x0 + tw + kBarGap;
     screen.FillRect(barLeft, y0, barLeft + AnimPhase, y0 + th, clBlue);
 }
@@ -50,7 +50,7 @@ void TGame::StepLoadingBar() {
         if (k >= 0) w = Images->Items[k].Surface.Width();
     }
     int tw = 0, th = 0;
-    Draw->TextExtent(Text(9), tw, th);
+    Draw->TextExtent(Text(txLoading), tw, th);
     // A title no wider than the text leaves no room for a bar: it stays empty.
     const int room = w - tw - kBarGap;
     AnimPhase = room > 0 ? (AnimPhase + kBarStep) % room : 0;

@@ -63,7 +63,7 @@ void CompileScenario(TFiles& files, const std::string& listFileName,
     bool ok = ReadTextLines(files, listFileName, listLines) &&
               BuildScenario(files, listLines, scenario) &&
               files.Replace(scenarioFileName, scenario);
-    if (!ok) dialogs.ShowFileMessage(Text(1), listFileName);
+    if (!ok) dialogs.ShowFileMessage(Text(txListError), listFileName);
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {

@@ -160,5 +160,5 @@ bool TGame::WriteCertificate() {
     c.TargetsHit = TargetsHit;
     c.Medals = Medals;
     c.LevelChecksum = LevelChecksum(Levels);
-    return Files() && WriteNewCertificateFile(*Files(), MakeCertificate(c, Text(49)));
+    return Files() && WriteNewCertificateFile(*Files(), MakeCertificate(c, Text(txCertificateKey)));
 }

@@ -187,6 +187,6 @@ void TGame::NextScenario() {
             SetScenario(name);
             return;
         }
-        if (tried == 0) ShowFileMessage(Text(11), name);
+        if (tried == 0) ShowFileMessage(Text(txScenarioError), name);
     }
 }

@@ -143,11 +143,11 @@ bool TGame::LoadRecords(const std::string& fileName) {
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
         Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
     if (got < kRecordsFileSize) {
-        ShowFileMessage(Text(34), fileName);
+        ShowFileMessage(Text(txRecordsReadError), fileName);
         return false;
     }
     if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) != RecordsCheckValue(Records)) {
-        ShowFileMessage(Text(35), fileName);
+        ShowFileMessage(Text(txRecordsDamaged), fileName);
         ClearRecords();
         return false;
     }

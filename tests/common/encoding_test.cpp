@@ -5,6 +5,7 @@
 
 #include "backends/headless/headless_host.h"
 #include "platform/dialogs.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ struct TToCp1251 {
     const char* Utf8;
     const char* Cp1251;
 };
+
+void PrintTo(const TToCp1251& c, std::ostream* out) { *out << Quoted(c.Utf8); }
 
 class Utf8ToCp1251Case : public testing::TestWithParam<TToCp1251> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/media_table.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -12,6 +13,10 @@ struct TCountCase {
     int32_t PendingAfterFirst;
     int32_t PointsAfterSecond;
 };
+
+void PrintTo(const TCountCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << c.Pending << " pending";
+}
 
 class PointCounting : public ::testing::TestWithParam<TCountCase> {};
 

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ struct TOutsideCase {
     int Shown;
     int32_t NextPhase;
 };
+
+void PrintTo(const TOutsideCase& c, std::ostream* out) {
+    *out << "type " << int(c.Type) << ", " << c.Frames << " frames, phase " << c.Phase;
+}
 
 class BackgroundOutsideTheCycle : public BackgroundTest,
                                   public ::testing::WithParamInterface<TOutsideCase> {};

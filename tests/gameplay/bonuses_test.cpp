@@ -1,6 +1,7 @@
 #include <map>
 
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -8,6 +9,8 @@ struct TDurationCase {
     TDifficulty Difficulty;
     int32_t Ticks;
 };
+
+void PrintTo(const TDurationCase& c, std::ostream* out) { *out << DifficultyName(c.Difficulty); }
 
 class TimedBonus : public GameplayTest, public ::testing::WithParamInterface<TDurationCase> {};
 

@@ -4,6 +4,7 @@
 
 #include "common/media_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ struct TNameCase {
     int Frame;  // 1 for the level's first frame
     int32_t Top;
 };
+
+void PrintTo(const TNameCase& c, std::ostream* out) { *out << "frame " << c.Frame; }
 
 class LevelName : public ::testing::TestWithParam<TNameCase> {};
 
@@ -105,6 +108,8 @@ struct TBlinkCase {
     int32_t Ticks;
     bool Shown;
 };
+
+void PrintTo(const TBlinkCase& c, std::ostream* out) { *out << c.Ticks << " ticks"; }
 
 class BonusBlink : public GameplayTest, public ::testing::WithParamInterface<TBlinkCase> {};
 

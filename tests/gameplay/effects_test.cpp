@@ -1,4 +1,5 @@
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ struct TEdgeCase {
     float Pull;
 };
 
+void PrintTo(const TEdgeCase& c, std::ostream* out) { *out << DifficultyName(c.Difficulty); }
+
 class MagneticEdges : public GameplayTest, public ::testing::WithParamInterface<TEdgeCase> {};
 
 TEST_P(MagneticEdges, DrawTheSightTowardTheNearestEdges) {
@@ -98,6 +101,8 @@ struct TReachCase {
     int PullsUpTo, FiresUpTo;  // whole squared distances
     float Pull;
 };
+
+void PrintTo(const TReachCase& c, std::ostream* out) { *out << "size " << int(c.Size); }
 
 class MagnetReach : public GameplayTest, public ::testing::WithParamInterface<TReachCase> {};
 

@@ -4,6 +4,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ struct TClearCase {
     uint8_t Level;
     int32_t Cartridges, CartridgesAfter, Pending;
 };
+
+void PrintTo(const TClearCase& c, std::ostream* out) {
+    *out << "level " << int(c.Level) << ", " << c.Cartridges << " cartridges";
+}
 
 class LevelClearing : public ProgressionTest, public ::testing::WithParamInterface<TClearCase> {};
 
@@ -144,6 +149,10 @@ struct TEndCase {
     int32_t GameOverPoints;  // no bonus
 };
 
+void PrintTo(const TEndCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << c.Pending << " pending";
+}
+
 class GameEnd : public ProgressionTest, public ::testing::WithParamInterface<TEndCase> {};
 
 TEST_P(GameEnd, VictoryCountsEverythingPendingAtOnce) {
@@ -233,7 +242,7 @@ TEST_F(NewGameFromFile, StartsLevelOneWithTheDifficultysCartridges) {
 TEST_F(NewGameFromFile, ScenarioWithoutLevelsIsReported) {
     EXPECT_FALSE(g->NewGame("none.lev"));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages[0], Text(48));
+    EXPECT_EQ(g.Host.Messages[0], Text(txNoLevels));
     EXPECT_EQ(g->State, gsMenu);
 }
 

@@ -1,5 +1,6 @@
 #include "common/media_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ struct TMoveCase {
     float SpeedX, SpeedY;
     int DX, DY;
 };
+
+void PrintTo(const TMoveCase& c, std::ostream* out) {
+    *out << "speeds " << c.SpeedX << ", " << c.SpeedY;
+}
 
 class SightMotion : public GameplayTest, public ::testing::WithParamInterface<TMoveCase> {};
 
@@ -51,6 +56,11 @@ struct TSteerCase {
     int Presses;
     float Expected;
 };
+
+void PrintTo(const TSteerCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << (c.Mirror ? ", mirrored" : "") << ", from " << c.Start
+         << (c.Direction > 0 ? ", faster " : ", slower ") << c.Presses << " times";
+}
 
 class Steering : public GameplayTest, public ::testing::WithParamInterface<TSteerCase> {};
 
@@ -118,6 +128,8 @@ struct TEdgeCase {
     bool Fires;
 };
 
+void PrintTo(const TEdgeCase& c, std::ostream* out) { *out << "(" << c.X << ", " << c.Y << ")"; }
+
 class FieldEdges : public GameplayTest, public ::testing::WithParamInterface<TEdgeCase> {};
 
 TEST_P(FieldEdges, FireWithinTenPixelsOfTheBorder) {
@@ -160,6 +172,11 @@ struct TPointsCase {
     bool Big;
     int32_t Points;
 };
+
+void PrintTo(const TPointsCase& c, std::ostream* out) {
+    *out << "size " << int(c.Size) << (c.Centre ? ", centre" : ", ring")
+         << (c.Big ? ", big targets" : "");
+}
 
 class HitPoints : public GameplayTest, public ::testing::WithParamInterface<TPointsCase> {};
 
@@ -226,6 +243,8 @@ struct TChanceCase {
     uint8_t IsBonus;
     double Low, High;
 };
+
+void PrintTo(const TChanceCase& c, std::ostream* out) { *out << "bonus kind " << int(c.IsBonus); }
 
 class BonusChance : public GameplayTest, public ::testing::WithParamInterface<TChanceCase> {};
 

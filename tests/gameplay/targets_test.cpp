@@ -3,6 +3,7 @@
 
 #include "gameplay/gameplay_fixture.h"
 #include "platform/rounding.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ struct TFrameCase {
     int Disc;     // disc frame expected at the point, -1 for none
     int Picture;  // kPicture, kNothing or an own frame
 };
+
+void PrintTo(const TFrameCase& c, std::ostream* out) {
+    *out << "type " << int(c.Type) << ", size " << int(c.Size) << ", phase " << c.Phase;
+}
 
 class TargetFrames : public GameplayTest, public ::testing::WithParamInterface<TFrameCase> {};
 
@@ -174,6 +179,10 @@ struct TPhaseStep {
     int32_t Before, After;
 };
 
+void PrintTo(const TPhaseStep& c, std::ostream* out) {
+    *out << "type " << int(c.Type) << ", phase " << c.Before;
+}
+
 class DiscPhase : public GameplayTest, public ::testing::WithParamInterface<TPhaseStep> {};
 
 TEST_P(DiscPhase, AdvancesByItsCycle) {
@@ -309,6 +318,8 @@ struct TDistanceCase {
     uint8_t Size;
     int Inside, Centre, RingFrom;
 };
+
+void PrintTo(const TDistanceCase& c, std::ostream* out) { *out << "size " << int(c.Size); }
 
 class HitDistances : public GameplayTest, public ::testing::WithParamInterface<TDistanceCase> {};
 

@@ -4,6 +4,7 @@
 
 #include "platform/dib.h"
 #include "platform/image_list.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -20,6 +21,8 @@ struct Discs : ::testing::Test {
 struct TMaskBands {
     int Size, LastRed, LastWhite, LastOuter;
 };
+
+void PrintTo(const TMaskBands& c, std::ostream* out) { *out << "size " << c.Size; }
 
 class DiscMaskBands : public ::testing::TestWithParam<TMaskBands> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dib.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -12,6 +13,8 @@ struct TCodeCase {
     const char* Name;
     int32_t Code;
 };
+
+void PrintTo(const TCodeCase& c, std::ostream* out) { *out << Quoted(c.Name); }
 
 class GlyphCode : public ::testing::TestWithParam<TCodeCase> {};
 

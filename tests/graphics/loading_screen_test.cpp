@@ -39,7 +39,7 @@ TEST_F(LoadingScreen, FirstFrameClearsAndDrawsTitleTextAndNoBar) {
     ASSERT_EQ(Calls.size(), 1u);
     EXPECT_EQ(Calls[0].X, kTitleX);
     EXPECT_EQ(Calls[0].Y, kTextY);
-    EXPECT_EQ(Calls[0].Text, Text(9));
+    EXPECT_EQ(Calls[0].Text, Text(txLoading));
     EXPECT_EQ(Calls[0].Color, clWhite);
     EXPECT_EQ(BarLength(), 0);
     EXPECT_EQ(G->AnimPhase, 2);

@@ -7,6 +7,7 @@
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
 #include "support/bmp_fixtures.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -84,6 +85,8 @@ struct TDamagedCase {
     const char* Name;
     std::string Bytes;
 };
+
+void PrintTo(const TDamagedCase& c, std::ostream* out) { *out << c.Name; }
 
 class DamagedContainer : public GraphCollectionTest,
                          public ::testing::WithParamInterface<TDamagedCase> {};

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/random.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -137,6 +138,8 @@ struct TKeyCase {
     int32_t Expected;
 };
 
+void PrintTo(const TKeyCase& c, std::ostream* out) { *out << Quoted(c.Line); }
+
 // One key read through its clamping; the field is read back by a selector.
 class ClampedKey : public LevelTest, public testing::WithParamInterface<TKeyCase> {};
 
@@ -181,6 +184,8 @@ struct TFlagCase {
     uint8_t Expected;
 };
 
+void PrintTo(const TFlagCase& c, std::ostream* out) { *out << Quoted(c.Value); }
+
 class FlagKey : public LevelTest, public testing::WithParamInterface<TFlagCase> {};
 
 TEST_P(FlagKey, TrueUnlessFirstCharacterIsZero) {
@@ -202,6 +207,10 @@ struct TDifficultyCase {
     int32_t TimeLimit;
     uint8_t Size;
 };
+
+void PrintTo(const TDifficultyCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << Quoted(c.Text);
+}
 
 class Difficulty : public LevelTest, public testing::WithParamInterface<TDifficultyCase> {};
 
@@ -322,6 +331,10 @@ struct TIndexCase {
     const char* Value;  // nullptr: no key
     int Min, Max;       // the accepted range of the result
 };
+
+void PrintTo(const TIndexCase& c, std::ostream* out) {
+    *out << c.Pictures << " pictures, " << Quoted(c.Value);
+}
 
 class PictureIndex : public LevelTest, public testing::WithParamInterface<TIndexCase> {};
 

@@ -20,9 +20,7 @@ struct TReadmeRow {
     std::string Key, Value, Default;
 };
 
-std::string ReadReadme() {
-    return ReadFile(std::filesystem::path(__FILE__).parent_path() / "../../README.md");
-}
+std::string ReadReadme() { return ReadFile(std::filesystem::path(ZOP_SOURCE_DIR) / "README.md"); }
 
 std::string Trimmed(const std::string& s) {
     const size_t from = s.find_first_not_of(' ');

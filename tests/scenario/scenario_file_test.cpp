@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/format.h"
 #include "resources/bytes.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 #include "support/small_disk.h"
 
@@ -29,7 +30,7 @@ protected:
         return ReadFile("out.lev");
     }
     std::string CompileError(const std::string& listName) {
-        return FormatText(Text(1), {listName});
+        return FormatText(Text(txListError), {listName});
     }
 
     TTempDir Dir;
@@ -66,6 +67,8 @@ struct TListCase {
     std::string List;
 };
 
+void PrintTo(const TListCase& c, std::ostream* out) { *out << c.Name; }
+
 class EmptyScenario : public CompileTest, public testing::WithParamInterface<TListCase> {};
 
 TEST_P(EmptyScenario, Is768ZeroBytesAndReadsAsNoLevels) {
@@ -91,6 +94,8 @@ struct TLevelFileCase {
     std::string Content;
     std::string Text;  // the level text compiled from it
 };
+
+void PrintTo(const TLevelFileCase& c, std::ostream* out) { *out << c.Name; }
 
 class LevelFileLines : public CompileTest, public testing::WithParamInterface<TLevelFileCase> {};
 
@@ -266,6 +271,10 @@ struct TOffsetCase {
     std::string Text;
 };
 
+void PrintTo(const TOffsetCase& c, std::ostream* out) {
+    *out << "offsets " << c.Start << " to " << c.End;
+}
+
 class LevelOffsets : public ReadScenario, public testing::WithParamInterface<TOffsetCase> {};
 
 // Level 1's text between its own entry and level 2's, in the block "0123456789".
@@ -291,6 +300,8 @@ struct THeaderCase {
     std::string Bytes;
     bool Scenario;
 };
+
+void PrintTo(const THeaderCase& c, std::ostream* out) { *out << c.Name; }
 
 class ScenarioHeader : public testing::TestWithParam<THeaderCase> {};
 
@@ -367,6 +378,8 @@ struct TNameCase {
     const char* Scenario;
     const char* Records;
 };
+
+void PrintTo(const TNameCase& c, std::ostream* out) { *out << Quoted(c.Scenario); }
 
 class RecordsName : public testing::TestWithParam<TNameCase> {};
 

@@ -11,6 +11,7 @@
 #include "scenario/level_check.h"
 #include "scenario/scenario_file.h"
 #include "scenario/text_file.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -47,6 +48,8 @@ struct TLevelCase {
     std::vector<std::string> Expected;
     int Status;
 };
+
+void PrintTo(const TLevelCase& c, std::ostream* out) { *out << c.Name; }
 
 class BadLevel : public testing::TestWithParam<TLevelCase> {
 protected:
@@ -420,10 +423,11 @@ TEST_F(LevelCheckFiles, ShippedSetsComeFromTheContainers) {
     TSmallGameData data;
     data.WriteFont = false;
     WriteSmallGameData(data);
-    TShippedSets sets = CountShippedSets(".", Text(0), Text(3));
+    TShippedSets sets = CountShippedSets(".", Text(txBackgroundsFile), Text(txTargetsFile));
     EXPECT_EQ(sets.Backgrounds, 2);
     EXPECT_EQ(sets.TargetPictures, 3);
-    TShippedSets none = CountShippedSets("no-such-folder", Text(0), Text(3));
+    TShippedSets none =
+        CountShippedSets("no-such-folder", Text(txBackgroundsFile), Text(txTargetsFile));
     EXPECT_EQ(none.Backgrounds, -1);
     EXPECT_EQ(none.TargetPictures, -1);
 

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "support/case_print.h"
+
 namespace {
 
 struct TChangeCase {
     const char* Name;
     size_t Changed;  // the word that differs in the second frame, or npos for none
 };
+
+void PrintTo(const TChangeCase& c, std::ostream* out) { *out << c.Name; }
 
 class FrameChangeCases : public testing::TestWithParam<TChangeCase> {};
 

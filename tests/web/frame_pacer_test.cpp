@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_print.h"
+
 namespace {
 
 // Runs the pacer over `seconds` of animation frames at `hertz` and counts the ticks.
@@ -15,6 +17,8 @@ int TicksOver(TFramePacer& pacer, double hertz, double seconds, double start = 0
 struct TRateCase {
     double Hertz;
 };
+
+void PrintTo(const TRateCase& c, std::ostream* out) { *out << c.Hertz << " Hz"; }
 
 class FramePacerRates : public testing::TestWithParam<TRateCase> {};
 

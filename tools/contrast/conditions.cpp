@@ -22,7 +22,7 @@ std::vector<std::string> BackgroundNames() {
     std::vector<std::string> names;
     TFiles disk;
     TGraphCollection backs;
-    backs.FileName = Text(0);
+    backs.FileName = Text(txBackgroundsFile);
     try {
         if (!backs.LoadFromContainer(disk)) return names;
     } catch (const EGraphicError&) {

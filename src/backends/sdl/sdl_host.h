@@ -99,8 +99,8 @@ private:
 };
 
 // The SDL devices: texts in a TrueType font (the game folder's zop.ttf, else the system's DejaVu
-// Sans; a stand-in that draws nothing when neither opens), and sounds through SDL_mixer
-// (nullptr when no audio device can be opened, after one line on standard error saying whether
-// there is none or it is busy).
-std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight);
+// Sans; a stand-in that draws nothing when neither opens), in its bold style when asked, and
+// sounds through SDL_mixer (nullptr when no audio device can be opened, after one line on
+// standard error saying whether there is none or it is busy).
+std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight, bool bold = false);
 std::unique_ptr<TAudioBackend> OpenMixerBackend();

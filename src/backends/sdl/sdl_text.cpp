@@ -54,12 +54,14 @@ private:
 
 }  // namespace
 
-std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight) {
+std::unique_ptr<TTextRenderer> CreateTtfTextRenderer(int pixelHeight, bool bold) {
     if (!TTF_WasInit() && TTF_Init() != 0) return std::make_unique<TFixedPitchText>(pixelHeight);
     // The game folder carries its own copy of the font; the system's copy serves otherwise.
     for (const char* path : {"zop.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
-        if (TTF_Font* font = TTF_OpenFont(path, pixelHeight))
+        if (TTF_Font* font = TTF_OpenFont(path, pixelHeight)) {
+            if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
             return std::make_unique<TTtfRenderer>(font);
+        }
     }
     return std::make_unique<TFixedPitchText>(pixelHeight);
 }

@@ -1,3 +1,5 @@
+// The about box as a dialog of the page: the game's picture of the box, drawn in the page's
+// font in each look of its links, with the page's own links and Ok button over it.
 #include "backends/web/browser/about_page.h"
 
 #include <cstdio>
@@ -5,9 +7,9 @@
 #include <vector>
 
 #include "backends/web/browser/page.h"
+#include "backends/web/browser/web_host.h"
 #include "common/encoding.h"
 #include "common/text_table.h"
-#include "platform/dib.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -30,78 +32,57 @@ std::string Json(const std::string& cp1251) {
     return out + "\"";
 }
 
-std::string Colour(TColor c) {
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%06x\"", unsigned(c & 0xFFFFFF));
-    return text;
+std::string Place(const TAboutRect& r) {
+    return "\"x\":" + std::to_string(r.X) + ",\"y\":" + std::to_string(r.Y) +
+           ",\"w\":" + std::to_string(r.W) + ",\"h\":" + std::to_string(r.H);
 }
 
-// One part of the box: its kind, its place and what the page needs to show it.
-std::string Part(const char* kind, const TAboutRect& r, const std::string& more = "") {
-    return "{\"kind\":\"" + std::string(kind) + "\",\"x\":" + std::to_string(r.X) +
-           ",\"y\":" + std::to_string(r.Y) + ",\"w\":" + std::to_string(r.W) +
-           ",\"h\":" + std::to_string(r.H) + more + "}";
+std::string Link(const char* name, const TAboutRect& r, const std::string& text,
+                 const std::string& href) {
+    return "{\"name\":\"" + std::string(name) + "\"," + Place(r) + ",\"text\":" + Json(text) +
+           ",\"href\":" + Json(href) + "}";
 }
 
-std::string Label(const TAboutRect& r, const std::string& cp1251, TColor colour, int size,
-                  TAboutAlign align, const std::string& style = "") {
-    return Part("label", r,
-                ",\"text\":" + Json(cp1251) + ",\"colour\":" + Colour(colour) +
-                    ",\"size\":" + std::to_string(size) + ",\"align\":\"" +
-                    (align == aaRight ? "right" : "left") + "\"" + style);
+// The looks the page shows: no link lit, the web link, the e-mail link, both (index: web + 2 *
+// e-mail). The page's own button stands over the picture's.
+constexpr int kLooks = 4;
+
+std::string Layout(const TAboutLinks& links) {
+    return "{\"caption\":" + Json(AboutCaption()) + ",\"width\":" + std::to_string(kAboutWidth) +
+           ",\"height\":" + std::to_string(kAboutHeight) + ",\"looks\":" + std::to_string(kLooks) +
+           ",\"parts\":{\"panel\":" + std::to_string(apPanel) +
+           ",\"http\":" + std::to_string(apHttpLink) + ",\"email\":" + std::to_string(apEMailLink) +
+           "},\"links\":[" + Link("http", links.Http, WebAddress(), WebAddress()) + "," +
+           Link("email", links.EMail, Text(txMailAddress), MailAddress()) + "],\"button\":{" +
+           Place(kOkButton) + ",\"text\":\"Ok\",\"size\":" + std::to_string(kAboutTextSize) + "}}";
 }
 
-std::string Link(const TAboutRect& r, const std::string& cp1251, const std::string& href,
-                 TColor colour, TAboutAlign align) {
-    return Label(r, cp1251, colour, kAboutTextSize, align,
-                 ",\"href\":" + Json(href) + ",\"hot\":" + Colour(kLinkHotColor));
-}
-
-std::vector<uint8_t> Rgba(const TDIB& picture) {
-    std::vector<uint8_t> out;
-    out.reserve(picture.Pixels().size() * 4);
-    for (TColor p : picture.Pixels()) {
+void AddRgba(const TDirectDrawSurface& box, std::vector<uint8_t>& out) {
+    for (TColor p : box.Pixels()) {
         out.push_back(RedOf(p));
         out.push_back(GreenOf(p));
         out.push_back(BlueOf(p));
         out.push_back(255);
     }
-    return out;
-}
-
-// The box's parts in the desktop's layout, back to front.
-std::string Layout() {
-    const TAboutHover cold;  // links start in their resting colours
-    const std::vector<std::string> parts = {
-        Part("panel", kPanel1),
-        Part("picture", kLogo, ",\"name\":\"logo\""),
-        Part("bevel", kLogoBevel),
-        Label(kTitleLabel, AboutTitle(), clBlack, kAboutTitleSize, aaRight),
-        Label(kVersionLabel, AboutVersionText(), kNavy, kAboutTextSize, aaRight, ",\"bold\":true"),
-        Link(kHttpLabel, WebAddress(), WebAddress(), cold.HttpColor(), aaRight),
-        Part("panel", kPanel2),
-        Part("picture", kPortrait, ",\"name\":\"portrait\""),
-        Label(kAuthorCaption, Text(39), clBlack, kAboutTextSize, aaLeft),
-        Label(kAuthorName, Text(40), clBlack, kAboutAuthorSize, aaLeft, ",\"wrap\":true"),
-        Label(kEMailCaption, "E-mail:", clBlack, kAboutTextSize, aaRight),
-        Link(kEMailLabel, Text(37), MailAddress(), cold.EMailColor(), aaLeft),
-        Label(kMessengerCaption, "ICQ:", clBlack, kAboutTextSize, aaRight),
-        Label(kMessengerLabel, AboutMessenger(), kNavy, kAboutTextSize, aaLeft),
-        Part("button", kOkButton, ",\"text\":\"Ok\",\"size\":" + std::to_string(kAboutTextSize)),
-    };
-    std::string json = "{\"caption\":" + Json(AboutCaption()) +
-                       ",\"width\":" + std::to_string(kAboutWidth) +
-                       ",\"height\":" + std::to_string(kAboutHeight) + ",\"parts\":[";
-    for (size_t i = 0; i < parts.size(); ++i) json += (i ? "," : "") + parts[i];
-    return json + "]}";
 }
 
 }  // namespace
 
 void ShowAboutPage(const TDIB& logo, const TDIB& portrait, int id) {
-    const TDIB& shownLogo = logo.Empty() ? MakeAboutLogo() : logo;
-    const TDIB& shownPortrait = portrait.Empty() ? MakePortraitPlaceholder() : portrait;
-    const std::vector<uint8_t> logoRgba = Rgba(shownLogo), portraitRgba = Rgba(shownPortrait);
-    zop_page_about(Layout().c_str(), logoRgba.data(), shownLogo.Width(), shownLogo.Height(),
-                   portraitRgba.data(), shownPortrait.Width(), shownPortrait.Height(), id);
+    const TAboutPicture picture(logo, portrait, [](int pixelHeight, bool bold) {
+        return CreatePageText(pixelHeight, bold);
+    });
+    std::vector<uint8_t> looks;
+    looks.reserve(size_t(kLooks) * kAboutWidth * kAboutHeight * 4);
+    TDirectDrawSurface box;
+    for (int k = 0; k < kLooks; ++k) {
+        picture.Draw(box, {(k & 1) != 0, (k & 2) != 0, false});
+        AddRgba(box, looks);
+    }
+    std::vector<uint8_t> parts;
+    parts.reserve(size_t(kAboutWidth) * kAboutHeight);
+    for (int y = 0; y < kAboutHeight; ++y)
+        for (int x = 0; x < kAboutWidth; ++x)
+            parts.push_back(uint8_t(AboutPartAt(picture.Links(), x, y)));
+    zop_page_about(Layout(picture.Links()).c_str(), looks.data(), parts.data(), id);
 }

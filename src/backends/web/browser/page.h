@@ -9,14 +9,16 @@ int zop_page_active();           // the tab is visible and focused, and no dialo
 int zop_page_takes_input();      // no dialog is open and the game has not closed
 int zop_page_pointer(int fieldW, int fieldH, int* x, int* y);  // 0 while unknown
 void zop_page_fit_canvas(int fieldW, int fieldH);
-int zop_page_text_extent(const char* utf8, int pixelHeight, int* height);
-void zop_page_text_alpha(const char* utf8, int pixelHeight, uint8_t* alpha, int width, int height);
+int zop_page_text_extent(const char* utf8, int pixelHeight, int bold, int* height);
+void zop_page_text_alpha(const char* utf8, int pixelHeight, int bold, uint8_t* alpha, int width,
+                         int height);
 int zop_page_audio_open();
 int zop_page_audio_add(const float* samples, int count, int rate);
 void zop_page_audio_play(int index);
 void zop_page_message(const char* utf8, int id);  // the page answers zop_dialog_closed(id)
-void zop_page_about(const char* layoutJson, const uint8_t* logo, int logoW, int logoH,
-                    const uint8_t* portrait, int portraitW, int portraitH, int id);
+// The about box: its pictures in each look of the links, one after another (RGBA, the layout
+// says their size and order), and the part of the box under each of its pixels (TAboutPart).
+void zop_page_about(const char* layoutJson, const uint8_t* looks, const uint8_t* parts, int id);
 void zop_page_open_url(const char* utf8);
 void zop_page_toggle_fullscreen();
 void zop_page_closed();

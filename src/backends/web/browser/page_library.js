@@ -33,15 +33,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // Measures a text in the page's font; returns the width, the height through `height`.
-  zop_page_text_extent: function (utf8, pixelHeight, height) {
-    const size = Module.zopPage.textExtent(UTF8ToString(utf8), pixelHeight);
+  zop_page_text_extent: function (utf8, pixelHeight, bold, height) {
+    const size = Module.zopPage.textExtent(UTF8ToString(utf8), pixelHeight, bold !== 0);
     HEAP32[height >> 2] = size.height;
     return size.width;
   },
 
   // Draws a text white on transparent into a width x height alpha map (one byte a pixel).
-  zop_page_text_alpha: function (utf8, pixelHeight, alpha, width, height) {
-    const a = Module.zopPage.textAlpha(UTF8ToString(utf8), pixelHeight, width, height);
+  zop_page_text_alpha: function (utf8, pixelHeight, bold, alpha, width, height) {
+    const a = Module.zopPage.textAlpha(UTF8ToString(utf8), pixelHeight, bold !== 0, width, height);
     HEAPU8.set(a, alpha);
   },
 
@@ -61,11 +61,16 @@ mergeInto(LibraryManager.library, {
     Module.zopPage.message(UTF8ToString(utf8), id);
   },
 
-  zop_page_about: function (layout, logo, logoW, logoH, portrait, portraitW, portraitH, id) {
-    const picture = (ptr, w, h) =>
-      ptr ? {w, h, rgba: new Uint8ClampedArray(HEAPU8.slice(ptr, ptr + w * h * 4).buffer)} : null;
-    Module.zopPage.about(JSON.parse(UTF8ToString(layout)), picture(logo, logoW, logoH),
-                         picture(portrait, portraitW, portraitH), id);
+  zop_page_about: function (layout, looks, parts, id) {
+    const box = JSON.parse(UTF8ToString(layout));
+    const size = box.width * box.height;
+    const pictures = [];
+    for (let k = 0; k < box.looks; ++k) {
+      const at = looks + k * size * 4;
+      pictures.push(new ImageData(new Uint8ClampedArray(HEAPU8.slice(at, at + size * 4).buffer),
+                                  box.width, box.height));
+    }
+    Module.zopPage.about(box, pictures, HEAPU8.slice(parts, parts + size), id);
   },
 
   zop_page_open_url: function (utf8) {

@@ -89,6 +89,6 @@ private:
     bool FClosing = false;
 };
 
-// The page's text renderer and sound device.
-std::unique_ptr<TTextRenderer> CreatePageText(int pixelHeight);
+// The page's text renderer (its font, bold when asked) and sound device.
+std::unique_ptr<TTextRenderer> CreatePageText(int pixelHeight, bool bold = false);
 std::unique_ptr<TAudioBackend> OpenPageAudio();
