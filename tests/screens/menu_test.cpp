@@ -6,6 +6,7 @@
 #include "common/text_table.h"
 #include "platform/format.h"
 #include "screens/menu_table.h"
+#include "support/case_print.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
@@ -48,9 +49,9 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     for (int i = items + 1; i <= kMenuSlots; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
-    EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(19));
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + "100%");
+    EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
+    EXPECT_EQ(g->MenuItems[3].Caption, Text(txDifficultyItem) + Text(txNormal));
+    EXPECT_EQ(g->MenuItems[4].Caption, Text(txBrightnessItem) + "100%");
 }
 
 TEST(MenuLayout, WithoutTitlePictureItemsStartAt100And50) {
@@ -66,6 +67,10 @@ struct KeyCase {
     bool Down;
     int To;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "from " << c.From << (c.Down ? " down" : " up");
+}
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 
@@ -146,11 +151,11 @@ TEST(MenuItems, DifficultyStepsNormalSuperChildren) {
     MenuGame g;
     g.Select(3);
     const TDifficulty expected[] = {dfSuper, dfChildren, dfNormal};
-    const int names[] = {51, 20, 19};
+    const int names[] = {txSuper, txChildren, txNormal};
     for (int k = 0; k < 3; ++k) {
         g->MenuKey(true, true);
         EXPECT_EQ(g->Difficulty, expected[k]);
-        EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(names[k]));
+        EXPECT_EQ(g->MenuItems[3].Caption, Text(txDifficultyItem) + Text(names[k]));
     }
     EXPECT_EQ(g.Selected(), 3);
 }
@@ -163,7 +168,8 @@ TEST_P(MenuBrightness, StepsAndShowsThePercentage) {
     g.Select(4);
     g->MenuKey(true, true);
     EXPECT_EQ(g->Brightness, GetParam().second);
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + std::to_string(GetParam().second) + "%");
+    EXPECT_EQ(g->MenuItems[4].Caption,
+              Text(txBrightnessItem) + std::to_string(GetParam().second) + "%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuBrightness,
@@ -190,7 +196,8 @@ TEST(MenuItems, FailedNewGameShowsTheTwoLineErrorAndStays) {
     g->MenuKey(true, true);
     EXPECT_EQ(g->State, gsMenu);
     ASSERT_FALSE(g.Host.Messages.empty());
-    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(11), {std::string("missing.lev")}));
+    EXPECT_EQ(g.Host.Messages.back(),
+              FormatText(Text(txScenarioError), {std::string("missing.lev")}));
 }
 
 // A text file put in the folder under a scenario's name: its first bytes read as a count of
@@ -206,7 +213,7 @@ TEST(MenuItems, NewGameRefusesAFileThatCannotBeAScenarioAndTheMenuGoesOn) {
     EXPECT_EQ(g->State, gsMenu);
     EXPECT_TRUE(g->Levels.empty());
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(11), {std::string("junk.lev")}));
+    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(txScenarioError), {std::string("junk.lev")}));
     g->MenuKey(false, false);  // the keys still move through the menu
     EXPECT_NE(g.Selected(), 1);
 }
@@ -228,7 +235,7 @@ TEST(NextScenario, ASingleFileStaysCurrent) {
     g.Select(2);
     g->MenuKey(true, true);
     EXPECT_EQ(g->ScenarioName, "main.lev");
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
+    EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
 }
 
 TEST(NextScenario, CyclesInFolderOrderFoldersIncludedAndStartsAtTheFirst) {
@@ -268,8 +275,8 @@ TEST(NextScenario, AFileThatCannotBeAScenarioIsRefusedOnceAndPassedOver) {
     g->ScenarioName = good;
     g->NextScenario();  // the junk file is next, whichever order the folder lists them in
     EXPECT_EQ(g->ScenarioName, good);
-    EXPECT_EQ(g.Host.Messages,
-              std::vector<std::string>{FormatText(Text(11), {std::string("junk.lev")})});
+    EXPECT_EQ(g.Host.Messages, std::vector<std::string>{
+                                   FormatText(Text(txScenarioError), {std::string("junk.lev")})});
 }
 
 TEST(NextScenario, NoScenarioFilesChangesNothing) {
