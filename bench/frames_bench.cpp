@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
+#include "graphics/graphics_build.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
-#include "resources/graphics_build.h"
 
 namespace {
 
@@ -146,13 +146,13 @@ void BM_WorstPlayingFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Half the targets explode, turning and fading, the rest dissolve and fade.
         for (int n = 1; n <= 10; ++n) {
-            TTargetRec& t = s.Game.Targets[n];
+            TTargetRec& t = s.Game.Level.Targets[n];
             t.Visible = 1;
             if (n % 3 == 0) t.Type = ttExploding, t.Phase1 = frame % 9;
         }
         s.Game.LevelNameFrame = 50;
         s.Game.State = gsPlaying;
-        s.Game.DrawFrame();
+        s.Game.Frame();
         ++frame;
     }
 }
@@ -168,7 +168,7 @@ void BM_LevelClearedFrame(benchmark::State& state) {
         s.Game.TransitionFrame = 8;
         for (auto& column : s.Game.CoverGrid)
             for (auto& square : column) square = 0;
-        s.Game.DrawFrame();
+        s.Game.Frame();
     }
 }
 BENCHMARK(BM_LevelClearedFrame)->Unit(benchmark::kMicrosecond);
@@ -179,7 +179,7 @@ void BM_MenuFrame(benchmark::State& state) {
     s.Game.State = gsMenu;
     s.Game.SetMousePos(400, 330);
     TFrameCopies copies(state);
-    for (auto _ : state) s.Game.DrawFrame();
+    for (auto _ : state) s.Game.Frame();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
@@ -189,7 +189,7 @@ void BM_VictoryFrame(benchmark::State& state) {
     if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
     s.Game.State = gsVictory;
     TFrameCopies copies(state);
-    for (auto _ : state) s.Game.DrawFrame();
+    for (auto _ : state) s.Game.Frame();
 }
 BENCHMARK(BM_VictoryFrame)->Unit(benchmark::kMicrosecond);
 

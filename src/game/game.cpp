@@ -1,13 +1,13 @@
 #include "game/game.h"
 
 #include "common/text_table.h"
+#include "graphics/graphics_build.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
 #include "platform/host.h"
 #include "platform/image_list.h"
 #include "platform/rounding.h"
 #include "platform/wave_list.h"
-#include "resources/graphics_build.h"
 
 TGame::TGame() {
     LoadError = 0;
@@ -43,7 +43,10 @@ void TGame::ShowFileMessage(const std::string& cp1251Format, const std::string& 
     (Dialogs ? *Dialogs : own).ShowFileMessage(cp1251Format, fileName);
 }
 
-TFiles* TGame::Files() const { return Host ? &Host->Files() : nullptr; }
+TFiles* TGame::Files() const {
+    if (FileAccess) return FileAccess;
+    return Host ? &Host->Files() : nullptr;
+}
 
 int32_t TGame::ConvertPoints(int32_t pending) const {
     switch (Difficulty) {

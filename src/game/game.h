@@ -6,11 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "common/color.h"
 #include "common/play_measures.h"
-#include "platform/color.h"
-#include "resources/font.h"
+#include "graphics/font.h"
 #include "resources/surface_collection.h"
 #include "scenario/level.h"
+#include "scenario/level_parse.h"
 #include "screens/menu_item.h"
 #include "screens/score.h"
 
@@ -39,21 +40,6 @@ enum TGameState : uint8_t {
 
 // How far the graphics start-up has come.
 enum TGraphicsProgress : uint8_t { gpBuilding, gpReady, gpFailed };
-
-enum TDifficulty : uint8_t { dfNormal = 0, dfChildren = 1, dfSuper = 2 };
-
-// Bonus numbers; each is also its slot in BonusTimers.
-enum TBonus : uint8_t {
-    bnRandom = 0,
-    bnLight = 1,
-    bnTimeStop = 2,
-    bnCartridges = 3,
-    bnBigTargets = 4,
-    bnCrossShot = 5,
-    bnPoints = 6,
-    bnLevelEnd = 7,
-    bnNone = 8,
-};
 
 struct TShotMark {
     int32_t X = 0;
@@ -106,8 +92,9 @@ public:
     TDXDraw* Draw = nullptr;
     TDXImageList* Images = nullptr;
     TDXWaveList* Sounds = nullptr;
-    THost* Host = nullptr;        // the machine: files, worker threads
-    TDialogs* Dialogs = nullptr;  // the main window's message boxes and about box
+    THost* Host = nullptr;         // the machine: files, worker threads
+    TDialogs* Dialogs = nullptr;   // the main window's message boxes and about box
+    TFiles* FileAccess = nullptr;  // the files the main window hands in; the host's when unset
     std::atomic<bool> GraphicsBusy{false};
     uint8_t LoadError = 0;
     TSurfaceCollection DimmedBackgrounds;
@@ -119,12 +106,23 @@ public:
     // Called on every tick while loading: draws the loading screen while the build runs; when
     // it has ended, lays out the menu (gsMenu) or, after a failure, leaves the game idle.
     TGraphicsProgress PollGraphics();
+    // One tick's frame: the steps of what it shows, its drawing (unless `draw` is false: a fast
+    // replay) and the steps after it. The frame timer calls it before Tick.
+    void Frame(bool draw = true);
+    // The same for the frame of one screen, whatever the state.
+    void ScreenFrame(TGameState screen, bool draw = true);
+    // Draws the frame of the state as it stands: drawing only reads, it may be done again.
     void DrawFrame();
     void Tick();
     void SetBrightness(uint8_t brightness);
     void AddShotMark(int32_t x, int32_t y);
     void DrawShotMarks();
+    void DrawShotMarksAs(const TShotMark (&shown)[kShotMarks]);
+    void AgeShotMarks();
     void FreeShotMarks();
+    // The targets and shot marks the frame shows: as they were before this tick's steps.
+    TTargetRec ShownTargets[kTargetCount + 1];
+    TShotMark ShownShotMarks[kShotMarks];
     void PlaySound(int index);
     // A message box through the main window's dialogs (standard error only without them).
     void ShowMessage(const std::string& cp1251Text);
@@ -144,10 +142,12 @@ public:
     void ResetSight();
     void LevelCleared();
     void DrawLevelClearedFrame();
+    void StepCover();
+    void StepTransition();
     void Victory();
     void GameOver();
 
-    // ---- Graphics start-up (resources/) ----
+    // ---- Graphics start-up (graphics/) ----
     TSurfaceCollection Backgrounds;
     TSurfaceCollection BackgroundFrames;
     TSurfaceCollection TargetPictures;
@@ -164,46 +164,41 @@ public:
     // The whole build at once, on the calling thread.
     void BuildGraphics();
     void DrawLoadingScreen();
+    void StepLoadingBar();
 
-    // ---- Bitmap font (resources/) ----
+    // ---- Bitmap font (graphics/) ----
     uint8_t GlyphOf(uint8_t c) const { return GlyphTable[c]; }
     int32_t FontTextWidth(const TTextRec& t) const;
     void DrawFontText(const TTextRec& t);
     void BuildShadowGlyphs();
     int32_t GlyphHeight() const;  // height of the first glyph, 0 without glyphs
 
-    // ---- Level frames (resources/) ----
+    // ---- Level frames (graphics/) ----
     void BuildBackgroundFrames();
     void BuildPerTargetFrames();
 
-    // ---- Generated pictures (resources/) ----
+    // ---- Generated pictures (graphics/) ----
     void BuildDiscMasks();
     void DrawDisc(TDIB& bitmap, int size, TColor a, TColor b) const;
     void BuildDiscFrames();
     void BuildMagnetFrames();
     void BuildMagnetFrames(int size);  // one size's frames: the build's costliest step
 
-    // ---- Scenario and level description (scenario/) ----
-    std::string LevelName;
+    // ---- Scenario and current level (game/) ----
+    TLevel Level;  // the level as it is played: read from its text, then changed by play
     int32_t LevelNameFrame = 0;
-    uint8_t IsNight = 0, IsWind = 0, IsMirror = 0, IsMagnet = 0, IsTime = 0;
-    int32_t TimeLimit = 1000;
-    float WindX = 0.0f, WindY = 0.0f;
-    uint8_t IsUniformBackground = 0;
-    int32_t BackgroundColor = 0;  // red in the lowest byte
-    int32_t BackgroundIndex = 0;
-    uint8_t BackgroundType = 0;
-    int32_t BackgroundPhase1 = 0, BackgroundPhase2 = 0;
-    TTargetRec Targets[kTargetCount + 1];  // 1..10
-    TMagnetRec Magnets[kMagnetCount + 1];  // 1..10
 
+    // Reads the scenario file's level texts into Levels; false if it cannot be read.
     bool LoadScenarioLevels(const std::string& scenarioFileName);
     // As LoadScenarioLevels, but a file whose header cannot be a scenario's (see
     // IsScenarioFile) is refused: false, no levels.
     bool LoadPlayableScenario(const std::string& scenarioFileName);
     void SetScenario(const std::string& scenarioFileName);
-    void ResetLevelDescription();
+    // Reads the current level's text into Level. A parse that stops part-way, or a level
+    // number outside the scenario, sets LoadError to 2; what was read stays.
     void ParseLevelDescription();
+    // What the reading of a level for play depends on: the difficulty and the picture sets.
+    TPlayRules PlayRules() const;
 
     // ---- Targets, sight, bonuses, effects, display (gameplay/) ----
     int32_t SightX = 0, SightY = 0;
@@ -213,9 +208,13 @@ public:
 
     void DrawTargets();
     void DrawTarget(int n);
+    void DrawTargetsAs(const TTargetRec (&shown)[kTargetCount + 1]);
+    void DrawTargetAs(int n, const TTargetRec& t);
+    void StepTargets();
     void AnimateTarget(int n);
     void DrawMagnets();
     void DrawMagnet(int n);
+    void StepMagnets();
     THitResult HitTest(int32_t x, int32_t y) const;
     void Steer(int dx, int dy);
     void MoveSight();
@@ -226,7 +225,10 @@ public:
     bool ApplyLevelEffects();
     void DrawNight();
     void DrawBackground();
+    void StepBackgroundBeforeDrawing();
+    void StepBackground();
     void DrawDisplay();
+    void StepDisplay();
 
     // ---- Menu (screens/) ----
     TMenuRec MenuItems[kMenuSlots + 1];  // 1..10
@@ -235,6 +237,7 @@ public:
     void BuildMenu();
     void SelectMenuItem(int n);
     void DrawMenu();
+    void StepMenuPulse();
     void SetMousePos(int32_t x, int32_t y) {
         MouseX = x;
         MouseY = y;
@@ -249,6 +252,8 @@ public:
     int32_t ColumnFirstPicture = 0;
 
     void DrawVictoryScreen();
+    void StepColumnsBeforeDrawing();
+    void StepColumns();
     void DrawGameOverScreen();
 
     // ---- Records and certificate (screens/) ----
@@ -271,6 +276,9 @@ public:
     bool WriteCertificate();
 
 private:
+    void StepBeforeDrawing(TGameState state);
+    void StepAfterDrawing(TGameState state);
+    void DrawFrameOf(TGameState state);
     void DrawPlayingFrame();
     void CountPendingPoints();
 };

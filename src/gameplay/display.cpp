@@ -49,6 +49,23 @@ int32_t LevelNameTop(int32_t frame) {
     return 102 - frame;
 }
 
+// Once a frame: the strip scrolls, the level's name comes down and goes, and running-out
+// bonuses sound.
+void TGame::StepDisplay() {
+    if (!Draw || !Images) return;
+    const int sw = Images->Valid(kStripPicture) ? Images->Width(kStripPicture) : 0;
+    if (sw > 0) {
+        ScrollOffset -= kScrollStep;
+        if (ScrollOffset < -sw) ScrollOffset += sw;
+    }
+    if (LevelNameFrame < kLevelNameFrames) LevelNameFrame += 1;
+    // A bonus running out sounds while its icon is blinked out.
+    for (int i = 1; i <= kBonusSlots; ++i) {
+        const int32_t v = BonusTimers[i];
+        if (v > 0 && v < kBonusWarningTicks && v % 17 <= 7) PlaySound(kBonusEndingSound);
+    }
+}
+
 void TGame::DrawDisplay() {
     if (!Draw || !Images) return;
     TDirectDrawSurface& s = Draw->Surface;
@@ -58,8 +75,6 @@ void TGame::DrawDisplay() {
     const int sw = Images->Valid(kStripPicture) ? Images->Width(kStripPicture) : 0;
     if (sw > 0) {
         for (int x = ScrollOffset; x < w; x += sw) Images->Draw(kStripPicture, s, x, h - 31);
-        ScrollOffset -= kScrollStep;
-        if (ScrollOffset < -sw) ScrollOffset += sw;
     }
 
     // Labels in the plain style, each value 5 pixels after its label.
@@ -76,11 +91,10 @@ void TGame::DrawDisplay() {
     }
 
     if (LevelNameFrame < kLevelNameFrames) {
-        TTextRec name = MakeText(LevelName, tsShadowed);
+        TTextRec name = MakeText(Level.Name, tsShadowed);
         name.X = w - FontTextWidth(name) - 5;
         name.Y = LevelNameTop(LevelNameFrame);
         DrawFontText(name);
-        LevelNameFrame += 1;
     }
 
     // Medals gathered toward the next bonus cartridge.
@@ -92,10 +106,7 @@ void TGame::DrawDisplay() {
     for (int i = 1; i <= kBonusSlots; ++i) {
         const int32_t v = BonusTimers[i];
         if (v <= 0) continue;
-        if (v < kBonusWarningTicks && v % 17 <= 7) {
-            PlaySound(kBonusEndingSound);
-            continue;
-        }
+        if (v < kBonusWarningTicks && v % 17 <= 7) continue;  // blinked out
         const int k = Images->Find("bonus" + std::to_string(i));
         if (k < 0) continue;
         Images->Draw(k, s, 21 - Images->Width(k) / 2, y);
@@ -107,12 +118,14 @@ void TGame::DrawDisplay() {
     TStatusRow row{*this, w - 20};
     static const char* const kDifficultyIcons[] = {"man", "kinder", "super"};
     if (row.Icon(kDifficultyIcons[Difficulty <= dfSuper ? Difficulty : dfNormal])) row.C = w - 60;
-    if (IsTime && row.Icon("time", TimeLimit / 128)) row.C -= kIconSpacing;
-    if (IsMagnet && row.Icon("magnet")) row.C -= kIconSpacing;
-    if (IsMirror && row.Icon("mirror")) row.C -= kIconSpacing;
-    if (IsWind) {
-        if (WindX != 0.0f && row.Icon(WindX > 0 ? "right" : "left", WindBarLength(WindX)))
+    if (Level.IsTime && row.Icon("time", Level.TimeLimit / 128)) row.C -= kIconSpacing;
+    if (Level.IsMagnet && row.Icon("magnet")) row.C -= kIconSpacing;
+    if (Level.IsMirror && row.Icon("mirror")) row.C -= kIconSpacing;
+    if (Level.IsWind) {
+        if (Level.WindX != 0.0f &&
+            row.Icon(Level.WindX > 0 ? "right" : "left", WindBarLength(Level.WindX)))
             row.C -= kIconSpacing;
-        if (WindY != 0.0f) row.Icon(WindY > 0 ? "up" : "down", WindBarLength(WindY));
+        if (Level.WindY != 0.0f)
+            row.Icon(Level.WindY > 0 ? "up" : "down", WindBarLength(Level.WindY));
     }
 }

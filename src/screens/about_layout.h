@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
+#include "common/color.h"
 #include "platform/dib.h"
 
 // The about box's layout, texts and link behaviour, kept apart from the window that shows them.

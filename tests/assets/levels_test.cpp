@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "asset_files.h"
+#include "common/encoding.h"
 #include "common/play_measures.h"
 #include "common/text_table.h"
 #include "gameplay/sight_rules.h"
-#include "platform/encoding.h"
 #include "scenario/level_keys.h"
 #include "scenario/level_text.h"
 

@@ -8,12 +8,12 @@
 
 #include "asset_files.h"
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/play_measures.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
+#include "graphics/font.h"
 #include "platform/image_list.h"
-#include "resources/font.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
-#include "platform/encoding.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -63,7 +63,7 @@ TEST_F(GameplayTest, LevelEndBonusEndsTheLevelWhileTargetsRemain) {
     EXPECT_EQ(g->BonusTimers[bnLevelEnd], 30);
     // the hit, the bonus and the level end: 250 + 100 + (3 * 25 + 1000)
     EXPECT_EQ(g->PendingPoints, 1425);
-    EXPECT_TRUE(g->Targets[1].Visible);
+    EXPECT_TRUE(g->Level.Targets[1].Visible);
 }
 
 TEST_F(GameplayTest, TwoLevelEndBonusesInOneShotClearTheLevelOnce) {

@@ -9,8 +9,8 @@
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"
+#include "common/random.h"
 #include "platform/keys.h"
-#include "platform/random.h"
 #include "scenario/level_keys.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"

@@ -15,11 +15,11 @@ protected:
         g->LevelNumber = n;
         g->Cartridges = cartridges;
         g->State = gsPlaying;
-        g->IsUniformBackground = 1;
-        g->BackgroundColor = 0x00FFFFFF;
+        g->Level.IsUniformBackground = 1;
+        g->Level.BackgroundColor = 0x00FFFFFF;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) g->DrawFrame();
+        for (int i = 0; i < n; ++i) g->Frame();
     }
 };
 
@@ -108,17 +108,17 @@ TEST_F(ProgressionTest, CoveredSquaresTurnBlackAndGrowFrameByFrame) {
 
 TEST_F(ProgressionTest, TransitionShowsNoSightMagnetsOrNight) {
     Playing(1, 1);
-    g->IsNight = 1;
+    g->Level.IsNight = 1;
     PlaceMagnet(1, 600, 200);
     g->SightX = 300;
     g->SightY = 300;
     Place(1, 400, 300, ttExploding);
     g->LevelCleared();
     Frames(1);
-    EXPECT_EQ(g->Magnets[1].Phase, 0);
+    EXPECT_EQ(g->Level.Magnets[1].Phase, 0);
     const TColor sight = g.Images.Items[kSightPicture].Surface.GetPixel(0, 0);
     EXPECT_NE(PixelAt(*g, 300 - 16, 300 - 16), sight);
-    EXPECT_EQ(g->Targets[1].Phase1, 1);  // targets go on animating
+    EXPECT_EQ(g->Level.Targets[1].Phase1, 1);  // targets go on animating
     int lit = 0;
     for (int i = 0; i < kCoverColumns; ++i)
         for (int j = 0; j < 10; ++j) lit += PixelAt(*g, 32 * i + 16, 32 * j + 16) == clWhite;
@@ -129,7 +129,7 @@ TEST_F(ProgressionTest, PointsAreCountedWithTheTickSoundDuringTheTransition) {
     Playing(1, 1);
     g->LevelCleared();  // 1075 pending
     for (int frame = 0; frame < 10; ++frame) {
-        g->DrawFrame();
+        g->Frame();
         g->Tick();
     }
     EXPECT_EQ(g.Sounds.PlayCount(kCountingSound), 10);

@@ -57,7 +57,7 @@ class Steering : public GameplayTest, public ::testing::WithParamInterface<TStee
 TEST_P(Steering, KeepsEachSpeedBetweenTheFloorAndNine) {
     const TSteerCase c = GetParam();
     g->Difficulty = c.Difficulty;
-    g->IsMirror = c.Mirror;
+    g->Level.IsMirror = c.Mirror;
     g->SightSpeedX = g->SightSpeedY = c.Start;
     for (int i = 0; i < c.Presses; ++i) g->Steer(c.Direction, 0);
     EXPECT_FLOAT_EQ(g->SightSpeedX, c.Expected);
@@ -141,10 +141,10 @@ TEST_F(GameplayTest, ShotScoresTheTargetFoundByTheLastMotionStep) {
     g->MoveSight();
     EXPECT_TRUE(g->SightOnTarget);
     EXPECT_EQ(g->SightTarget, 1);
-    g->Targets[1].X = 600;  // moved since: the stored result still counts
+    g->Level.Targets[1].X = 600;  // moved since: the stored result still counts
     g->Fire();
-    EXPECT_EQ(g->Targets[1].Type, ttExploding);
-    EXPECT_EQ(g->Targets[1].Phase1, 0);
+    EXPECT_EQ(g->Level.Targets[1].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[1].Phase1, 0);
     EXPECT_EQ(g->PendingPoints, 300);
     EXPECT_EQ(g->TargetsHit, 1);
     EXPECT_EQ(g->Medals, 0);
@@ -189,7 +189,7 @@ TEST_F(GameplayTest, CrossShotScoresAtSeventyFivePixelsWithoutCostingACartridge)
     g->MoveSight();
     EXPECT_FALSE(g->SightOnTarget);
     g->Fire();
-    EXPECT_EQ(g->Targets[1].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[1].Type, ttExploding);
     EXPECT_EQ(g->PendingPoints, 350);  // the +75 point lies on the centre
     EXPECT_EQ(g->Cartridges, 5);
     EXPECT_EQ(g->Misses, 0);
@@ -208,7 +208,7 @@ TEST_F(GameplayTest, CrossShotScoresTheMainPointAndEveryCrossPoint) {
     g->MoveSight();
     g->Fire();
     EXPECT_EQ(g->TargetsHit, 2);
-    EXPECT_EQ(g->Targets[2].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[2].Type, ttExploding);
     EXPECT_EQ(g->Misses, 0);
 }
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/random.h"
 #include "common/text_table.h"
-#include "platform/random.h"
 #include "resources/embedded_media.h"
 
 std::string ShippedGameDir() {
@@ -45,7 +45,7 @@ bool TShippedGame::Build(uint32_t seed, const std::string& language, std::string
 
 void RunFrames(TGame& game, int frames) {
     for (int i = 0; i < frames; ++i) {
-        game.DrawFrame();
+        game.Frame();
         game.Tick();
     }
 }

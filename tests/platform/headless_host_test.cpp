@@ -1,4 +1,4 @@
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 

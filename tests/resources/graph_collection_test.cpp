@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_fixtures.h"
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
 #include "support/bmp_fixtures.h"
@@ -17,12 +18,13 @@ const std::string kDamagedBmp = "BM\x10garbage";
 
 struct GraphCollectionTest : ::testing::Test {
     TTempDir Dir;
+    TFiles Disk;
     TGraphCollection Pictures;
 
     bool Load(const std::string& bytes) {
         WriteFile("c.ccg", bytes);
         Pictures.FileName = "c.ccg";
-        return Pictures.LoadFromContainer();
+        return Pictures.LoadFromContainer(Disk);
     }
 };
 
@@ -45,7 +47,7 @@ TEST_F(GraphCollectionTest, LoadsRecordsInOrderWithNamesAndPixels) {
 
 TEST_F(GraphCollectionTest, MissingFileFailsEmptyFileSucceeds) {
     Pictures.FileName = "absent.ccg";
-    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_FALSE(Pictures.LoadFromContainer(Disk));
     EXPECT_EQ(Pictures.Count(), 0);
     EXPECT_TRUE(Load(""));
     EXPECT_EQ(Pictures.Count(), 0);
@@ -110,7 +112,7 @@ TEST_F(GraphCollectionTest, LoadingAgainFreesThePreviousPictures) {
     ASSERT_EQ(Pictures.Count(), 1);
     EXPECT_EQ(Pictures.GetGraphicName(0), "c");
     Pictures.FileName = "absent.ccg";
-    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_FALSE(Pictures.LoadFromContainer(Disk));
     EXPECT_EQ(Pictures.Count(), 0);
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
 #include "resources/bytes.h"
 #include "screens/certificate.h"
 #include "support/headless_game.h"

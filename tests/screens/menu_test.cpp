@@ -5,6 +5,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "platform/format.h"
+#include "screens/menu_table.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
@@ -34,7 +35,8 @@ struct MenuGame : THeadlessGame {
 TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     MenuGame g;
     // The 400 x 149 title is centred on the 750-pixel surface; items start 50 below it.
-    for (int i = 1; i <= 7; ++i) {
+    const int items = int(MenuItemCount());
+    for (int i = 1; i <= items; ++i) {
         const TMenuRec& item = g->MenuItems[i];
         EXPECT_TRUE(item.Visible) << i;
         EXPECT_EQ(item.X, 175);
@@ -43,7 +45,7 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
         const TTextStyle style = i == 1 ? tsShadowed : tsPlain;
         EXPECT_EQ(item.Width, g->FontTextWidth(MakeText(item.Caption, style)) + 37);
     }
-    for (int i = 8; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
+    for (int i = items + 1; i <= kMenuSlots; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
     EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
@@ -67,7 +69,7 @@ struct KeyCase {
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(MenuNavigation, ArrowKeysWrapRoundTheSevenItems) {
+TEST_P(MenuNavigation, ArrowKeysWrapRoundTheItems) {
     MenuGame g;
     g.Select(GetParam().From);
     g->MenuKey(GetParam().Down, false);
@@ -76,12 +78,13 @@ TEST_P(MenuNavigation, ArrowKeysWrapRoundTheSevenItems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation,
-                         ::testing::Values(KeyCase{7, true, 1}, KeyCase{1, false, 7},
+                         ::testing::Values(KeyCase{int(MenuItemCount()), true, 1},
+                                           KeyCase{1, false, int(MenuItemCount())},
                                            KeyCase{3, true, 4}, KeyCase{3, false, 2}));
 
 TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
     MenuGame g;
-    for (int i = 0; i < 5; ++i) g->DrawMenu();
+    for (int i = 0; i < 5; ++i) g->ScreenFrame(gsMenu);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
     g->SelectMenuItem(1);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
@@ -119,10 +122,10 @@ TEST(MenuMouse, PointerIsYellowOverAnItemAndBlueElsewhere) {
     ASSERT_NE(blue, yellow);
     const TMenuRec& item = g->MenuItems[3];
     g->SetMousePos(item.X + 5, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X + 5 - 16, item.Y + 5 - 16), yellow);
     g->SetMousePos(item.X - 20, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X - 20 - 16, item.Y + 5 - 16), blue);
 }
 

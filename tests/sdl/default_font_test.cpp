@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/headless_host.h"
+#include "backends/sdl/sdl_host.h"
+#include "common/encoding.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
-#include "platform/headless/headless_host.h"
-#include "platform/sdl/sdl_host.h"
 
 namespace {
 

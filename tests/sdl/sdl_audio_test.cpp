@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "backends/sdl/audio_problem.h"
+#include "backends/sdl/sdl_host.h"
 #include "platform/image_list.h"
-#include "platform/sdl/audio_problem.h"
-#include "platform/sdl/sdl_host.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
 

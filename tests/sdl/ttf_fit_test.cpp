@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
+#include "backends/sdl/about_box.h"
+#include "backends/sdl/sdl_host.h"
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/text_table.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
-#include "platform/sdl/about_box.h"
-#include "platform/sdl/sdl_host.h"
 #include "screens/about_layout.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The window's choices before it draws: which video drivers the game accepts, and whether an
 // OpenGL renderer is worth trying.
-#include "platform/sdl/video_choice.h"
+#include "backends/sdl/video_choice.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

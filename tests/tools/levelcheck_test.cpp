@@ -327,7 +327,7 @@ TEST_F(LevelCheckFiles, ListOfMoreThan128Levels) {
     EXPECT_EQ(run.Status, 1);
 
     // The compiler agrees: it writes nothing.
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     EXPECT_FALSE(FileExists("out.lev"));
 }
 
@@ -348,7 +348,7 @@ TEST_F(LevelCheckFiles, CompiledScenarioIsDetectedAndNumberedByLevelAndLine) {
               "; the compiler drops this line\r\nT1_VISIBLE=1\r\nT1_NEEDHIT=1\r\nT1_X =5\r\n");
     WriteFile("three.txt", "NAME=Three\r\n");
     WriteFile("list.txt", "one.txt\r\ntwo.txt\r\nthree.txt\r\n");
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     ASSERT_TRUE(Host.Messages.empty());
 
     TLevelChecker checker(kSets);
@@ -372,7 +372,7 @@ TEST_F(LevelCheckFiles, CompiledScenarioIsDetectedAndNumberedByLevelAndLine) {
 
 TEST_F(LevelCheckFiles, EmptyScenarioAndLevFileWithoutHeader) {
     WriteFile("list.txt", "");
-    CompileScenario("list.txt", "empty.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "empty.lev", Dialogs);
     WriteFile("plain.lev", kBase);
     TLevelChecker checker(kSets);
     checker.CheckFile("empty.lev");

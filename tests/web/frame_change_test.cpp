@@ -1,4 +1,4 @@
-#include "platform/web/frame_change.h"
+#include "backends/web/frame_change.h"
 
 #include <gtest/gtest.h>
 

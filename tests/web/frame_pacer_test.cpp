@@ -1,4 +1,4 @@
-#include "platform/web/frame_pacer.h"
+#include "backends/web/frame_pacer.h"
 
 #include <gtest/gtest.h>
 
