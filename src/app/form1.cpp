@@ -100,7 +100,14 @@ bool TForm1::Poll(uint64_t nowMs, bool active) {
         return false;
     }
     if (FLoading.Poll(nowMs, true)) return true;
+    if (!active) FocusLost();
     return DXTimer.Poll(nowMs, active);
+}
+
+void TForm1::FocusLost() {
+    if (!Game || Game->State != gsPlaying || Game->Paused || !DXTimer.Enabled()) return;
+    Game->PauseGame();
+    Game->DrawFrame();  // the pause screen, drawn once: no tick runs until the focus is back
 }
 
 bool TForm1::RunTick() {
@@ -141,6 +148,8 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
     // close the about box, or run through the end screens, again and again.
     if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
         return;
+    // The pause opens and closes on a key's first press only.
+    if (repeat && g.State == gsPlaying && (g.Paused || key == VK_ESCAPE || key == VK_P)) return;
     switch (g.State) {
         case gsMenu:
             if (key == VK_SPACE || key == VK_RETURN)
@@ -151,6 +160,14 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
                 g.MenuKey(false, false);
             break;
         case gsPlaying:
+            if (g.Paused) {
+                g.PauseKey(key);
+                break;
+            }
+            if (key == VK_ESCAPE || key == VK_P) {
+                g.PauseGame();
+                break;
+            }
             if (key == VK_SPACE) {
                 if (!g.SightFlying)
                     g.SightFlying = 1;
@@ -197,6 +214,9 @@ void TForm1::DXDrawMouseDown(int x, int y) {
         case gsMenu:
             g.SetMousePos(x, y);
             g.MenuClick();
+            break;
+        case gsPlaying:
+            g.PauseClick(x, y);
             break;
         case gsVictory:
         case gsGameOver:

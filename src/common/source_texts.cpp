@@ -82,6 +82,15 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Тир Zop",
      "about box: the product title, 19 pixels high, right of the logo in 129 pixels"},
     {nullptr, "нет", "about box: the author's messenger number (there is none)"},
+    {nullptr, "ПАУЗА", "title of the pause screen over the playing field, game font, capitals"},
+    {nullptr, "Продолжить", "pause screen item: back to the game, game font"},
+    {nullptr, "Закончить игру",
+     "pause screen item: the game ends as lost at this point, game font"},
+    {nullptr, "Enter - готово, Backspace - стереть",
+     "under the name entry, game font, at most 600 pixels: how to confirm and erase"},
+    {nullptr, "Очки, уровень или кубок, медали, мишени, сложность, промахи",
+     "records screen, foot line, game font, at most 700 pixels: the picture columns, left to "
+     "right (the cup stands for a won game)"},
 };
 
 }  // namespace

@@ -11,7 +11,10 @@ void TGame::DrawFrame() {
             DrawMenu();
             break;
         case gsPlaying:
-            DrawPlayingFrame();
+            if (Paused)
+                DrawPauseScreen();
+            else
+                DrawPlayingFrame();
             break;
         case gsLevelCleared:
             DrawLevelClearedFrame();

@@ -8,6 +8,7 @@
 
 #include "common/play_measures.h"
 #include "platform/color.h"
+#include "platform/surface.h"
 #include "resources/font.h"
 #include "resources/surface_collection.h"
 #include "scenario/level.h"
@@ -69,6 +70,7 @@ struct THitResult {
     bool Hit = false;
 };
 
+constexpr int kPauseContinue = 0, kPauseEnd = 1;  // the pause screen's items
 constexpr int kShotMarks = 10;
 constexpr int kBonusSlots = 7;
 constexpr int kDiscTypes = 8;
@@ -244,6 +246,18 @@ public:
     void MenuKey(bool down, bool activate);
     void ActivateMenuItem();
     void NextScenario();
+
+    // ---- Pause (screens/) ----
+    // The pause over the frozen field while a game is played; the tick does nothing meanwhile.
+    bool Paused = false;
+    int32_t PauseChoice = 0;         // kPauseContinue or kPauseEnd
+    TDirectDrawSurface PausedField;  // the field as it was at the pause
+
+    void PauseGame();  // only while playing
+    void DrawPauseScreen();
+    void PauseKey(uint16_t key);  // arrows choose, Space/Enter take, Esc and P continue
+    void PauseClick(int32_t x, int32_t y);
+    void ChoosePauseItem(int item);  // ending the game is a lost game at this point
 
     // ---- End screens (screens/) ----
     int32_t ColumnFirstPicture = 0;
