@@ -1,7 +1,11 @@
 // The cost of the game in headless Chromium: 30 s of play on the costliest level, timed around
-// every tick on the page's main thread (drawing and the canvas upload included), and the size
-// of everything the page downloads, compressed as the site's server sends it.
-//   node bench/web_tick_cost.mjs [--seconds N] [--desktop build/bench/zop_frames_bench]
+// every tick on the page's main thread (drawing and putting the frame on the screen included),
+// once at the machine's speed and once with the CPU slowed down 4 times (as Lighthouse takes a
+// phone to be), beside everything the main thread did in that time (the browser's own work
+// too) per tick; and the size of everything the page downloads, compressed as the site's
+// server sends it.
+//   node bench/web_tick_cost.mjs [--seconds N] [--slowdown N] [--no-gpu] [--desktop build/bench/zop_frames_bench]
+// The browser composites on a software GPU, as a phone does on its own (--no-gpu: on the CPU).
 // Build the site first (scripts/web --build). The desktop's frame benchmark, when given, runs
 // on the same level for the figures beside.
 import {execFileSync} from 'node:child_process';
@@ -19,9 +23,11 @@ const option = (name, fallback) => {
   return i >= 0 ? args[i + 1] : fallback;
 };
 const SECONDS = Number(option('--seconds', '30'));
+const SLOWDOWN = Number(option('--slowdown', '4'));
 const DESKTOP = option('--desktop', 'build/bench/zop_frames_bench');
 
-const TARGETS = {ticksPerSecond: 39.5, medianMs: 3, p99Ms: 8, downloadBytes: 3 * 1024 * 1024};
+// The per-tick targets hold at full speed; 40 ticks a second holds on the slowed-down CPU too.
+const TARGETS = {ticksPerSecond: 39.5, medianMs: 2.5, p99Ms: 6, downloadBytes: 3 * 1024 * 1024};
 
 function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
@@ -61,8 +67,21 @@ async function playCostliestLevel(page) {
   await press(page, 'enter');
   await waitForState(page, State.playing);
 
+  return page;
+}
+
+// Plays for SECONDS at a CPU `slowdown`: the ticks run, their durations, and the main thread's
+// whole busy time (every task, the browser's included) per tick.
+async function measure(page, slowdown) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value * 1000;
+  await page.emulateCPUThrottling(slowdown > 1 ? slowdown : null);
   await page.evaluate(() => window.zop.clearTickDurations());
   const startTicks = await ticks(page);
+  const startShown = await page.evaluate(() => window.zop.presented?.() ?? 0);
+  const startBusy = await busy();
   const start = Date.now();
   // The sight set off every 6 s and sped up once in flight; on this level the magnets and the
   // edges fire it soon, so seven cartridges last the whole run.
@@ -73,9 +92,16 @@ async function playCostliestLevel(page) {
   }
   const elapsed = (Date.now() - start) / 1000;
   const ran = (await ticks(page)) - startTicks;
+  const busyPerTick = ((await busy()) - startBusy) / Math.max(1, ran);
+  const shown = (await page.evaluate(() => window.zop.presented?.() ?? NaN)) - startShown;
   const durations = await page.evaluate(() => window.zop.tickDurations());
   const state = await page.evaluate(() => window.zop.state());
-  return {elapsed, ran, durations, state};
+  await page.emulateCPUThrottling(null);
+  await cdp.detach();
+  const sorted = [...durations].sort((a, b) => a - b);
+  return {elapsed, ran, rate: ran / elapsed, state, busyPerTick, sorted, shown,
+          median: percentile(sorted, 0.5), p99: percentile(sorted, 0.99),
+          screen: await page.evaluate(() => window.zop.screenKind?.() ?? '2d')};
 }
 
 function desktopFigures() {
@@ -88,30 +114,42 @@ function desktopFigures() {
   return figures;
 }
 
-const session = await startSession();
+const session = await startSession('ru', {gpu: !args.includes('--no-gpu')});
 try {
   const download = await downloadSize(session);
-  const page = await openGame(session, '?seed=3');
-  const play = await playCostliestLevel(page);
-  const sorted = [...play.durations].sort((a, b) => a - b);
-  const median = percentile(sorted, 0.5), p99 = percentile(sorted, 0.99);
-  const rate = play.ran / play.elapsed;
+  // Each run plays a game of its own (a run spends most of the cartridges).
+  const runs = [], errors = [];
+  for (const slowdown of SLOWDOWN > 1 ? [1, SLOWDOWN] : [1]) {
+    const page = await playCostliestLevel(await openGame(session, '?seed=3'));
+    runs.push(await measure(page, slowdown));
+    errors.push(...page.errors);
+    await page.close();
+  }
   const verdict = (ok) => (ok ? 'within target' : 'MISSED');
   const desktop = desktopFigures();
 
-  console.log(`Costliest level, ${play.elapsed.toFixed(1)} s in headless Chromium` +
-              `${play.state === State.playing ? '' : ` (the game left play: state ${play.state})`}`);
-  console.log(`  ticks a second      ${rate.toFixed(2)}  (target 40)  ${verdict(rate >= TARGETS.ticksPerSecond)}`);
-  console.log(`  per tick, median    ${median.toFixed(3)} ms  (target ${TARGETS.medianMs} ms)  ${verdict(median <= TARGETS.medianMs)}`);
-  console.log(`  per tick, 99th pct  ${p99.toFixed(3)} ms  (target ${TARGETS.p99Ms} ms)  ${verdict(p99 <= TARGETS.p99Ms)}`);
-  console.log(`  per tick, slowest   ${sorted[sorted.length - 1].toFixed(3)} ms over ${sorted.length} ticks`);
-  console.log(`  download            ${(download.total / 1024 / 1024).toFixed(2)} MiB compressed  (target 3 MiB)  ${verdict(download.total < TARGETS.downloadBytes)}`);
+  for (const run of runs) {
+    const slowed = run === runs[runs.length - 1];
+    const target = (figure, limit, unit) => (run === runs[0] ? `  (target ${limit}${unit})  ${verdict(figure <= limit)}` : '');
+    console.log(`Costliest level, ${run.elapsed.toFixed(1)} s in headless Chromium, ` +
+                `${run === runs[0] ? 'CPU at full speed' : `CPU slowed down ${SLOWDOWN} times`}, ` +
+                `the frame through ${run.screen}` +
+                `${run.state === State.playing ? '' : ` (the game left play: state ${run.state})`}`);
+    console.log(`  ticks a second      ${run.rate.toFixed(2)}` +
+                (slowed ? `  (target 40)  ${verdict(run.rate >= TARGETS.ticksPerSecond)}` : ''));
+    console.log(`  per tick, median    ${run.median.toFixed(3)} ms${target(run.median, TARGETS.medianMs, ' ms')}`);
+    console.log(`  per tick, 99th pct  ${run.p99.toFixed(3)} ms${target(run.p99, TARGETS.p99Ms, ' ms')}`);
+    console.log(`  per tick, slowest   ${run.sorted[run.sorted.length - 1].toFixed(3)} ms over ${run.sorted.length} ticks`);
+    console.log(`  main thread busy    ${run.busyPerTick.toFixed(3)} ms a tick, every task of the page counted`);
+    console.log(`  frames shown        ${run.shown} for ${run.ran} ticks (an unchanged frame is not shown again)`);
+  }
+  console.log(`Download              ${(download.total / 1024 / 1024).toFixed(2)} MiB compressed  (target 3 MiB)  ${verdict(download.total < TARGETS.downloadBytes)}`);
   console.log(`                      ${download.files.join(', ')}`);
   if (desktop) {
     console.log('Desktop, same level drawn natively (zop_frames_bench):');
     for (const [name, ms] of Object.entries(desktop)) console.log(`  ${name.padEnd(22)} ${ms.toFixed(3)} ms`);
   }
-  if (page.errors.length) console.log(`Page errors: ${page.errors.join('; ')}`);
+  if (errors.length) console.log(`Page errors: ${errors.join('; ')}`);
 } finally {
   await session.close();
 }

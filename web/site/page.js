@@ -7,6 +7,7 @@ import {pageLanguage, showPageTexts} from './page/language.js';
 import {createSound} from './page/sound.js';
 import {createStore, GAME_DIR} from './page/store.js';
 import {createText} from './page/text.js';
+import {createTouch} from './page/touch.js';
 import {createView} from './page/view.js';
 
 const stage = document.getElementById('zop-stage');
@@ -24,7 +25,9 @@ const game = {
   held: query.has('hold'),  // tests keep the clock still and step it
 };
 
-const view = createView(stage, canvas, game);
+// Tests choose how the frame reaches the screen: ?screen=page (WebGL on the page's thread) or 2d.
+const view = createView(stage, canvas, game, {screen: query.get('screen')});
+const touch = createTouch({controls: document.getElementById('zop-touch'), canvas, game, view, texts});
 const text = createText();
 const sound = createSound();
 const dialogs = createDialogs(canvas, game);
@@ -43,6 +46,7 @@ function seed() {
 const zopPage = {
   present: view.present,
   fitCanvas: view.fit,
+  stateChanged: touch.stateChanged,
   toggleFullscreen: view.toggleFullscreen,
   pointerInField: view.pointerInField,
   active,
@@ -83,6 +87,22 @@ function testHooks(m) {
     suspendAudio: sound.suspend,
     soundsPlayed: sound.played,
     step: (n) => m._zop_step(game.app, n),
+    screenKind: view.screenKind,
+    presented: view.presented,
+    // What the canvas shows: {width, height, rgb} with the RGB bytes base64-encoded.
+    screenPixels: async () => {
+      const p = await view.screenPixels();
+      let s = '';
+      for (let i = 0; i < p.rgb.length; i += 0x8000) s += String.fromCharCode(...p.rgb.subarray(i, i + 0x8000));
+      return {width: p.width, height: p.height, rgb: btoa(s)};
+    },
+    sight: () => {
+      const out = m._malloc(20);
+      m._zop_sight(game.app, out);
+      const [x, y, speedX, speedY, flying] = m.HEAP32.subarray(out >> 2, (out >> 2) + 5);
+      m._free(out);
+      return {x, y, speedX: speedX / 100, speedY: speedY / 100, flying};
+    },
     seed: (n) => m._zop_seed(n >>> 0),
     menuItem: (n) => {
       const box = m._malloc(16);

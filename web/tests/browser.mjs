@@ -5,7 +5,7 @@ import {execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
-import puppeteer from 'puppeteer-core';
+import puppeteer, {KnownDevices} from 'puppeteer-core';
 import {startServer} from '../server.mjs';
 
 export const SITE = resolve(process.env.ZOP_SITE_DIR || new URL('../../build-web/site', import.meta.url).pathname);
@@ -24,14 +24,18 @@ function chromiumPath() {
 
 // Flags that keep the browser off the network (it has none here) and quiet.
 const FLAGS = [
-  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync',
 ];
 
 // The page and its game speak the browser's language; the tests hold what they check to
 // Russian, the game's own, unless they ask for another.
-export async function launchBrowser(userDataDir, language = 'ru') {
-  const args = [...FLAGS, `--accept-lang=${language}`];
+// Without a graphics card the browser draws in software: on the CPU's own rasteriser, or, with
+// `gpu`, on a software GPU (SwiftShader) in the GPU process as a phone's GPU would, so that a
+// WebGL canvas costs the page's main thread what it costs on a phone.
+const SOFTWARE_GPU = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+export async function launchBrowser(userDataDir, language = 'ru', {gpu = false} = {}) {
+  const args = [...FLAGS, ...(gpu ? SOFTWARE_GPU : ['--disable-gpu']), `--accept-lang=${language}`];
   // Chromium refuses to start as root with its sandbox; users other than root keep it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
@@ -42,16 +46,16 @@ export async function launchBrowser(userDataDir, language = 'ru') {
 
 // A site server, a fresh browser profile in the given language and helpers; close() ends
 // them all.
-export async function startSession(language = 'ru') {
+export async function startSession(language = 'ru', options = {}) {
   const server = await startServer(SITE, 0);
   const profile = mkdtempSync(join(tmpdir(), 'zop-browser-'));
   const session = {
     url: `http://127.0.0.1:${server.address().port}/`,
     profile,
-    browser: await launchBrowser(profile, language),
+    browser: await launchBrowser(profile, language, options),
     async restartBrowser() {
       await session.browser.close();
-      session.browser = await launchBrowser(profile, language);
+      session.browser = await launchBrowser(profile, language, options);
     },
     async close() {
       await session.browser.close();
@@ -62,9 +66,15 @@ export async function startSession(language = 'ru') {
   return session;
 }
 
-// Opens the game and waits for its menu; console errors and page errors are collected.
-export async function openGame(session, query = '') {
+// Opens the game and waits for its menu; console errors and page errors are collected. A
+// device (a name of Puppeteer's KnownDevices, "iPhone 13 landscape") is emulated from the start:
+// its screen, its pixel density and its touch screen.
+export async function openGame(session, query = '', {device} = {}) {
   const page = await session.browser.newPage();
+  if (device) {
+    assert.ok(KnownDevices[device], `no device ${device}`);
+    await page.emulate(KnownDevices[device]);
+  }
   page.errors = [];
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
   page.on('pageerror', (e) => page.errors.push(e.message));
@@ -118,14 +128,8 @@ export async function chooseScenario(page, name) {
   await press(page, 'up');    // back to "Новая игра"
 }
 
-// The canvas's pixels as RGB bytes, row by row.
+// The canvas's pixels as RGB bytes, row by row, read back from what it shows.
 export async function canvasPixels(page) {
-  const data = await page.evaluate(() => {
-    const c = document.getElementById('zop-canvas');
-    const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let s = '';
-    for (let i = 0; i < rgba.length; i += 4) s += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return {w: c.width, h: c.height, rgb: btoa(s)};
-  });
-  return {width: data.w, height: data.h, rgb: Buffer.from(data.rgb, 'base64')};
+  const data = await page.evaluate(() => window.zop.screenPixels());
+  return {width: data.width, height: data.height, rgb: Buffer.from(data.rgb, 'base64')};
 }

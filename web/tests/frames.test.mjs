@@ -1,7 +1,9 @@
 // The browser draws what the desktop draws: the menu with each item chosen, drawn in the page
 // from the same seed and input as the desktop's golden frames (tests/golden/menu-N.png), equal
-// pixel for pixel, and the menu in English as the desktop draws it in English (en-menu-1.png),
-// whether the browser or the address asks for English. A frame that differs is written beside
+// pixel for pixel (through WebGL in a worker, WebGL on the page's thread, and a 2D canvas where
+// WebGL is missing), and the menu
+// in English as the desktop draws it in English (en-menu-1.png), whether the browser or the
+// address asks for English. A frame that differs is written beside
 // a map of the differences.
 import assert from 'node:assert/strict';
 import {existsSync, mkdirSync} from 'node:fs';
@@ -43,8 +45,11 @@ function differences(expected, actual) {
 }
 
 // Menu item n chosen with the keyboard, the pointer resting near its right end, 12 ticks.
-async function drawMenu(n, s = session, query = '') {
+async function drawMenu(n, s = session, query = '', screen = /^webgl in a worker$/) {
   const page = await s.browser.newPage();
+  // A window where the field shows at one device pixel per field pixel: the browser puts the
+  // pointer on whole CSS pixels, so only there does it land on the field pixel asked for.
+  await page.setViewport({width: 800, height: 600});
   await page.goto(`${s.url}?seed=${SEED}&hold${query}`);
   await waitForState(page, State.menu);
   await page.evaluate((s) => window.zop.seed(s), SEED);
@@ -57,6 +62,7 @@ async function drawMenu(n, s = session, query = '') {
   await page.mouse.move(box.x + (item.x + item.w - 12 + 0.5) * box.scale,
                         box.y + (item.y + Math.floor(item.h / 2) + 0.5) * box.scale);
   await page.evaluate((frames) => window.zop.step(frames), MENU_FRAMES);
+  assert.match(await page.evaluate(() => window.zop.screenKind()), screen);  // the way asked for
   const pixels = await canvasPixels(page);
   await page.close();
   return pixels;
@@ -89,4 +95,10 @@ test('the menu in an English browser equals the desktop\'s English golden frame'
 test('?lang= picks the menu\'s language over the browser\'s', async () => {
   await expectGolden('en-menu-1', await drawMenu(1, session, '&lang=en'));
   await expectGolden('menu-1', await drawMenu(1, english, '&lang=ru'));
+});
+
+test('every way to the screen shows the frame pixel for pixel', async () => {
+  for (const [way, kind] of [['page', /^webgl$/], ['2d', /^2d$/]]) {
+    await expectGolden('menu-3', await drawMenu(3, session, `&screen=${way}`, kind));
+  }
 });

@@ -3,9 +3,10 @@
 
 // The page's side of the web backend (page_library.js). Texts are UTF-8.
 extern "C" {
-void zop_page_present(const uint8_t* rgba, int width, int height);
-int zop_page_active();       // the tab is visible and focused, and no dialog is open
-int zop_page_takes_input();  // no dialog is open and the game has not closed
+void zop_page_present(const uint32_t* xrgb, int width, int height);  // 0x00RRGGBB words
+void zop_page_state(int state);  // the game's state changed (-1: no game)
+int zop_page_active();           // the tab is visible and focused, and no dialog is open
+int zop_page_takes_input();      // no dialog is open and the game has not closed
 int zop_page_pointer(int fieldW, int fieldH, int* x, int* y);  // 0 while unknown
 void zop_page_fit_canvas(int fieldW, int fieldH);
 int zop_page_text_extent(const char* utf8, int pixelHeight, int* height);

@@ -2,9 +2,13 @@
 // state of the tab, dialogs, links and fullscreen. The page itself (web/site/page.js) owns the
 // elements; these functions only reach them through Module.zopPage.
 mergeInto(LibraryManager.library, {
-  zop_page_present: function (rgba, width, height) {
-    Module.zopPage.present(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4),
-                           width, height);
+  // The frame as the module keeps it: 0x00RRGGBB words, read in place (no copy here).
+  zop_page_present: function (xrgb, width, height) {
+    Module.zopPage.present(new Uint8Array(HEAPU8.buffer, xrgb, width * height * 4), width, height);
+  },
+
+  zop_page_state: function (state) {
+    Module.zopPage.stateChanged(state);
   },
 
   zop_page_active: function () {

@@ -34,8 +34,7 @@ EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user) {
 
 void TWebFiles::Changed(const std::string& name) { zop_page_file_changed(name.c_str()); }
 
-TWebHost::TWebHost(int fieldW, int fieldH)
-    : FFieldW(fieldW), FFieldH(fieldH), FRgba(size_t(fieldW) * fieldH) {}
+TWebHost::TWebHost(int fieldW, int fieldH) : FFieldW(fieldW), FFieldH(fieldH) {}
 
 TWebHost::~TWebHost() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
@@ -76,7 +75,15 @@ bool TWebHost::RunTick(TForm1& form) {
     ++FTicks;
     if (FDurations.size() < kDurationsKept)
         FDurations.push_back(float(emscripten_get_now() - start));
+    NoteState(form);
     return true;
+}
+
+void TWebHost::NoteState(const TForm1& form) {
+    const int state = form.Game ? int(form.Game->State) : -1;
+    if (state == FShownState) return;
+    FShownState = state;
+    zop_page_state(state);
 }
 
 void TWebHost::Frame(TForm1& form, double nowMs) {
@@ -130,14 +137,9 @@ std::unique_ptr<TAudioBackend> TWebHost::OpenAudio() { return OpenPageAudio(); }
 
 void TWebHost::Present(const TDirectDrawSurface& backBuffer) {
     const int w = backBuffer.Width(), h = backBuffer.Height();
-    const size_t n = size_t(w) * h;
-    if (FRgba.size() != n) FRgba.resize(n);
-    // 0x00RRGGBB words become the canvas's R, G, B, A bytes.
-    const TColor* from = backBuffer.Pixels().data();
-    uint32_t* to = FRgba.data();
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t p = from[i];
-        to[i] = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-    }
-    zop_page_present(reinterpret_cast<const uint8_t*>(to), w, h);
+    const TColor* pixels = backBuffer.Pixels().data();
+    // A frame the screen already shows costs nothing more; the page takes the 0x00RRGGBB
+    // words straight from the module's memory.
+    if (!FShown.Changed(pixels, size_t(w) * h)) return;
+    zop_page_present(pixels, w, h);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/web/frame_change.h"
 #include "platform/web/frame_pacer.h"
 #include "platform/web/web_keys.h"
 
@@ -47,6 +48,8 @@ public:
     const std::vector<float>& TickDurations() const { return FDurations; }
     void ClearTickDurations() { FDurations.clear(); }
     uint64_t TickCount() const { return FTicks; }
+    // The next frame goes to the screen even if it equals the last one shown.
+    void ForgetShownFrame() { FShown.Forget(); }
 
     void KeyDown(const std::string& key, const std::string& code, TWebModifiers mods, bool repeat,
                  bool& consumed);
@@ -70,12 +73,15 @@ public:
 
 private:
     bool RunTick(TForm1& form);
+    // Tells the page the game's state when it has changed (its touch controls follow it).
+    void NoteState(const TForm1& form);
     int Opened(std::function<void()> closed);
 
     int FFieldW, FFieldH;
     TFramePacer FPacer;
     TWebFiles FFiles;
-    std::vector<uint32_t> FRgba;
+    TFrameChange FShown;
+    int FShownState = -2;
     std::vector<float> FDurations;
     std::map<int, std::function<void()>> FDialogs;  // open dialogs by number
     int FNextDialog = 1;

@@ -11,8 +11,8 @@
 #include "app/form1.h"
 #include "app/program_media.h"
 #include "common/play_measures.h"
+#include "platform/encoding.h"
 #include "platform/random.h"
-#include "platform/scaling.h"
 #include "platform/web/browser/page.h"
 #include "platform/web/browser/web_host.h"
 
@@ -56,14 +56,24 @@ EMSCRIPTEN_KEEPALIVE void zop_show_certificate(TWebApp* app, const char* path,
 // The player closed the page's dialog number `id`.
 EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
 
-// The field's place in an output of outW x outH device pixels: x, y, w, h into `view`.
-EMSCRIPTEN_KEEPALIVE void zop_fit_field(int outW, int outH, int* view) {
-    const TViewport v = FitField(outW, outH, kFieldWidth, kFieldHeight);
-    view[0] = v.X;
-    view[1] = v.Y;
-    view[2] = v.W;
-    view[3] = v.H;
+// The page's touch controls: a key pressed (DOM key and code names, UTF-8; held keys repeat),
+// a tap on the field at a point of its cssW x cssH box, the name being typed (UTF-8, without
+// its padding), and a frame to show again whatever the last one held (a new canvas context).
+EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char* code,
+                                       int repeat) {
+    bool consumed = false;
+    app->Host.KeyDown(key, code, {}, repeat != 0, consumed);
 }
+EMSCRIPTEN_KEEPALIVE void zop_tap(TWebApp* app, double x, double y, double cssW, double cssH) {
+    app->Host.MouseDown(x, y, cssW, cssH);
+}
+EMSCRIPTEN_KEEPALIVE const char* zop_player_name(TWebApp* app) {
+    static std::string name;
+    name = app->Form.Game ? Cp1251ToUtf8(app->Form.Game->LastResult.Name) : std::string();
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void zop_show_frame_again(TWebApp* app) { app->Host.ForgetShownFrame(); }
 
 // What the page's tests and benchmark read and do.
 EMSCRIPTEN_KEEPALIVE double zop_tick_count(TWebApp* app) { return double(app->Host.TickCount()); }
@@ -75,6 +85,16 @@ EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
     for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
 }
 EMSCRIPTEN_KEEPALIVE void zop_seed(uint32_t seed) { RandomSeed(seed); }
+// The sight: x, y, its speeds times 100 and whether it flies, into `out`.
+EMSCRIPTEN_KEEPALIVE void zop_sight(TWebApp* app, int* out) {
+    const TGame* g = app->Form.Game.get();
+    if (!g) return;
+    out[0] = g->SightX;
+    out[1] = g->SightY;
+    out[2] = int(g->SightSpeedX * 100);
+    out[3] = int(g->SightSpeedY * 100);
+    out[4] = g->SightFlying;
+}
 // Menu item n's box in field pixels: x, y, width, height into `box`; false when it is hidden.
 EMSCRIPTEN_KEEPALIVE int zop_menu_item(TWebApp* app, int n, int* box) {
     if (!app->Form.Game || n < 1 || n > kMenuSlots) return 0;
