@@ -152,7 +152,9 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
     if (repeat && g.State == gsPlaying && (g.Paused || key == VK_ESCAPE || key == VK_P)) return;
     switch (g.State) {
         case gsMenu:
-            if (key == VK_SPACE || key == VK_RETURN)
+            if (key == VK_F1)
+                g.OpenHelp();
+            else if (key == VK_SPACE || key == VK_RETURN)
                 g.MenuKey(true, true);
             else if (key == VK_DOWN)
                 g.MenuKey(true, false);
@@ -191,6 +193,10 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
         case gsRecords:
             if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE) g.State = gsMenu;
             break;
+        case gsHelp:
+            if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE || key == VK_F1)
+                g.State = gsMenu;
+            break;
         default:
             break;
     }
@@ -223,6 +229,7 @@ void TForm1::DXDrawMouseDown(int x, int y) {
             g.ResultKey(' ', true);
             break;
         case gsRecords:
+        case gsHelp:
             g.State = gsMenu;
             break;
         default:

@@ -67,6 +67,12 @@ constexpr TTableText kTableTexts[] = {
 
 constexpr const char* kCertificateLine = "win mode, a line of the certificate; the value follows";
 
+constexpr const char* kHelpLine =
+    "help screen, game font, at most 440 pixels: a line beside a small scene of play";
+constexpr const char* kHelpTouchLine =
+    "help screen on a touch screen, game font, at most 440 pixels: as the line for keys, "
+    "with the touch controls \"Fire\" and the pad";
+
 constexpr TPhraseText kPhrases[kPhraseCount] = {
     {"certificate: scenario", "Уровень ",
      "win mode, a line of the certificate; the scenario file's name follows"},
@@ -91,6 +97,19 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Очки, уровень или кубок, медали, мишени, сложность, промахи",
      "records screen, foot line, game font, at most 700 pixels: the picture columns, left to "
      "right (the cup stands for a won game)"},
+    {nullptr, "Как играть", kMenuItem},
+    {nullptr, "КАК ИГРАТЬ", "title of the help screen, game font, capitals"},
+    {nullptr, "Пробел - пуск, прицел летит сам", kHelpLine},
+    {nullptr, "Огонь - пуск, прицел летит сам", kHelpTouchLine},
+    {nullptr, "Стрелки меняют скорость", kHelpLine},
+    {nullptr, "Крестовина меняет скорость", kHelpTouchLine},
+    {nullptr, "Пробел еще раз - выстрел", kHelpLine},
+    {nullptr, "Огонь еще раз - выстрел", kHelpTouchLine},
+    {nullptr, "В центр - медаль, 7 медалей - патрон", kHelpLine},
+    {nullptr, "Мишень-бонус дарит подарок", kHelpLine},
+    {nullptr, "Esc - назад в меню", "help screen, foot line, game font: how to leave it"},
+    {nullptr, "Назад - в меню",
+     "help screen on a touch screen, foot line, game font: the touch control \"Back\" leaves it"},
 };
 
 }  // namespace

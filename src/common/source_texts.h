@@ -35,6 +35,18 @@ enum TPhrase : uint8_t {
     phPauseEnd,
     phNameEntryHint,  // under the name being typed: how to confirm it
     phRecordsLegend,  // under the records' headings: what the picture columns count
+    phMenuHelp,       // the menu item of the help screen
+    phHelpTitle,      // the help screen: its title, a line beside each scene (for keys and for
+    phHelpLaunch,     // touch controls) and the way back
+    phHelpLaunchTouch,
+    phHelpSpeed,
+    phHelpSpeedTouch,
+    phHelpShot,
+    phHelpShotTouch,
+    phHelpMedal,
+    phHelpBonus,
+    phHelpBack,
+    phHelpBackTouch,
     kPhraseCount
 };
 

@@ -31,6 +31,9 @@ void TGame::DrawFrame() {
         case gsRecords:
             DrawRecords();
             break;
+        case gsHelp:
+            DrawHelp();
+            break;
         default:
             break;
     }

@@ -36,6 +36,7 @@ enum TGameState : uint8_t {
     gsGameOver = 8,
     gsNameEntry = 9,
     gsRecords = 10,
+    gsHelp = 11,
 };
 
 // How far the graphics start-up has come.
@@ -258,6 +259,13 @@ public:
     void PauseKey(uint16_t key);  // arrows choose, Space/Enter take, Esc and P continue
     void PauseClick(int32_t x, int32_t y);
     void ChoosePauseItem(int item);  // ending the game is a lost game at this point
+
+    // ---- How to play (screens/) ----
+    int32_t HelpFrame = 0;      // frames since the help screen opened
+    bool TouchControls = false;  // the host has touch controls: the help names them
+
+    void OpenHelp();
+    void DrawHelp();
 
     // ---- End screens (screens/) ----
     int32_t ColumnFirstPicture = 0;

@@ -1,6 +1,7 @@
-// The main menu: seven items under the title, pulsing markers, a mouse crosshair.
+// The main menu: eight items under the title, pulsing markers, a mouse crosshair.
 #include <strings.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,19 @@ enum TMenuSlot {
     msRecords = 5,
     msAbout = 6,
     msQuit = 7,
+    msHelp = 8,  // shown second, under "New game"
 };
+
+// The slots from the top of the menu down.
+constexpr int kMenuOrder[] = {msNewGame,    msHelp,    msScenario, msDifficulty,
+                              msBrightness, msRecords, msAbout,    msQuit};
+constexpr int kShownItems = int(std::size(kMenuOrder));
+
+int OrderOf(int slot) {
+    for (int k = 0; k < kShownItems; ++k)
+        if (kMenuOrder[k] == slot) return k;
+    return 0;
+}
 
 std::string DifficultyName(TDifficulty d) {
     switch (d) {
@@ -72,6 +85,8 @@ std::string MenuCaption(const TGame& game, int slot) {
     switch (slot) {
         case msNewGame:
             return Text(13);
+        case msHelp:
+            return Phrase(phMenuHelp);
         case msScenario:
             return ScenarioCaption(game.ScenarioName);
         case msDifficulty:
@@ -100,7 +115,7 @@ void TGame::BuildMenu() {
             top = Images->Height(title) + 50;
         }
     }
-    for (int i = 1; i <= kMenuSlots; ++i) {
+    for (int i : kMenuOrder) {
         TMenuRec& item = MenuItems[i];
         item.Caption = MenuCaption(*this, i);
         if (!item.Caption.empty()) {
@@ -200,10 +215,10 @@ void TGame::MenuKey(bool down, bool activate) {
         SelectMenuItem(msNewGame);
         return;
     }
-    // The next visible slot in the direction of the key, wrapping round the list.
+    // The next visible item in the direction of the key, wrapping round the list.
     const int step = down ? 1 : -1;
-    for (int k = 1; k < kMenuSlots; ++k) {
-        const int i = (n - 1 + step * k + kMenuSlots) % kMenuSlots + 1;
+    for (int k = 1; k < kShownItems; ++k) {
+        const int i = kMenuOrder[(OrderOf(n) + step * k + kShownItems) % kShownItems];
         if (MenuItems[i].Visible) {
             SelectMenuItem(i);
             return;
@@ -219,6 +234,9 @@ void TGame::ActivateMenuItem() {
     switch (n) {
         case msNewGame:
             if (!NewGame(ScenarioName)) ShowFileMessage(Text(11), ScenarioName);
+            break;
+        case msHelp:
+            OpenHelp();
             break;
         case msScenario:
             NextScenario();

@@ -120,7 +120,7 @@ TEST(OpenDialog, TheGameWaitsWithoutTicksOrInputUntilItIsAnswered) {
     EXPECT_EQ(w.Host.RunTicks(1), 1);
     EXPECT_EQ(w.G().Points, 10);
     w.Host.PressKey(VK_DOWN);
-    EXPECT_TRUE(w.G().MenuItems[2].Selected);
+    EXPECT_TRUE(w.G().MenuItems[8].Selected);  // "Как играть", under "Новая игра"
 }
 
 TEST(OpenDialog, TheAboutBoxAnsweredOnTheNextPassReturnsToTheMenu) {
@@ -128,7 +128,7 @@ TEST(OpenDialog, TheAboutBoxAnsweredOnTheNextPassReturnsToTheMenu) {
     w.Host.Answer = daNextStep;
     w.Form.DXDrawInitialize();
     w.FinishLoading();
-    for (int i = 0; i < 5; ++i) w.G().MenuKey(true, false);  // down to "О программе"
+    for (int i = 0; i < 6; ++i) w.G().MenuKey(true, false);  // down to "О программе"
     ASSERT_TRUE(w.G().MenuItems[6].Selected);
     w.Host.PressKey(VK_RETURN);
     EXPECT_EQ(w.Host.AboutBoxes, 1);

@@ -33,17 +33,20 @@ struct MenuGame : THeadlessGame {
 
 TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     MenuGame g;
-    // The 400 x 149 title is centred on the 750-pixel surface; items start 50 below it.
-    for (int i = 1; i <= 7; ++i) {
+    // The 400 x 149 title is centred on the 750-pixel surface; items start 50 below it. The
+    // help (slot 8) stands second, under "new game".
+    const int shown[] = {1, 8, 2, 3, 4, 5, 6, 7};
+    for (int row = 0; row < 8; ++row) {
+        const int i = shown[row];
         const TMenuRec& item = g->MenuItems[i];
         EXPECT_TRUE(item.Visible) << i;
         EXPECT_EQ(item.X, 175);
-        EXPECT_EQ(item.Y, 199 + (i - 1) * (kGlyphHeight + 10));
+        EXPECT_EQ(item.Y, 199 + row * (kGlyphHeight + 10));
         EXPECT_EQ(item.Height, kGlyphHeight);
         const TTextStyle style = i == 1 ? tsShadowed : tsPlain;
         EXPECT_EQ(item.Width, g->FontTextWidth(MakeText(item.Caption, style)) + 37);
     }
-    for (int i = 8; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
+    for (int i = 9; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
     EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
@@ -67,7 +70,7 @@ struct KeyCase {
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(MenuNavigation, ArrowKeysWrapRoundTheSevenItems) {
+TEST_P(MenuNavigation, ArrowKeysWrapRoundTheEightItemsInTheirShownOrder) {
     MenuGame g;
     g.Select(GetParam().From);
     g->MenuKey(GetParam().Down, false);
@@ -77,7 +80,9 @@ TEST_P(MenuNavigation, ArrowKeysWrapRoundTheSevenItems) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation,
                          ::testing::Values(KeyCase{7, true, 1}, KeyCase{1, false, 7},
-                                           KeyCase{3, true, 4}, KeyCase{3, false, 2}));
+                                           KeyCase{3, true, 4}, KeyCase{3, false, 2},
+                                           KeyCase{1, true, 8}, KeyCase{8, true, 2},
+                                           KeyCase{2, false, 8}));
 
 TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
     MenuGame g;
