@@ -163,7 +163,7 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
             break;
         case gsPlaying:
             if (g.Paused) {
-                g.PauseKey(key);
+                if (key != VK_RETURN) g.PauseKey(key);  // Enter acts as its character
                 break;
             }
             if (key == VK_ESCAPE || key == VK_P) {
@@ -207,7 +207,9 @@ void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
     TGame& g = *Game;
     // Enter and Esc confirm or leave; typing and Backspace may repeat.
     if (repeat && (ch == 13 || ch == 27)) return;
-    if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
+    if (g.State == gsPlaying && g.Paused && ch == 13)
+        g.PauseKey(VK_RETURN);
+    else if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
         g.ResultKey(' ', true);
     else if (g.State == gsNameEntry)
         g.ResultKey(ch, false);

@@ -83,6 +83,8 @@ void TGame::PauseKey(uint16_t key) {
     } else if (key == VK_SPACE || key == VK_RETURN) {
         ChoosePauseItem(PauseChoice);
     }
+    // Enter comes as its character (see TForm1::FormKeyPress), so that the same press does not
+    // also go on from the game-over screen it opens.
 }
 
 void TGame::PauseClick(int32_t x, int32_t y) {

@@ -178,9 +178,10 @@ TEST_F(Playthrough, EndingTheGameFromThePauseIsALostGameAtThatPoint) {
     Form.FormKeyDown(VK_ESCAPE);
     Form.FormKeyDown(VK_DOWN);  // "End the game"
     EXPECT_EQ(g.PauseChoice, kPauseEnd);
-    Form.FormKeyDown(VK_RETURN);
+    Form.FormKeyDown(VK_RETURN);  // Enter as the window delivers it: the key, then its character
+    Form.FormKeyPress(13);
     EXPECT_FALSE(g.Paused);
-    EXPECT_EQ(g.State, gsGameOver);
+    EXPECT_EQ(g.State, gsGameOver) << "the same Enter went on past the game-over screen";
     EXPECT_EQ(g.LastResult.Won, 0);
     EXPECT_EQ(g.LastResult.LevelNumber, 1);
     Form.FormKeyDown(VK_SPACE);  // on as from any lost game: the name entry or the records
@@ -202,6 +203,7 @@ TEST_F(Playthrough, FocusLossShowsThePauseAndTheGameWaitsForThePlayer) {
     EXPECT_TRUE(g.Paused);
     EXPECT_EQ(g.SightX, x);
     Form.FormKeyDown(VK_RETURN);  // "Continue"
+    Form.FormKeyPress(13);
     EXPECT_FALSE(g.Paused);
     EXPECT_EQ(g.State, gsPlaying);
 }
