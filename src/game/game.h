@@ -279,10 +279,13 @@ public:
 
     void ClearRecords();
     bool LoadRecords(const std::string& fileName);
-    bool SaveRecords(const std::string& fileName);
+    // Inserts the result into the table as the file stores it now and writes the file under its
+    // lock; the table in memory becomes the one saved. False when it could not be written.
+    bool SaveRecords(const std::string& fileName, const TScoreRec& result);
     static bool RanksAbove(const TScoreRec& e, const TScoreRec& r);
     void SortRecords();
     int FindRecordPlace(const TScoreRec& r);
+    // Saves r into the current scenario's table (SaveRecords); a won game's certificate first.
     void InsertRecord(const TScoreRec& r);
     void ResultKey(uint8_t key, bool fromEndScreen);
     void DrawNameEntry();

@@ -8,7 +8,12 @@
 
 #include <cerrno>
 
+#include "platform/whole_files.h"
+
 namespace {
+
+// The most a file read by Amend may hold; anything larger counts as not readable.
+constexpr size_t kAmendReadLimit = size_t(16) << 20;
 
 // No file has a name with a zero byte in it; the system would read a shorter name.
 bool UsableName(const std::string& name) {
@@ -18,21 +23,6 @@ bool UsableName(const std::string& name) {
 bool EndsWith(const std::string& name, const std::string& suffix) {
     return name.size() >= suffix.size() &&
            strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0;
-}
-
-// The folder part of a name, "." for a bare name.
-std::string FolderOf(const std::string& name) {
-    const size_t slash = name.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : name.substr(0, slash);
-}
-
-// Makes a finished rename durable: the folder's own entry list goes to the disk.
-void FlushFolder(const std::string& folder) {
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    ::fsync(dir);
-    ::close(dir);
 }
 
 }  // namespace
@@ -67,34 +57,26 @@ std::vector<std::string> TFiles::List(const std::string& suffix) {
 }
 
 bool TFiles::Replace(const std::string& name, const std::string& bytes) {
-    if (!UsableName(name)) return false;
-    const std::string temp = name + "." + std::to_string(::getpid()) + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), name.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    FlushFolder(FolderOf(name));
+    if (!WriteWhole(name, bytes)) return false;
     Changed(name);
     return true;
 }
 
 TCreateResult TFiles::CreateNew(const std::string& name, const std::string& bytes) {
     if (!UsableName(name)) return crFailed;
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errno == EEXIST ? crTaken : crFailed;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(name.c_str());  // never leave a half-written file behind
-        return crFailed;
-    }
+    const TCreateResult result = CreateWhole(name, bytes);
+    if (result == crCreated) Changed(name);
+    return result;
+}
+
+bool TFiles::Amend(const std::string& name, const TFileChange& change) {
+    if (!UsableName(name)) return false;
+    const TLockFile lock(name + ".lock");
+    const std::optional<std::string> changed = change(ReadStored(name, kAmendReadLimit));
+    if (!changed) return true;
+    if (!WriteWhole(name, *changed)) return false;
     Changed(name);
-    return crCreated;
+    return true;
 }
 
 void TFiles::Changed(const std::string&) {}

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,22 @@ bool FileExists(const std::string& name);
 // Writes all of [data, data + size) to an open descriptor, going on after interruptions and
 // short writes; false when a write fails.
 bool WriteAll(int fd, const char* data, size_t size);
+// Writes the file whole or not at all: the bytes go to a temporary file of this process in the
+// same folder (created anew, never through a link), are flushed to the disk and renamed over the
+// old file, and the folder is flushed. On any failure the old file stays as it was, byte for
+// byte. Temporary files that dead processes left beside files of that kind are removed first.
+bool WriteWhole(const std::string& name, const std::string& bytes);
 
 enum TCreateResult : uint8_t {
     crCreated,  // the file is new and holds the bytes
     crTaken,    // an entry of that name exists already; nothing was touched
     crFailed,   // it could not be made or written; no file is left behind
 };
+
+// The new content of a file from its content as stored now (nullopt: no such file, or not
+// readable); nullopt back: nothing is written.
+using TFileChange =
+    std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
 
 // Where the game lists and writes the files it keeps for the player. This class keeps them on
 // the disk; a host that keeps them elsewhere derives from it. Changed runs after every
@@ -29,14 +41,25 @@ public:
     // The names of the current folder's entries that end in `suffix`, compared without regard
     // to letter case; folders count too. In the order the folder lists them, unsorted.
     virtual std::vector<std::string> List(const std::string& suffix);
-    // Replaces the file by one holding bytes, atomically: the bytes go to a temporary file in
-    // the same folder, are flushed to the disk and renamed over the old file. A failure at any
-    // step leaves the old file as it was.
+    // Replaces the file by one holding bytes, atomically (WriteWhole). A failure at any step
+    // leaves the old file as it was.
     virtual bool Replace(const std::string& name, const std::string& bytes);
-    // Creates the file only if no entry of that name exists, and writes bytes into it.
+    // Creates the file holding bytes only if no entry of that name exists. The file appears
+    // whole or not at all: the bytes are written and flushed to a temporary file first, which
+    // is then linked under the name.
     virtual TCreateResult CreateNew(const std::string& name, const std::string& bytes);
 
+    // Reads the file as stored now, hands it to change and writes what it returns atomically, all
+    // under the file's lock, so that copies of the game running at once never lose each other's
+    // changes. False when the change could not be written.
+    //
+    // A change depends on its argument only, and may be called more than once (a host that
+    // finds the stored file changed again hands it the newer content). On the disk the lock is
+    // an advisory lock on "<name>.lock" beside the file, held only while the change runs and its
+    // result is written; where the folder offers no lock, the change is made unlocked.
+    virtual bool Amend(const std::string& name, const TFileChange& change);
+
 protected:
-    // Runs after a successful Replace or CreateNew, with the name of the file written.
+    // Runs after a successful Replace, CreateNew or Amend, with the name of the file written.
     virtual void Changed(const std::string& name);
 };

@@ -61,13 +61,7 @@ bool ReadFileToString(const std::string& fileName, std::string& out, size_t limi
 }
 
 bool WriteStringToFile(const std::string& fileName, const std::string& data) {
-    if (fileName.find('\0') != std::string::npos) return false;
-    int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, data.data(), data.size());
-    // A failed close can mean the last bytes never reached the disk.
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    return WriteWhole(fileName, data);
 }
 
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit) {

@@ -26,6 +26,7 @@ constexpr size_t kCertificateFileLimit = size_t(64) << 10;
 bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit);
 // As ReadFileToString, the bytes cut into blocks of kBlockSize (the last one shorter).
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit);
+// Writes the file whole or not at all (WriteWhole): a failed write keeps the old file.
 bool WriteStringToFile(const std::string& fileName, const std::string& data);
 std::string IntToBytes(int32_t v);
 int32_t BytesToInt(const std::string& s);

@@ -1,4 +1,4 @@
-// The records table on disk: the 36-byte entry records, the seal, reading and saving.
+// The records table on disk: the 36-byte entry records, the seal, the file's bytes and reading.
 #include "screens/records_file.h"
 
 #include <algorithm>
@@ -101,6 +101,24 @@ std::string MakeSeal(uint32_t check) {
     return seal;
 }
 
+TTableRead ReadRecordsTable(const std::string& bytes, TRecordsTable& table) {
+    for (auto& r : table) r.Used = 0;
+    if (bytes.size() < kRecordsFileSize) return trShort;
+    for (int i = 1; i <= kRecordCount; ++i)
+        table[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
+    if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) == RecordsCheckValue(table.data()))
+        return trRead;
+    for (auto& r : table) r.Used = 0;
+    return trDamaged;
+}
+
+std::string RecordsFileBytes(const TRecordsTable& table) {
+    std::string bytes;
+    bytes.reserve(kRecordsFileSize);
+    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(table[i]);
+    return bytes + MakeSeal(RecordsCheckValue(table.data()));
+}
+
 uint32_t SealCheckValue(const std::string& bytes, size_t offset) {
     uint32_t check = 0;
     for (int k = 0; k < 4; ++k)
@@ -130,18 +148,6 @@ bool TGame::LoadRecords(const std::string& fileName) {
     if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) != RecordsCheckValue(Records)) {
         ShowFileMessage(Text(35), fileName);
         ClearRecords();
-        return false;
-    }
-    return true;
-}
-
-bool TGame::SaveRecords(const std::string& fileName) {
-    std::string bytes;
-    bytes.reserve(kRecordsFileSize);
-    for (int i = 1; i <= kRecordCount; ++i) bytes += SerializeScoreRec(Records[i]);
-    bytes += MakeSeal(RecordsCheckValue(Records));
-    if (!Files() || !Files()->Replace(fileName, bytes)) {
-        ShowFileMessage(Text(33), fileName);
         return false;
     }
     return true;

@@ -1,4 +1,6 @@
 // The records table in memory: ranking, places, inserting a result and the name entry keys.
+#include "screens/records_table.h"
+
 #include "game/game.h"
 #include "scenario/scenario_file.h"
 
@@ -25,7 +27,7 @@ int Compare(int32_t r, int32_t e) { return r > e ? 1 : r < e ? -1 : 0; }
 
 }  // namespace
 
-bool TGame::RanksAbove(const TScoreRec& e, const TScoreRec& r) {
+bool ResultRanksAbove(const TScoreRec& e, const TScoreRec& r) {
     if (r.Used == 0) return false;
     if (e.Used == 0) return true;
     const bool rWon = r.Won != 0, eWon = e.Won != 0;
@@ -37,34 +39,48 @@ bool TGame::RanksAbove(const TScoreRec& e, const TScoreRec& r) {
     return c > 0;
 }
 
-void TGame::SortRecords() {
+void SortTable(TScoreRec table[kRecordCount + 1]) {
     bool exchanged = true;
     while (exchanged) {
         exchanged = false;
         for (int i = 1; i < kRecordCount; ++i) {
-            if (RanksAbove(Records[i], Records[i + 1])) {
-                std::swap(Records[i], Records[i + 1]);
+            if (ResultRanksAbove(table[i], table[i + 1])) {
+                std::swap(table[i], table[i + 1]);
                 exchanged = true;
             }
         }
     }
 }
 
-int TGame::FindRecordPlace(const TScoreRec& r) {
-    SortRecords();
+int FindTablePlace(TScoreRec table[kRecordCount + 1], const TScoreRec& r) {
+    SortTable(table);
     for (int i = 1; i <= kRecordCount; ++i)
-        if (RanksAbove(Records[i], r)) return i;
+        if (ResultRanksAbove(table[i], r)) return i;
     return -1;
 }
 
+int InsertIntoTable(TScoreRec table[kRecordCount + 1], const TScoreRec& r) {
+    const TScoreRec result = r;  // r may be an entry of the table itself
+    const int p = FindTablePlace(table, result);
+    if (p >= 1 && p <= kRecordCount) {
+        for (int i = kRecordCount; i > p; --i) table[i] = table[i - 1];
+        table[p] = result;
+    }
+    return p;
+}
+
+bool TGame::RanksAbove(const TScoreRec& e, const TScoreRec& r) { return ResultRanksAbove(e, r); }
+
+void TGame::SortRecords() { SortTable(Records); }
+
+int TGame::FindRecordPlace(const TScoreRec& r) { return FindTablePlace(Records, r); }
+
+// The result goes into the table as it is stored now, which other copies of the game may have
+// changed since this one read it; the game's table becomes the saved one.
 void TGame::InsertRecord(const TScoreRec& r) {
     const TScoreRec result = r;  // r may be an entry of the table itself
-    const int p = FindRecordPlace(result);
-    if (p >= 1 && p <= kRecordCount) {
-        for (int i = kRecordCount; i > p; --i) Records[i] = Records[i - 1];
-        Records[p] = result;
-    }
     if (result.Won == 1) WriteCertificate();
+    SaveRecords(RecordsFileName(ScenarioName), result);
 }
 
 void TGame::ResultKey(uint8_t key, bool fromEndScreen) {
@@ -74,7 +90,6 @@ void TGame::ResultKey(uint8_t key, bool fromEndScreen) {
     }
     if (key == kEnter) {
         InsertRecord(LastResult);
-        SaveRecords(RecordsFileName(ScenarioName));
         State = gsRecords;
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,3 +21,6 @@ struct TScoreRec {
 constexpr int kRecordCount = 10;
 constexpr size_t kScoreRecSize = 36;
 constexpr size_t kNameLength = 10;
+
+// A records table: entries 1..10, entry 1 the best; entry 0 is not used.
+using TRecordsTable = std::array<TScoreRec, kRecordCount + 1>;

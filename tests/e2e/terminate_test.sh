@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end the game promptly also while a dialog is up: a message box (the game's
+# SIGTERM, SIGINT and SIGHUP end the game promptly also while a dialog is up: a message box (the game's
 # own window, or SDL's, which SDL shows in a process of its own) or the about box. The dialog
 # goes away with the game, the exit is orderly (status 0) and no file appears in the game
 # folder. The message for a file name that Windows-1251 cannot hold shows that name exactly as
@@ -31,7 +31,7 @@ end_by_signal() {
     [ "$(listing)" = "$before" ] || e2e_fail "the game left files behind ($what): $(listing)"
 }
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     # The win mode's message for a certificate that cannot be read, under a name that cp1251
     # has no characters for.
     e2e_start_game "$E2E_TMP" win "日本.win"

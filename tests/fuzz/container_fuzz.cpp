@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-#include "resources/bytes.h"
+#include "fuzz_input.h"
 #include "resources/graph_collection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = "/tmp/zop-container-fuzz-" + std::to_string(getpid()) + ".ccg";
-    WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    WriteFuzzInput(path, data, size);
     TGraphCollection pictures;
     pictures.FileName = path;
     try {

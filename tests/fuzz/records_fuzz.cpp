@@ -7,10 +7,10 @@
 #include <string>
 
 #include "common/text_table.h"
+#include "fuzz_input.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/headless/headless_host.h"
-#include "resources/bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static THeadlessHost host;  // message boxes are recorded, not shown
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     host.Messages.clear();
     static const std::string path = "/tmp/zop-records-fuzz-" + std::to_string(getpid()) + ".tbl";
-    WriteStringToFile(path, std::string(reinterpret_cast<const char*>(data), size));
+    WriteFuzzInput(path, data, size);
     game->LoadRecords(path);
     TScoreRec result;
     result.Used = 1;

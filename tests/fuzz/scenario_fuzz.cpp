@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/text_table.h"
+#include "fuzz_input.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/headless/headless_host.h"
-#include "resources/bytes.h"
 #include "scenario/scenario_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The game plays exactly what the check accepts (the file is small and regular here).
     const bool playable = IsScenarioFile(bytes);
     static const std::string path = "/tmp/zop-scenario-fuzz-" + std::to_string(getpid()) + ".lev";
-    WriteStringToFile(path, bytes);
+    WriteFuzzInput(path, data, size);
     if (game->LoadPlayableScenario(path) != playable) __builtin_trap();
     if (game->LoadScenarioLevels(path)) {
         for (size_t n = 1; n <= game->Levels.size() && n <= 4; ++n) {

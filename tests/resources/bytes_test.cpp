@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "support/headless_game.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -212,6 +213,18 @@ TEST(WriteStringToFile, FailsWhereTheFileCannotBeCreated) {
     EXPECT_FALSE(WriteStringToFile("no-such-folder/out.bin", "abc"));
     std::filesystem::create_directory("folder");
     EXPECT_FALSE(WriteStringToFile("folder", "abc"));
+}
+
+TEST(WriteStringToFile, OnAFullDiskTheOldFileStaysByteForByte) {
+    TTempDir dir;
+    const std::string old = Pattern(921);
+    WriteFile("out.bin", old);
+    {
+        TSmallDisk full;
+        EXPECT_FALSE(WriteStringToFile("out.bin", Pattern(5000)));
+    }
+    EXPECT_EQ(ReadFile("out.bin"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);  // no leftover
 }
 
 struct TIntCase {

@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "resources/bytes.h"
 #include "support/headless_game.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -179,6 +180,22 @@ TEST_F(CompileTest, UnwritableScenarioShowsError) {
     WriteFile("list.txt", "a.txt\r\n");
     CompileScenario("list.txt", "no-such-folder/out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
+}
+
+TEST_F(CompileTest, AFailedWriteKeepsTheScenarioItWouldReplace) {
+    std::string list;
+    for (int i = 0; i < 3; ++i) {
+        WriteFile("l" + std::to_string(i), "NAME=Level " + std::to_string(i) + "\r\n");
+        list += "l" + std::to_string(i) + "\r\n";
+    }
+    const std::string old = Compile(list);
+    WriteFile("list.txt", list + "l0\r\n");
+    {
+        TSmallDisk full;  // the new scenario cannot be written whole
+        CompileScenario("list.txt", "out.lev", Dialogs);
+    }
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
+    EXPECT_EQ(ReadFile("out.lev"), old);
 }
 
 // This process's memory file exists and opens, but reading it from offset 0 fails.

@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "scenario/scenario_file.h"
 #include "screens/records_file.h"
+#include "screens/records_table.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
 
@@ -71,11 +72,37 @@ struct RecordsGame : THeadlessGame {
     TTempDir Dir;
 };
 
+TRecordsTable TableOf(const TGame& game) {
+    TRecordsTable table;
+    std::copy(std::begin(game.Records), std::end(game.Records), table.begin());
+    return table;
+}
+
+// Writes the game's table as the records file.
+void WriteTable(const TGame& game, const std::string& name) {
+    WriteFile(name, RecordsFileBytes(TableOf(game)));
+}
+
+// The names of the used entries, in table order, without their padding.
+std::vector<std::string> Names(const TScoreRec (&records)[kRecordCount + 1]) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= kRecordCount; ++i)
+        if (records[i].Used) names.push_back(records[i].Name.substr(0, records[i].Name.find(' ')));
+    return names;
+}
+
+TScoreRec Named(const std::string& name, int32_t points) {
+    TScoreRec r = Result(points);
+    r.Name = name;
+    r.Name.resize(kNameLength, ' ');
+    return r;
+}
+
 TEST(RecordsFile, TableWrittenAndReadBackIsTheSame) {
     RecordsGame g;
     FillTable(*g);
     g->Records[10].Used = 0;  // an empty entry is stored too
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    WriteTable(*g, "main.tbl");
     EXPECT_EQ(std::filesystem::file_size("main.tbl"), kRecordsFileSize);
     TScoreRec saved[kRecordCount + 1];
     for (int i = 1; i <= kRecordCount; ++i) saved[i] = g->Records[i];
@@ -85,15 +112,13 @@ TEST(RecordsFile, TableWrittenAndReadBackIsTheSame) {
     for (int i = 1; i <= 9; ++i) ExpectSameEntry(g->Records[i], saved[i]);
     EXPECT_EQ(g->Records[10].Used, 0);
     EXPECT_TRUE(g.Host.Messages.empty());
-    // Nothing but the table is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
 }
 
 TEST(RecordsFile, SealFillerIsRandomButAlwaysReadable) {
     RecordsGame g;
     FillTable(*g);
-    ASSERT_TRUE(g->SaveRecords("a.tbl"));
-    ASSERT_TRUE(g->SaveRecords("b.tbl"));
+    WriteTable(*g, "a.tbl");
+    WriteTable(*g, "b.tbl");
     const std::string a = ReadFile("a.tbl"), b = ReadFile("b.tbl");
     EXPECT_EQ(a.substr(0, 360), b.substr(0, 360));
     EXPECT_NE(a.substr(360), b.substr(360));
@@ -104,7 +129,7 @@ TEST(RecordsFile, SealFillerIsRandomButAlwaysReadable) {
 TEST(RecordsFile, EditedNumberIsRefusedAsDamaged) {
     RecordsGame g;
     FillTable(*g);
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    WriteTable(*g, "main.tbl");
     std::string bytes = ReadFile("main.tbl");
     bytes[2 * 36 + 12] = char(bytes[2 * 36 + 12] + 1);  // entry 3's points
     WriteFile("main.tbl", bytes);
@@ -120,7 +145,7 @@ TEST(RecordsFile, EditedNameIsAcceptedAndALongLengthByteShowsTenCharacters) {
     RecordsGame g;
     FillTable(*g);
     g->Records[1].Name = "ABCDEFGHIJ";
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    WriteTable(*g, "main.tbl");
     std::string bytes = ReadFile("main.tbl");
     bytes[1] = char(200);  // entry 1's name length
     bytes[2] = 'Z';
@@ -133,7 +158,7 @@ TEST(RecordsFile, EditedNameIsAcceptedAndALongLengthByteShowsTenCharacters) {
 TEST(RecordsFile, ShortFileIsAReadError) {
     RecordsGame g;
     FillTable(*g);
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    WriteTable(*g, "main.tbl");
     WriteFile("main.tbl", ReadFile("main.tbl").substr(0, 360));  // no seal
     EXPECT_FALSE(g->LoadRecords("main.tbl"));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
@@ -151,17 +176,113 @@ TEST(RecordsFile, MissingFileIsAnEmptyTableWithoutMessage) {
 TEST(RecordsFile, FailedSaveKeepsThePreviousFile) {
     RecordsGame g;
     FillTable(*g);
-    ASSERT_TRUE(g->SaveRecords("main.tbl"));
+    WriteTable(*g, "main.tbl");
     const std::string before = ReadFile("main.tbl");
     // A folder where the save would put its temporary file makes the save fail.
     std::filesystem::create_directory("main.tbl." + std::to_string(getpid()) + ".tmp");
-    g->Records[1].Points = 999999;
 
-    EXPECT_FALSE(g->SaveRecords("main.tbl"));
+    EXPECT_FALSE(g->SaveRecords("main.tbl", Result(999999)));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
     EXPECT_EQ(g.Host.Messages[0], FormatText(Text(33), {std::string("main.tbl")}));
     EXPECT_EQ(ReadFile("main.tbl"), before);
     EXPECT_EQ(g->Records[1].Points, 999999);  // the table in memory keeps the new result
+}
+
+// Two copies of the game in one folder, each having read the table when it started.
+struct TwoCopies {
+    TTempDir Dir;
+    THeadlessGame A, B;
+    TwoCopies() {
+        for (THeadlessGame* g : {&A, &B}) (*g)->SetScenario("main.lev");
+    }
+};
+
+TEST(RecordsSave, EachSaveTakesTheTableAsStoredNow) {
+    TwoCopies c;
+    ASSERT_TRUE(c.A->SaveRecords("main.tbl", Named("Alice", 300)));
+    ASSERT_TRUE(c.B->SaveRecords("main.tbl", Named("Bob", 400)));
+    ASSERT_TRUE(c.A->SaveRecords("main.tbl", Named("Carol", 100)));
+    // Each copy shows the table it saved, the other's results included.
+    EXPECT_EQ(Names(c.B->Records), (std::vector<std::string>{"Bob", "Alice"}));
+    EXPECT_EQ(Names(c.A->Records), (std::vector<std::string>{"Bob", "Alice", "Carol"}));
+    c.B->SetScenario("main.lev");
+    EXPECT_EQ(Names(c.B->Records), (std::vector<std::string>{"Bob", "Alice", "Carol"}));
+    EXPECT_TRUE(c.A.Host.Messages.empty());
+    EXPECT_TRUE(c.B.Host.Messages.empty());
+    // The lock file stays; no temporary file does.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
+}
+
+TEST(RecordsSave, TheRankingRulesDecideWhatTheStoredTableKeeps) {
+    TwoCopies c;
+    for (int i = 1; i <= kRecordCount; ++i)
+        ASSERT_TRUE(c.A->SaveRecords("main.tbl", Named("A" + std::to_string(i), 100 * i)));
+    // B read an empty table, where any result has a place; in the stored table this one has
+    // none, and one equal to the last goes below it and drops out.
+    ASSERT_TRUE(c.B->SaveRecords("main.tbl", Named("Low", 50)));
+    ASSERT_TRUE(c.B->SaveRecords("main.tbl", Named("Same", 100)));
+    ASSERT_TRUE(c.B->SaveRecords("main.tbl", Named("Top", 5000)));
+    const std::vector<std::string> expected = {"Top", "A10", "A9", "A8", "A7",
+                                               "A6",  "A5",  "A4", "A3", "A2"};
+    EXPECT_EQ(Names(c.B->Records), expected);
+    c.A->SetScenario("main.lev");
+    EXPECT_EQ(Names(c.A->Records), expected);
+}
+
+// A stored table that does not read soundly is not merged: the save keeps the player's result
+// with the table the game showed, replaces the file and says what was wrong with it.
+TEST(RecordsSave, ARefusedStoredTableIsReplacedByTheGamesOwnWithAMessage) {
+    struct TCase {
+        const char* What;
+        int Message;  // 0: none
+        void (*Spoil)();
+    };
+    const TCase cases[] = {
+        {"short", 34, [] { WriteFile("main.tbl", ReadFile("main.tbl").substr(0, 360)); }},
+        {"seal", 35,
+         [] {
+             std::string bytes = ReadFile("main.tbl");
+             bytes[12] = char(bytes[12] + 1);  // entry 1's points
+             WriteFile("main.tbl", bytes);
+         }},
+        {"removed", 0, [] { std::filesystem::remove("main.tbl"); }},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.What);
+        TwoCopies c;
+        ASSERT_TRUE(c.A->SaveRecords("main.tbl", Named("Alice", 300)));
+        c.B->SetScenario("main.lev");
+        ASSERT_TRUE(c.A->SaveRecords("main.tbl", Named("Carol", 100)));
+        k.Spoil();
+        EXPECT_TRUE(c.B->SaveRecords("main.tbl", Named("Bob", 200)));
+        const std::vector<std::string> messages =
+            k.Message ? std::vector<std::string>{FormatText(Text(k.Message), {"main.tbl"})}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(c.B.Host.Messages, messages);
+        EXPECT_EQ(Names(c.B->Records), (std::vector<std::string>{"Alice", "Bob"}));
+        c.A->SetScenario("main.lev");
+        EXPECT_EQ(Names(c.A->Records), (std::vector<std::string>{"Alice", "Bob"}));
+    }
+}
+
+TEST(RecordsSave, MergingIsAFunctionOfTheStoredBytes) {
+    TRecordsTable own;
+    own[1] = Named("Mine", 10);
+    TRecordsTable stored;
+    stored[1] = Named("Theirs", 500);
+    const std::string bytes = RecordsFileBytes(stored);
+
+    const TRecordsMerge merged = MergeResult(bytes, own, Named("New", 600));
+    EXPECT_EQ(merged.Stored, trRead);
+    TRecordsTable back;
+    ASSERT_EQ(ReadRecordsTable(RecordsFileBytes(merged.Table), back), trRead);
+    EXPECT_EQ(back[1].Name, Named("New", 0).Name);
+    EXPECT_EQ(back[2].Name, Named("Theirs", 0).Name);
+    EXPECT_EQ(back[3].Used, 0);
+
+    const TRecordsMerge fresh = MergeResult(std::nullopt, own, Named("New", 600));
+    EXPECT_EQ(fresh.Stored, trMissing);
+    EXPECT_EQ(fresh.Table[2].Name, Named("Mine", 0).Name);
 }
 
 struct RankCase {
@@ -206,7 +327,7 @@ TEST(RecordsTable, PlacesInsertAndDropTheLast) {
     const TScoreRec tenth = g->Records[10];
     EXPECT_EQ(g->FindRecordPlace(tenth), -1);  // equal to the last earns no place
     TScoreRec best = Result(1000000);
-    g->InsertRecord(best);
+    EXPECT_EQ(InsertIntoTable(g->Records, best), 1);
     EXPECT_EQ(g->Records[1].Points, 1000000);
     EXPECT_EQ(g->Records[2].Points, secondBest);
     EXPECT_EQ(g->Records[10].Points, 100000 - 9 * 7000);

@@ -1,9 +1,10 @@
 #pragma once
 
-// SIGINT and SIGTERM (Ctrl+C, a desktop logging out) end the game in order: the handler only
-// notes the request, and the window's loops close the window when they see it, so no file is
-// left half written. SDL shows a message box in a child process and waits for it; a request
-// that comes while a box is up takes the box down at once instead of waiting behind it.
+// SIGINT, SIGTERM and SIGHUP (Ctrl+C, a desktop logging out, its terminal closed) end the game
+// in order: the handler only notes the request, and the window's loops close the window when
+// they see it, so no file is left half written. SDL shows a message box in a child process and
+// waits for it; a request that comes while a box is up takes the box down at once instead of
+// waiting behind it.
 
 // Installs the handlers; called before SDL starts, which then leaves them in place of its own
 // (those would wait behind a message box).
