@@ -261,7 +261,7 @@ public:
     void ChoosePauseItem(int item);  // ending the game is a lost game at this point
 
     // ---- How to play (screens/) ----
-    int32_t HelpFrame = 0;      // frames since the help screen opened
+    int32_t HelpFrame = 0;       // frames since the help screen opened
     bool TouchControls = false;  // the host has touch controls: the help names them
 
     void OpenHelp();

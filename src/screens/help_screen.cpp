@@ -137,10 +137,8 @@ struct TSceneLine {
     TPhrase Keys, Touch;  // the line beside it, for keys and for touch
 };
 constexpr TSceneLine kScenes[] = {
-    {SceneFlight, phHelpLaunch, phHelpLaunchTouch},
-    {SceneSpeed, phHelpSpeed, phHelpSpeedTouch},
-    {SceneShot, phHelpShot, phHelpShotTouch},
-    {SceneMedal, phHelpMedal, phHelpMedal},
+    {SceneFlight, phHelpLaunch, phHelpLaunchTouch}, {SceneSpeed, phHelpSpeed, phHelpSpeedTouch},
+    {SceneShot, phHelpShot, phHelpShotTouch},       {SceneMedal, phHelpMedal, phHelpMedal},
     {SceneBonus, phHelpBonus, phHelpBonus},
 };
 
@@ -164,6 +162,7 @@ void TGame::DrawHelp() {
                  kTextLeft, stage.Top + kStageHeight / 2 - line / 2);
     }
     const std::string& back = Phrase(TouchControls ? phHelpBackTouch : phHelpBack);
-    DrawText(*this, back, tsShadowed, Draw->SurfaceWidth() / 2 - TextWidth(*this, back, tsShadowed) / 2,
+    DrawText(*this, back, tsShadowed,
+             Draw->SurfaceWidth() / 2 - TextWidth(*this, back, tsShadowed) / 2,
              Draw->SurfaceHeight() - line - 8);
 }

@@ -104,6 +104,7 @@ void TGame::DrawRecords() {
         y += lh + 10;
     }
     const std::string& legend = Phrase(phRecordsLegend);
-    DrawText(*this, legend, tsPlain, Draw->SurfaceWidth() / 2 - TextWidth(*this, legend, tsPlain) / 2,
+    DrawText(*this, legend, tsPlain,
+             Draw->SurfaceWidth() / 2 - TextWidth(*this, legend, tsPlain) / 2,
              Draw->SurfaceHeight() - kLegendAboveBottom);
 }

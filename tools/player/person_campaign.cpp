@@ -31,8 +31,8 @@ std::string Bar(int count) {
 
 }  // namespace
 
-TCampaignRun PlayCampaign(TForm1& form, TPerson& person, const std::string& scenario,
-                          TDifficulty d, int seed, int maxLevelFrames, bool trace) {
+TCampaignRun PlayCampaign(TForm1& form, TPerson& person, const std::string& scenario, TDifficulty d,
+                          int seed, int maxLevelFrames, bool trace) {
     TCampaignRun run;
     run.Seed = seed;
     run.Difficulty = d;
@@ -102,8 +102,7 @@ std::vector<TCampaignSummary> SummariseCampaigns(const std::vector<TCampaignRun>
     return all;
 }
 
-std::string CampaignTable(const std::vector<TCampaignSummary>& summaries, int seeds,
-                          int levels) {
+std::string CampaignTable(const std::vector<TCampaignSummary>& summaries, int seeds, int levels) {
     std::string out;
     char line[512];
     out += "\n## Whole games\n\n";
@@ -123,8 +122,9 @@ std::string CampaignTable(const std::vector<TCampaignSummary>& summaries, int se
                       s.Runs > 0 ? (100 * s.Finished + s.Runs / 2) / s.Runs : 0);
         out += line;
     }
-    out += "\nWhere the runs that did not finish ended (runs per level; levels where none ended "
-           "are left out):\n\n";
+    out +=
+        "\nWhere the runs that did not finish ended (runs per level; levels where none ended "
+        "are left out):\n\n";
     out += "| Level |";
     for (const TCampaignSummary& s : summaries) {
         std::snprintf(line, sizeof line, " %s |", DifficultyLabel(s.Difficulty));

@@ -20,8 +20,8 @@ struct TCampaignRun {
 };
 
 // Plays the scenario from level 1; a level not cleared within maxLevelFrames ends the run there.
-TCampaignRun PlayCampaign(TForm1& form, TPerson& person, const std::string& scenario,
-                          TDifficulty d, int seed, int maxLevelFrames, bool trace);
+TCampaignRun PlayCampaign(TForm1& form, TPerson& person, const std::string& scenario, TDifficulty d,
+                          int seed, int maxLevelFrames, bool trace);
 
 // Per difficulty: the levels cleared (quartiles), the share that finish and where runs end.
 struct TCampaignSummary {
@@ -33,7 +33,6 @@ struct TCampaignSummary {
 
 // A quartile (q in 0..1) of the values, interpolated between neighbours.
 double Quantile(std::vector<int> values, double q);
-std::vector<TCampaignSummary> SummariseCampaigns(const std::vector<TCampaignRun>& runs,
-                                                 int levels);
+std::vector<TCampaignSummary> SummariseCampaigns(const std::vector<TCampaignRun>& runs, int levels);
 // The campaign table as Markdown: one row per difficulty, then where the runs ended.
 std::string CampaignTable(const std::vector<TCampaignSummary>& summaries, int seeds, int levels);

@@ -115,8 +115,8 @@ int PlayShare(const TPersonOptions& o, int first, FILE* out) {
             if (k % o.Jobs != first) continue;
             const TCampaignRun r =
                 PlayCampaign(form, person, o.Scenario, d, seed, kMaxFrames, o.Trace);
-            std::fprintf(out, "C\t%d\t%d\t%d\t%d\t%d\t%d\n", r.Seed, int(r.Difficulty),
-                         r.Cleared, r.EndLevel, int(r.Finished), r.Frames);
+            std::fprintf(out, "C\t%d\t%d\t%d\t%d\t%d\t%d\n", r.Seed, int(r.Difficulty), r.Cleared,
+                         r.EndLevel, int(r.Finished), r.Frames);
             std::fflush(out);
         }
     if (!o.PlayLevels) return 0;
@@ -229,8 +229,8 @@ std::vector<TTrial> Collect(std::vector<TWorker>& workers, std::vector<std::stri
                 if (names.size() < size_t(t.Level)) names.resize(size_t(t.Level));
                 names[size_t(t.Level - 1)] = name;
                 std::printf("level %3d  seed %3d  %-8s  %-4s  %5d frames  %2d misses  %2d shots\n",
-                            t.Level, t.Seed, DifficultyName(t.Difficulty),
-                            t.Won ? "won" : "lost", t.Frames, t.Misses, t.Shots);
+                            t.Level, t.Seed, DifficultyName(t.Difficulty), t.Won ? "won" : "lost",
+                            t.Frames, t.Misses, t.Shots);
                 trials.push_back(t);
             }
         }

@@ -14,7 +14,7 @@ struct TNamedKey {
 constexpr TNamedKey kNamedKeys[] = {
     {"Backspace", VK_BACK, 8},    {"Enter", VK_RETURN, 13},   {"Escape", VK_ESCAPE, 27},
     {" ", VK_SPACE, -1},          {"ArrowLeft", VK_LEFT, -1}, {"ArrowUp", VK_UP, -1},
-    {"ArrowRight", VK_RIGHT, -1}, {"ArrowDown", VK_DOWN, -1},   {"F1", VK_F1, -1},
+    {"ArrowRight", VK_RIGHT, -1}, {"ArrowDown", VK_DOWN, -1}, {"F1", VK_F1, -1},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;
