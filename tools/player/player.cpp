@@ -20,8 +20,11 @@ int SelectedSlot(const TGame& g) {
 }  // namespace
 
 bool TPlayer::ReachMenuItem(int slot) {
+    // Items are found where they stand on the screen, whatever their slots' order.
     for (int tries = 0; tries < 12 && SelectedSlot(G()) != slot; ++tries) {
-        Press(SelectedSlot(G()) < slot ? VK_DOWN : VK_UP);
+        const int from = SelectedSlot(G());
+        const bool below = from < 1 || G().MenuItems[from].Y < G().MenuItems[slot].Y;
+        Press(below ? VK_DOWN : VK_UP);
         Frame();
     }
     return SelectedSlot(G()) == slot;
