@@ -152,7 +152,7 @@ void BM_WorstPlayingFrame(benchmark::State& state) {
         }
         s.Game.LevelNameFrame = 50;
         s.Game.State = gsPlaying;
-        s.Game.DrawFrame();
+        s.Game.Frame();
         ++frame;
     }
 }
@@ -168,7 +168,7 @@ void BM_LevelClearedFrame(benchmark::State& state) {
         s.Game.TransitionFrame = 8;
         for (auto& column : s.Game.CoverGrid)
             for (auto& square : column) square = 0;
-        s.Game.DrawFrame();
+        s.Game.Frame();
     }
 }
 BENCHMARK(BM_LevelClearedFrame)->Unit(benchmark::kMicrosecond);
@@ -179,7 +179,7 @@ void BM_MenuFrame(benchmark::State& state) {
     s.Game.State = gsMenu;
     s.Game.SetMousePos(400, 330);
     TFrameCopies copies(state);
-    for (auto _ : state) s.Game.DrawFrame();
+    for (auto _ : state) s.Game.Frame();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
@@ -189,7 +189,7 @@ void BM_VictoryFrame(benchmark::State& state) {
     if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
     s.Game.State = gsVictory;
     TFrameCopies copies(state);
-    for (auto _ : state) s.Game.DrawFrame();
+    for (auto _ : state) s.Game.Frame();
 }
 BENCHMARK(BM_VictoryFrame)->Unit(benchmark::kMicrosecond);
 

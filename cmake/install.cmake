@@ -7,12 +7,19 @@
 #   P/share/icons/hicolor/<size>/apps/zop.*  the icon
 #   P/share/metainfo/<id>.metainfo.xml       the description software centres show
 #   P/share/man/man6/zop*.6.gz               the manual pages
-#   P/share/doc/zop/                         copyright and changelog
-# With ZOP_GAMES_LAYOUT (the Debian package) the commands go to P/games and the data to
-# P/share/games/zop, where Debian keeps games.
+#   P/share/doc/zop/                         copyright and changelog (from debian/)
+# With ZOP_GAMES_LAYOUT (the Debian package, debian/rules) the commands go to P/games and the
+# data to P/share/games/zop, where Debian keeps games; debhelper installs the copyright and the
+# changelog there itself (ZOP_INSTALL_DOCS off). Every file is installed with fixed modes
+# (0644, programs 0755) whatever the builder's umask, so the same sources make the same files.
 include(GNUInstallDirs)
 
 option(ZOP_GAMES_LAYOUT "Install the commands into games/ and the data into share/games/zop" OFF)
+option(ZOP_INSTALL_DOCS "Install the copyright and the changelog into share/doc/zop" ON)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(ZOP_FILE_MODE OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(ZOP_PROGRAM_MODE ${ZOP_FILE_MODE} OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
 set(ZOP_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(ZOP_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 set(ZOP_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zop)
@@ -51,21 +58,25 @@ add_custom_command(OUTPUT ${ZOP_ICON_FILES}
     COMMENT "Drawing the desktop icon")
 add_custom_target(zop_icons ALL DEPENDS ${ZOP_ICON_FILES})
 
-install(TARGETS zop RUNTIME DESTINATION ${ZOP_INSTALL_PROGRAM_DIR})
-install(PROGRAMS ${ZOP_PACKAGING_OUT}/zop DESTINATION ${ZOP_INSTALL_BINDIR})
-install(TARGETS zop-levelcheck RUNTIME DESTINATION ${ZOP_INSTALL_BINDIR})
+install(TARGETS zop RUNTIME DESTINATION ${ZOP_INSTALL_PROGRAM_DIR} PERMISSIONS ${ZOP_PROGRAM_MODE})
+install(PROGRAMS ${ZOP_PACKAGING_OUT}/zop DESTINATION ${ZOP_INSTALL_BINDIR}
+    PERMISSIONS ${ZOP_PROGRAM_MODE})
+install(TARGETS zop-levelcheck RUNTIME DESTINATION ${ZOP_INSTALL_BINDIR}
+    PERMISSIONS ${ZOP_PROGRAM_MODE})
 # The data: whatever the build put into the game folder, but the program itself and files a
-# test or a developer's game left there (records tables, certificates, logs).
+# test or a developer's game left there (records tables, certificates, logs). zop.ttf stays a
+# link to the system's DejaVu Sans.
 install(DIRECTORY ${ZOP_GAME_DIR}/ DESTINATION ${ZOP_INSTALL_DATA_DIR}
+    FILE_PERMISSIONS ${ZOP_FILE_MODE}
     PATTERN zop EXCLUDE
     PATTERN "*.tbl" EXCLUDE
     PATTERN "*.win" EXCLUDE
     PATTERN "std*.txt" EXCLUDE)
 foreach(size ${ZOP_ICON_SIZES})
-    install(FILES ${ZOP_PACKAGING_OUT}/zop-${size}.png
+    install(FILES ${ZOP_PACKAGING_OUT}/zop-${size}.png PERMISSIONS ${ZOP_FILE_MODE}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zop.png)
 endforeach()
-install(FILES ${ZOP_PACKAGING_DIR}/zop.svg
+install(FILES ${ZOP_PACKAGING_DIR}/zop.svg PERMISSIONS ${ZOP_FILE_MODE}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The desktop entry names the launcher by its full installed path (the prefix is known only
@@ -84,9 +95,11 @@ set(ZOP_DESKTOP_INSTALL [[
     # (a regular-expression replacement would eat the backslashes, so in two steps)
     string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=<zop-exec>" zop_entry "${zop_entry}")
     string(REPLACE "<zop-exec>" "\"${zop_launcher}\"" zop_entry "${zop_entry}")
-    set(zop_entry_path "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/@ZOP_APPSDIR@/zop.desktop")
-    message(STATUS "Installing: ${zop_entry_path}")
-    file(WRITE "${zop_entry_path}" "${zop_entry}")
+    # Written in the build tree, then installed with its mode fixed.
+    file(WRITE "@ZOP_PACKAGING_OUT@/installed/zop.desktop" "${zop_entry}")
+    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/@ZOP_APPSDIR@" TYPE FILE
+        FILES "@ZOP_PACKAGING_OUT@/installed/zop.desktop"
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 ]])
 string(CONFIGURE "${ZOP_DESKTOP_INSTALL}" ZOP_DESKTOP_INSTALL @ONLY)
 install(CODE "${ZOP_DESKTOP_INSTALL}")
@@ -107,9 +120,10 @@ endfunction()
 foreach(page zop.6 zop-levelcheck.6)
     zop_install_text(${ZOP_PACKAGING_DIR}/${page} ${CMAKE_INSTALL_MANDIR}/man6 ROFF GZIP)
 endforeach()
-zop_install_text(${ZOP_PACKAGING_DIR}/changelog ${ZOP_INSTALL_DOC_DIR} GZIP)
-install(FILES ${ZOP_PACKAGING_DIR}/copyright DESTINATION ${ZOP_INSTALL_DOC_DIR})
-install(FILES ${ZOP_PACKAGING_DIR}/${ZOP_APPSTREAM_ID}.metainfo.xml
+if(ZOP_INSTALL_DOCS)
+    zop_install_text(${CMAKE_SOURCE_DIR}/debian/changelog ${ZOP_INSTALL_DOC_DIR} GZIP)
+    install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright PERMISSIONS ${ZOP_FILE_MODE}
+        DESTINATION ${ZOP_INSTALL_DOC_DIR})
+endif()
+install(FILES ${ZOP_PACKAGING_DIR}/${ZOP_APPSTREAM_ID}.metainfo.xml PERMISSIONS ${ZOP_FILE_MODE}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-
-include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

@@ -34,4 +34,4 @@ if(zop_text_gzip)
     set(zop_text_file "${zop_text_file}.gz")
 endif()
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${zop_text_dest}" TYPE FILE
-    FILES "${zop_text_file}")
+    FILES "${zop_text_file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -4,6 +4,7 @@
 # pull every library the game needs. tests/package/fresh_install.sh starts it there, purges it
 # and checks that nothing is left.
 set -euo pipefail
+scripts/setup fresh  # debootstrap for the second system
 package=$(scripts/package)
 
 # The first Debian archive and suite of this system's apt sources, in either format.

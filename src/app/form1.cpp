@@ -1,10 +1,13 @@
 #include "app/form1.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "app/replay_session.h"
 #include "common/text_table.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/random.h"
 #include "resources/bytes.h"
 #include "scenario/scenario_file.h"
 #include "screens/certificate.h"
@@ -16,6 +19,7 @@ TForm1::TForm1(THost& host, std::vector<std::string> args)
     DXTimer.OnTimer = [this] { DXTimerTimer(); };
     FLoading.Interval = 25;
     FLoading.OnTimer = [this] { PollLoading(); };
+    ParseSessionOptions();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -26,6 +30,7 @@ bool TForm1::IsMode(const char* keyword, size_t arguments) const {
 }
 
 void TForm1::FormCreate() {
+    Randomize();  // the one seeding; a test or a replay may seed again before the graphics
     SetupTextTable();
     // Without sound the game goes on silently: the host has said on standard error why it has
     // no device, and a device that refuses the sounds is said there too, never in a box.
@@ -77,6 +82,7 @@ void TForm1::DXDrawInitialize() {
     DXDraw.SetTextRenderer(Host.CreateTextRenderer(kDefaultFontHeight));
     Game->SetDraw(&DXDraw);
     Game->Images = &DXMainGraphics;
+    StartSession();
     Game->StartGraphics();
     FLoading.SetEnabled(true);
 }
@@ -93,6 +99,13 @@ void TForm1::PollLoading() {
 }
 
 bool TForm1::Poll(uint64_t nowMs, bool active) {
+    if (FSession && !FSession->Replaying && active != FSession->LastActive) {
+        FSession->LastActive = active;
+        TRecordedEvent e;
+        e.Kind = rkFocus;
+        e.A = active;
+        Log(e);
+    }
     if (Dialogs.Open()) {
         // A pause, not a debt: both schedules start afresh once the dialog is answered.
         FLoading.Poll(nowMs, false);
@@ -129,20 +142,49 @@ int64_t TForm1::MillisecondsToNext(uint64_t nowMs) const {
     return std::min(loading, timer);
 }
 
+// In a fast replay several ticks run on one tick of the timer, and only the last is drawn.
 void TForm1::DXTimerTimer() {
-    if (!Game) return;
+    const int due = TicksDue();
+    for (int i = 0; i < due && Game; ++i) {
+        const bool quitting = Game->State == gsQuit;
+        if (!RunGameTick(i + 1 == due || quitting) || quitting) break;
+    }
+}
+
+// False when the tick waits for a dialog that a replayed event opened.
+bool TForm1::RunGameTick(bool draw) {
+    if (!DeliverReplayed()) return false;
     if (Game->State == gsMenu) {
         int x = 0, y = 0;
-        if (Host.MousePos(x, y)) Game->SetMousePos(x, y);
+        if (MenuPointer(x, y)) Game->SetMousePos(x, y);
     } else if (Game->State == gsQuit) {
         Host.Close();
     }
-    Game->DrawFrame();
+    Game->Frame(draw);
     Game->Tick();
+    ++FTicks;
+    if (ReplayRanOut() && !FSession->Over) {
+        FSession->Over = true;  // the player goes on from where the recording ended
+        std::fprintf(stderr, "zop: replay: the recording ends at tick %u\n", FTicks);
+    }
+    return true;
 }
 
 void TForm1::FormKeyDown(uint16_t key, bool repeat) {
+    if (!SteerReplay(key)) TakeKeyDown(key, repeat);
+}
+
+void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
+    if (!Replaying()) TakeKeyPress(ch, repeat);
+}
+
+void TForm1::DXDrawMouseDown(int x, int y) {
+    if (!Replaying()) TakeMouseDown(x, y);
+}
+
+void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
     if (!TakesInput()) return;
+    Log({0, rkKeyDown, key, 0, repeat, {}});
     TGame& g = *Game;
     // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
     // close the about box, or run through the end screens, again and again.
@@ -202,8 +244,9 @@ void TForm1::FormKeyDown(uint16_t key, bool repeat) {
     }
 }
 
-void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
+void TForm1::TakeKeyPress(uint8_t ch, bool repeat) {
     if (!TakesInput()) return;
+    Log({0, rkKeyPress, ch, 0, repeat, {}});
     TGame& g = *Game;
     // Enter and Esc confirm or leave; typing and Backspace may repeat.
     if (repeat && (ch == 13 || ch == 27)) return;
@@ -215,8 +258,9 @@ void TForm1::FormKeyPress(uint8_t ch, bool repeat) {
         g.ResultKey(ch, false);
 }
 
-void TForm1::DXDrawMouseDown(int x, int y) {
+void TForm1::TakeMouseDown(int x, int y) {
     if (!TakesInput()) return;
+    Log({0, rkClick, x, y, false, {}});
     TGame& g = *Game;
     switch (g.State) {
         case gsMenu:
@@ -240,6 +284,7 @@ void TForm1::DXDrawMouseDown(int x, int y) {
 }
 
 void TForm1::FormDestroy() {
+    if (FSession && !FSession->Replaying && !FSession->Saved) SaveRecording();
     DXTimer.SetEnabled(false);  // no tick may reach a freed game
     FLoading.SetEnabled(false);
     Game.reset();

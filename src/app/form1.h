@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/recording.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
@@ -67,7 +68,54 @@ public:
     // `shownName` when it cannot be read.
     void ShowCertificateFile(const std::string& path, const std::string& shownName);
 
+    // ---- Recording and replay (form1_recording.cpp)
+    // The options "--record FILE", "--replay FILE" and "--replay-speed N" in the arguments do
+    // the same as these calls; each is made before DXDrawInitialize, where the recording starts
+    // (once it has started, another call changes nothing).
+    // Records every input the game takes, with its tick, into `path` (written when the window
+    // is destroyed, or by SaveRecording).
+    void RecordTo(const std::string& path);
+    // Plays `recording` instead of the window's input; live input then only steers the replay
+    // (arrows: speed, Space: pause, Esc: hand the game over). keepWrites: the game's files are
+    // written to memory only.
+    void Replay(TRecording recording, bool keepWritesInMemory);
+    // The same for the recording in the file `path` (read when the graphics start; one that
+    // cannot be read is reported and the game starts as usual), writing the game's files to
+    // memory only.
+    void ReplayFile(const std::string& path, int ticksPerTimerTick);
+    // Ticks of the game per tick of the timer in a replay; only the last of them is drawn.
+    void SetReplaySpeed(int ticksPerTimerTick);
+    int ReplaySpeed() const;
+    bool Replaying() const;     // a replay is running and has not reached its end
+    bool ReplayRanOut() const;  // the game has gone past the last recorded tick
+    // What the replay found different from the recording's start (a scenario's checksum, the
+    // records table), one line each; empty when it starts as the recording did.
+    const std::vector<std::string>& ReplayWarnings() const;
+    // The recording so far (its end is the tick reached); nullptr when not recording.
+    const TRecording* CurrentRecording();
+    bool SaveRecording();
+    // Frame-timer ticks the game has run since the graphics were ready.
+    uint32_t Ticks() const { return FTicks; }
+
 private:
+    struct TSession;
+    void ParseSessionOptions();
+    bool NewSession();
+    void StartSession();
+    void StartReplay(TSession& s);
+    void StartRecording(TSession& s);
+    bool RunGameTick(bool draw);
+    int TicksDue();
+    bool DeliverReplayed();
+    bool MenuPointer(int& x, int& y);
+    bool SteerReplay(uint16_t key);
+    void Log(TRecordedEvent e);
+    void TakeKeyDown(uint16_t key, bool repeat);
+    void TakeKeyPress(uint8_t ch, bool repeat);
+    void TakeMouseDown(int x, int y);
+    std::unique_ptr<TSession> FSession;
+    uint32_t FTicks = 0;
+
     bool IsMode(const char* keyword, size_t arguments) const;
     bool TakesInput() const { return Game && !Dialogs.Open(); }
     void RunWinMode();

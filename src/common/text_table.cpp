@@ -7,7 +7,6 @@
 #include "common/catalogue.h"
 #include "common/language.h"
 #include "platform/encoding.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ void FillLevelNames(const TCatalogue* catalogue, std::map<std::string, std::stri
 void SetupTextTable() { SetupTextTable(ChooseLanguage()); }
 
 void SetupTextTable(std::string_view language) {
-    Randomize();
     TTextTable& table = Table();
     const TCatalogue* catalogue = FindCatalogue(language);
     table.Language = catalogue ? catalogue->Language : kSourceLanguage;

@@ -43,7 +43,10 @@ void TGame::ShowFileMessage(const std::string& cp1251Format, const std::string& 
     (Dialogs ? *Dialogs : own).ShowFileMessage(cp1251Format, fileName);
 }
 
-TFiles* TGame::Files() const { return Host ? &Host->Files() : nullptr; }
+TFiles* TGame::Files() const {
+    if (FileAccess) return FileAccess;
+    return Host ? &Host->Files() : nullptr;
+}
 
 int32_t TGame::ConvertPoints(int32_t pending) const {
     switch (Difficulty) {

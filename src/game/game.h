@@ -109,8 +109,9 @@ public:
     TDXDraw* Draw = nullptr;
     TDXImageList* Images = nullptr;
     TDXWaveList* Sounds = nullptr;
-    THost* Host = nullptr;        // the machine: files, worker threads
-    TDialogs* Dialogs = nullptr;  // the main window's message boxes and about box
+    THost* Host = nullptr;         // the machine: files, worker threads
+    TDialogs* Dialogs = nullptr;   // the main window's message boxes and about box
+    TFiles* FileAccess = nullptr;  // the files the main window hands in; the host's when unset
     std::atomic<bool> GraphicsBusy{false};
     uint8_t LoadError = 0;
     TSurfaceCollection DimmedBackgrounds;
@@ -122,12 +123,23 @@ public:
     // Called on every tick while loading: draws the loading screen while the build runs; when
     // it has ended, lays out the menu (gsMenu) or, after a failure, leaves the game idle.
     TGraphicsProgress PollGraphics();
+    // One tick's frame: the steps of what it shows, its drawing (unless `draw` is false: a fast
+    // replay) and the steps after it. The frame timer calls it before Tick.
+    void Frame(bool draw = true);
+    // The same for the frame of one screen, whatever the state.
+    void ScreenFrame(TGameState screen, bool draw = true);
+    // Draws the frame of the state as it stands: drawing only reads, it may be done again.
     void DrawFrame();
     void Tick();
     void SetBrightness(uint8_t brightness);
     void AddShotMark(int32_t x, int32_t y);
     void DrawShotMarks();
+    void DrawShotMarksAs(const TShotMark (&shown)[kShotMarks]);
+    void AgeShotMarks();
     void FreeShotMarks();
+    // The targets and shot marks the frame shows: as they were before this tick's steps.
+    TTargetRec ShownTargets[kTargetCount + 1];
+    TShotMark ShownShotMarks[kShotMarks];
     void PlaySound(int index);
     // A message box through the main window's dialogs (standard error only without them).
     void ShowMessage(const std::string& cp1251Text);
@@ -147,6 +159,8 @@ public:
     void ResetSight();
     void LevelCleared();
     void DrawLevelClearedFrame();
+    void StepCover();
+    void StepTransition();
     void Victory();
     void GameOver();
 
@@ -167,6 +181,7 @@ public:
     // The whole build at once, on the calling thread.
     void BuildGraphics();
     void DrawLoadingScreen();
+    void StepLoadingBar();
 
     // ---- Bitmap font (resources/) ----
     uint8_t GlyphOf(uint8_t c) const { return GlyphTable[c]; }
@@ -216,9 +231,13 @@ public:
 
     void DrawTargets();
     void DrawTarget(int n);
+    void DrawTargetsAs(const TTargetRec (&shown)[kTargetCount + 1]);
+    void DrawTargetAs(int n, const TTargetRec& t);
+    void StepTargets();
     void AnimateTarget(int n);
     void DrawMagnets();
     void DrawMagnet(int n);
+    void StepMagnets();
     THitResult HitTest(int32_t x, int32_t y) const;
     void Steer(int dx, int dy);
     void MoveSight();
@@ -229,7 +248,10 @@ public:
     bool ApplyLevelEffects();
     void DrawNight();
     void DrawBackground();
+    void StepBackgroundBeforeDrawing();
+    void StepBackground();
     void DrawDisplay();
+    void StepDisplay();
 
     // ---- Menu (screens/) ----
     TMenuRec MenuItems[kMenuSlots + 1];  // 1..10
@@ -238,6 +260,7 @@ public:
     void BuildMenu();
     void SelectMenuItem(int n);
     void DrawMenu();
+    void StepMenuPulse();
     void SetMousePos(int32_t x, int32_t y) {
         MouseX = x;
         MouseY = y;
@@ -271,6 +294,8 @@ public:
     int32_t ColumnFirstPicture = 0;
 
     void DrawVictoryScreen();
+    void StepColumnsBeforeDrawing();
+    void StepColumns();
     void DrawGameOverScreen();
 
     // ---- Records and certificate (screens/) ----
@@ -293,6 +318,9 @@ public:
     bool WriteCertificate();
 
 private:
+    void StepBeforeDrawing(TGameState state);
+    void StepAfterDrawing(TGameState state);
+    void DrawFrameOf(TGameState state);
     void DrawPlayingFrame();
     void CountPendingPoints();
 };

@@ -10,7 +10,7 @@ void TGame::StartGraphics() {
     State = gsLoading;
     LoadError = 0;
     GraphicsBusy.store(true, std::memory_order_relaxed);
-    DrawFrame();  // the first loading frame, before the worker touches anything
+    Frame();  // the first loading frame, before the worker touches anything
     if (Host && Host->HasWorkerThreads())
         GraphicsWorker = std::thread([this] { TInitializeGraphThread(*this).Execute(); });
     else
@@ -24,7 +24,7 @@ TGraphicsProgress TGame::PollGraphics() {
         GraphicsBusy.store(false, std::memory_order_release);
     }
     if (GraphicsBusy.load(std::memory_order_acquire)) {
-        DrawFrame();
+        Frame();
         return gpBuilding;
     }
     if (GraphicsWorker.joinable()) GraphicsWorker.join();  // it has done its last write

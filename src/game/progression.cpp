@@ -51,24 +51,29 @@ void TGame::LevelCleared() {
     State = gsLevelCleared;
 }
 
-void TGame::DrawLevelClearedFrame() {
-    DrawBackground();
-    DrawTargets();
-    DrawShotMarks();
-    DrawDisplay();
-
-    // Squares of the screen turn black at random, more of them on every frame.
+// Squares of the screen turn black at random, more of them on every frame.
+void TGame::StepCover() {
     const double p = TransitionFrame * 0.05;
     for (int i = 0; i < kCoverColumns; ++i)
         for (int j = 0; j < kCoverRows; ++j)
             if (!CoverGrid[i][j] && RandomReal() < p) CoverGrid[i][j] = 1;
+}
+
+void TGame::DrawLevelClearedFrame() {
+    DrawBackground();
+    DrawTargetsAs(ShownTargets);
+    DrawShotMarksAs(ShownShotMarks);
+    DrawDisplay();
     if (Draw) {
         for (int i = 0; i < kCoverColumns; ++i)
             for (int j = 0; j < kCoverRows; ++j)
                 if (CoverGrid[i][j])
                     Draw->Surface.FillRect(32 * i, 32 * j, 32 * (i + 1), 32 * (j + 1), clBlack);
     }
+}
 
+// After the frame: the next level, or the victory, once the screen is covered.
+void TGame::StepTransition() {
     TransitionFrame += 1;
     if (TransitionFrame >= 16) {
         // The last level ends the game; so does level 255, the last a level number can hold.

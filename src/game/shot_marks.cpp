@@ -35,10 +35,14 @@ void DrawMark(TDirectDrawSurface& surface, const TShotMark& mark) {
 }
 }  // namespace
 
-void TGame::DrawShotMarks() {
-    for (auto& mark : ShotMarks) {
-        if (mark.Age < 0) continue;
-        if (Draw) DrawMark(Draw->Surface, mark);
-        mark.Age = mark.Age == 10 ? -1 : mark.Age + 1;
-    }
+void TGame::DrawShotMarks() { DrawShotMarksAs(ShotMarks); }
+
+void TGame::DrawShotMarksAs(const TShotMark (&shown)[kShotMarks]) {
+    for (const auto& mark : shown)
+        if (mark.Age >= 0 && Draw) DrawMark(Draw->Surface, mark);
+}
+
+void TGame::AgeShotMarks() {
+    for (auto& mark : ShotMarks)
+        if (mark.Age >= 0) mark.Age = mark.Age == 10 ? -1 : mark.Age + 1;
 }

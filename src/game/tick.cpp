@@ -17,7 +17,6 @@ void TGame::CountPendingPoints() {
 void TGame::Tick() {
     if (Paused) return;  // as while the window is away: nothing is counted or runs down
     CountPendingPoints();
-    if (State == gsHelp) ++HelpFrame;
     if (State != gsPlaying) return;
 
     // The light, big targets and the cross shot pause while the time stop runs (as it stands

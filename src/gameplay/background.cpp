@@ -73,8 +73,11 @@ bool TilesCoverField(const TGame& g, const TDirectDrawSurface& picture) {
     }
 }
 
+}  // namespace
+
 // The phases run on whether or not anything was drawn; a set without frames stands still.
-void AdvanceBackground(TGame& g) {
+void TGame::StepBackground() {
+    TGame& g = *this;
     const int32_t n = g.BackgroundFrames.Count();
     switch (g.BackgroundType) {
         case kScrolling: {
@@ -96,11 +99,12 @@ void AdvanceBackground(TGame& g) {
     }
 }
 
-}  // namespace
-
-void TGame::DrawBackground() {
+void TGame::StepBackgroundBeforeDrawing() {
     if (BackgroundType == kColumns && int64_t(BackgroundPhase1) + BackgroundPhase2 == 0)
         BackgroundPhase1 = BackgroundPhase2 = 1;
+}
+
+void TGame::DrawBackground() {
     if (Draw) {
         const TSurfaceCollection& pictures = Brightness < 100 ? DimmedBackgrounds : Backgrounds;
         const bool tiled = !IsUniformBackground && Backgrounds.Valid(BackgroundIndex) &&
@@ -109,5 +113,4 @@ void TGame::DrawBackground() {
             Draw->Surface.Fill(ColorFromLowRed(BackgroundColor));
         if (tiled) TileField(*this, pictures.GetSurface(BackgroundIndex));
     }
-    AdvanceBackground(*this);
 }

@@ -49,6 +49,23 @@ int32_t LevelNameTop(int32_t frame) {
     return 102 - frame;
 }
 
+// Once a frame: the strip scrolls, the level's name comes down and goes, and running-out
+// bonuses sound.
+void TGame::StepDisplay() {
+    if (!Draw || !Images) return;
+    const int sw = Images->Valid(kStripPicture) ? Images->Width(kStripPicture) : 0;
+    if (sw > 0) {
+        ScrollOffset -= kScrollStep;
+        if (ScrollOffset < -sw) ScrollOffset += sw;
+    }
+    if (LevelNameFrame < kLevelNameFrames) LevelNameFrame += 1;
+    // A bonus running out sounds while its icon is blinked out.
+    for (int i = 1; i <= kBonusSlots; ++i) {
+        const int32_t v = BonusTimers[i];
+        if (v > 0 && v < kBonusWarningTicks && v % 17 <= 7) PlaySound(kBonusEndingSound);
+    }
+}
+
 void TGame::DrawDisplay() {
     if (!Draw || !Images) return;
     TDirectDrawSurface& s = Draw->Surface;
@@ -58,8 +75,6 @@ void TGame::DrawDisplay() {
     const int sw = Images->Valid(kStripPicture) ? Images->Width(kStripPicture) : 0;
     if (sw > 0) {
         for (int x = ScrollOffset; x < w; x += sw) Images->Draw(kStripPicture, s, x, h - 31);
-        ScrollOffset -= kScrollStep;
-        if (ScrollOffset < -sw) ScrollOffset += sw;
     }
 
     // Labels in the plain style, each value 5 pixels after its label.
@@ -80,7 +95,6 @@ void TGame::DrawDisplay() {
         name.X = w - FontTextWidth(name) - 5;
         name.Y = LevelNameTop(LevelNameFrame);
         DrawFontText(name);
-        LevelNameFrame += 1;
     }
 
     // Medals gathered toward the next bonus cartridge.
@@ -92,10 +106,7 @@ void TGame::DrawDisplay() {
     for (int i = 1; i <= kBonusSlots; ++i) {
         const int32_t v = BonusTimers[i];
         if (v <= 0) continue;
-        if (v < kBonusWarningTicks && v % 17 <= 7) {
-            PlaySound(kBonusEndingSound);
-            continue;
-        }
+        if (v < kBonusWarningTicks && v % 17 <= 7) continue;  // blinked out
         const int k = Images->Find("bonus" + std::to_string(i));
         if (k < 0) continue;
         Images->Draw(k, s, 21 - Images->Width(k) / 2, y);

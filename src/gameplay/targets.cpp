@@ -229,14 +229,23 @@ THitResult HitTestTargets(const TTargetRec (&targets)[kTargetCount + 1], bool bi
     return THitResult{};
 }
 
-void TGame::DrawTargets() {
+void TGame::DrawTargets() { DrawTargetsAs(Targets); }
+
+void TGame::DrawTargetsAs(const TTargetRec (&shown)[kTargetCount + 1]) {
     for (int n = 1; n <= kTargetCount; ++n)
-        if (Targets[n].Visible) DrawTarget(n);
+        if (shown[n].Visible) DrawTargetAs(n, shown[n]);
 }
 
 void TGame::DrawTarget(int n) {
-    if (n < 1 || n > kTargetCount) return;
-    const TTargetRec& t = Targets[n];
+    if (n >= 1 && n <= kTargetCount) DrawTargetAs(n, Targets[n]);
+}
+
+void TGame::StepTargets() {
+    for (int n = 1; n <= kTargetCount; ++n)
+        if (Targets[n].Visible) AnimateTarget(n);
+}
+
+void TGame::DrawTargetAs(int n, const TTargetRec& t) {
     if (Draw && NearTheField(t.X, t.Y)) {
         const int s = TargetSizeIndex(*this, t);
         const uint8_t discType = t.Type == ttExploding ? uint8_t(ttDissolving) : t.Type;
@@ -248,7 +257,6 @@ void TGame::DrawTarget(int n) {
         const TTargetLayers layers{Draw->Surface, t, picture, discs, PerTargetFrames[n]};
         DrawLayersByType(layers, t.Type, t.Phase1);
     }
-    AnimateTarget(n);
 }
 
 void TGame::AnimateTarget(int n) {
@@ -261,10 +269,16 @@ void TGame::DrawMagnets() {
         if (Magnets[n].Visible) DrawMagnet(n);
 }
 
+void TGame::StepMagnets() {
+    for (int n = 1; n <= kMagnetCount; ++n) {
+        TMagnetRec& m = Magnets[n];
+        if (m.Visible) m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetFrameCount);
+    }
+}
+
 void TGame::DrawMagnet(int n) {
     if (n < 1 || n > kMagnetCount) return;
-    TMagnetRec& m = Magnets[n];
-    m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetFrameCount);
+    const TMagnetRec& m = Magnets[n];
     const TSurfaceCollection& frames = MagnetFrames[SizeIndex(m.Size)];
     const int k = WrapIndex(m.Phase, kMagnetFrameCount);
     if (!Draw || !frames.Valid(k) || !NearTheField(m.X, m.Y)) return;

@@ -5,19 +5,19 @@
 std::optional<TPadKey> PadButtonKey(TPadButton button) {
     switch (button) {
         case pbA:
-            return TPadKey{VK_SPACE, std::nullopt};
+            return TPadKey{VK_SPACE};
         case pbB:
-            return TPadKey{VK_ESCAPE, uint8_t(27)};
+            return TPadKey{VK_ESCAPE};
         case pbStart:
-            return TPadKey{VK_RETURN, uint8_t(13)};
+            return TPadKey{VK_RETURN};
         case pbUp:
-            return TPadKey{VK_UP, std::nullopt};
+            return TPadKey{VK_UP};
         case pbDown:
-            return TPadKey{VK_DOWN, std::nullopt};
+            return TPadKey{VK_DOWN};
         case pbLeft:
-            return TPadKey{VK_LEFT, std::nullopt};
+            return TPadKey{VK_LEFT};
         case pbRight:
-            return TPadKey{VK_RIGHT, std::nullopt};
+            return TPadKey{VK_RIGHT};
         case pbOther:
             break;
     }
@@ -31,11 +31,11 @@ std::optional<TPadKey> TStickAxis::Move(int value) {
     if (FSide != 0) return std::nullopt;
     if (value >= kPressThreshold) {
         FSide = 1;
-        return TPadKey{FPositiveKey, std::nullopt};
+        return TPadKey{FPositiveKey};
     }
     if (value <= -kPressThreshold) {
         FSide = -1;
-        return TPadKey{FNegativeKey, std::nullopt};
+        return TPadKey{FNegativeKey};
     }
     return std::nullopt;
 }

@@ -9,11 +9,9 @@
 // The controller buttons the game gives a meaning to; everything else is ignored.
 enum TPadButton : uint8_t { pbA, pbB, pbStart, pbUp, pbDown, pbLeft, pbRight, pbOther };
 
-// One key press: a key-down with the virtual key and, where the keyboard also types one, the
-// character (Enter 13, Esc 27).
+// One key press, given as a key on the keyboard (with the character it types: keys.h).
 struct TPadKey {
     uint16_t VirtualKey = 0;
-    std::optional<uint8_t> Character;
     bool operator==(const TPadKey&) const = default;
 };
 

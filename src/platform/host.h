@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dxdraw.h"
+#include "platform/keys.h"
 
 class TAudioBackend;
 class TDIB;
@@ -16,6 +17,13 @@ struct TWindowEvents {
     std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
     std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
     std::function<void(int x, int y)> MouseDown;
+
+    // A key on the keyboard: its key-down, then the control character it types, if any.
+    void Key(uint16_t virtualKey, bool repeat) const {
+        if (KeyDown) KeyDown(virtualKey, repeat);
+        const int typed = TypedControlCharacter(virtualKey);
+        if (typed >= 0 && KeyPress) KeyPress(uint8_t(typed), repeat);
+    }
 };
 
 // Everything the game needs of the machine it runs on. The game reaches the platform only

@@ -13,3 +13,19 @@ constexpr uint16_t VK_DOWN = 40;
 constexpr uint16_t VK_F1 = 112;
 constexpr uint16_t VK_F11 = 122;
 constexpr uint16_t VK_P = 80;  // letters come as their capital's code
+
+// Enter, Backspace and Esc also type a character as they go down (CR, BS, ESC), as the window
+// toolkit the game was designed on delivers them; every host follows this one rule. -1 for a
+// key that types nothing of itself.
+constexpr int TypedControlCharacter(uint16_t virtualKey) {
+    switch (virtualKey) {
+        case VK_RETURN:
+            return 13;
+        case VK_BACK:
+            return 8;
+        case VK_ESCAPE:
+            return 27;
+        default:
+            return -1;
+    }
+}

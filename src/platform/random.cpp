@@ -12,12 +12,24 @@ namespace {
 std::mt19937& Generator() { return RandomGenerator(); }
 }  // namespace
 
+namespace {
+uint32_t& Seed() {
+    static uint32_t seed = 5489u;
+    return seed;
+}
+}  // namespace
+
 void Randomize() {
     auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Generator().seed(uint32_t(now ^ (now >> 32)));
+    RandomSeed(uint32_t(now ^ (now >> 32)));
 }
 
-void RandomSeed(uint32_t seed) { Generator().seed(seed); }
+void RandomSeed(uint32_t seed) {
+    Seed() = seed;
+    Generator().seed(seed);
+}
+
+uint32_t LastRandomSeed() { return Seed(); }
 
 // Lemire's multiply-and-reject mapping, written out because the standard libraries differ in
 // how their uniform distributions use the generator: every build draws the same numbers from

@@ -39,7 +39,18 @@ void TGame::DrawLoadingScreen() {
     Draw->TextExtent(Text(9), tw, th);
     const int barLeft = x0 + tw + kBarGap;
     screen.FillRect(barLeft, y0, barLeft + AnimPhase, y0 + th, clBlue);
+}
 
+void TGame::StepLoadingBar() {
+    if (!Draw) return;
+    int w = 0;
+    if (Images) {
+        std::lock_guard<std::mutex> guard(Images->Lock);
+        const int k = Images->Find("ZOP");
+        if (k >= 0) w = Images->Items[k].Surface.Width();
+    }
+    int tw = 0, th = 0;
+    Draw->TextExtent(Text(9), tw, th);
     // A title no wider than the text leaves no room for a bar: it stays empty.
     const int room = w - tw - kBarGap;
     AnimPhase = room > 0 ? (AnimPhase + kBarStep) % room : 0;

@@ -45,6 +45,15 @@ TRgb IconAt(double u, double v) {
     return c;
 }
 
+// Whether (u, v) of the unit square lies in the rounded square of the sky (the SVG icon's
+// corner radius, 28 of 256).
+bool InRoundedSquare(double u, double v) {
+    constexpr double r = 28.0 / 256;
+    const double du = u < r ? r - u : u > 1 - r ? u - (1 - r) : 0;
+    const double dv = v < r ? r - v : v > 1 - r ? v - (1 - r) : 0;
+    return du * du + dv * dv <= r * r;
+}
+
 }  // namespace
 
 TDirectDrawSurface DrawWindowIcon(int size) {
@@ -66,4 +75,19 @@ TDirectDrawSurface DrawWindowIcon(int size) {
             icon.SetPixel(x, y, RGB(channel(sum.R), channel(sum.G), channel(sum.B)));
         }
     return icon;
+}
+
+std::vector<uint8_t> WindowIconCoverage(int size) {
+    std::vector<uint8_t> coverage(size_t(std::max(size, 0)) * size_t(std::max(size, 0)));
+    constexpr int kSamples = 4;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int inside = 0;
+            for (int j = 0; j < kSamples; ++j)
+                for (int i = 0; i < kSamples; ++i)
+                    inside += InRoundedSquare((x + (i + 0.5) / kSamples) / size,
+                                              (y + (j + 0.5) / kSamples) / size);
+            coverage[size_t(y) * size + x] = uint8_t((inside * 255 + 8) / (kSamples * kSamples));
+        }
+    return coverage;
 }

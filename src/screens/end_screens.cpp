@@ -36,9 +36,7 @@ namespace {
 // The two columns of target pictures on the victory screen, scrolling up 3 pixels a frame.
 void DrawColumns(TGame& game) {
     const int count = game.TargetPictures.Count();
-    if (count == 0) return;
-    if (game.ColumnFirstPicture < 0 || game.ColumnFirstPicture >= count)
-        game.ColumnFirstPicture = 0;
+    if (count == 0 || game.ColumnFirstPicture < 0 || game.ColumnFirstPicture >= count) return;
     TDirectDrawSurface& back = game.Draw->Surface;
     const int32_t w = game.Draw->SurfaceWidth(), h = game.Draw->SurfaceHeight();
     int i = game.ColumnFirstPicture;
@@ -49,12 +47,6 @@ void DrawColumns(TGame& game) {
         b += ColumnHeight(picture) + kColumnGap;
         if (++i == count) i = 0;
     }
-    const int32_t h0 = ColumnHeight(game.TargetPictures.GetSurface(game.ColumnFirstPicture));
-    if (game.ScrollOffset + h0 < 0) {
-        game.ScrollOffset += h0 + kColumnGap;
-        if (++game.ColumnFirstPicture == count) game.ColumnFirstPicture = 0;
-    }
-    game.ScrollOffset -= kScrollStep;
 }
 
 void DrawResultLines(TGame& game, const TEndScreenLayout& layout) {
@@ -73,6 +65,25 @@ void DrawResultLines(TGame& game, const TEndScreenLayout& layout) {
 }
 
 }  // namespace
+
+// Before the frame: a first picture out of the set starts the columns again.
+void TGame::StepColumnsBeforeDrawing() {
+    const int count = TargetPictures.Count();
+    if (count > 0 && (ColumnFirstPicture < 0 || ColumnFirstPicture >= count))
+        ColumnFirstPicture = 0;
+}
+
+// After the frame: the columns move up; the first picture, once gone, goes to the end.
+void TGame::StepColumns() {
+    const int count = TargetPictures.Count();
+    if (count == 0) return;
+    const int32_t h0 = ColumnHeight(TargetPictures.GetSurface(ColumnFirstPicture));
+    if (ScrollOffset + h0 < 0) {
+        ScrollOffset += h0 + kColumnGap;
+        if (++ColumnFirstPicture == count) ColumnFirstPicture = 0;
+    }
+    ScrollOffset -= kScrollStep;
+}
 
 void TGame::DrawVictoryScreen() {
     if (!Draw) return;

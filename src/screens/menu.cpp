@@ -1,20 +1,17 @@
-// The main menu: eight items under the title, pulsing markers, a mouse crosshair.
+// The main menu: the items of its table under the title, pulsing markers, a mouse crosshair.
 #include <strings.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/dialogs.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
-#include "platform/format.h"
 #include "platform/image_list.h"
 #include "scenario/scenario_file.h"
+#include "screens/menu_table.h"
 #include "screens/screen_text.h"
 
 namespace {
@@ -25,84 +22,6 @@ constexpr int32_t kMarkerGap = 10;                             // between the ma
 constexpr int32_t kMarkerHitWidth = 27;  // the marker plus one pixel past the caption's end
 constexpr int32_t kItemSpacing = 10;     // between item lines
 constexpr int kPulseFrames = 40;         // one dissolve and re-form of the selected marker
-
-enum TMenuSlot {
-    msNewGame = 1,
-    msScenario = 2,
-    msDifficulty = 3,
-    msBrightness = 4,
-    msRecords = 5,
-    msAbout = 6,
-    msQuit = 7,
-    msHelp = 8,  // shown second, under "New game"
-};
-
-// The slots from the top of the menu down.
-constexpr int kMenuOrder[] = {msNewGame,    msHelp,    msScenario, msDifficulty,
-                              msBrightness, msRecords, msAbout,    msQuit};
-constexpr int kShownItems = int(std::size(kMenuOrder));
-
-int OrderOf(int slot) {
-    for (int k = 0; k < kShownItems; ++k)
-        if (kMenuOrder[k] == slot) return k;
-    return 0;
-}
-
-std::string DifficultyName(TDifficulty d) {
-    switch (d) {
-        case dfChildren:
-            return Text(20);
-        case dfSuper:
-            return Text(51);
-        default:
-            return Text(19);
-    }
-}
-
-TDifficulty NextDifficulty(TDifficulty d) {
-    switch (d) {
-        case dfNormal:
-            return dfSuper;
-        case dfSuper:
-            return dfChildren;
-        default:
-            return dfNormal;
-    }
-}
-
-uint8_t NextBrightness(uint8_t b) {
-    if (b >= 100) return 20;
-    if (b > 80) return 100;
-    return uint8_t(b + 20);
-}
-
-// The bitmap font draws cp1251; file names on disk are UTF-8.
-std::string ScenarioCaption(const std::string& scenarioName) {
-    return Text(14) + Utf8ToCp1251(scenarioName);
-}
-
-std::string MenuCaption(const TGame& game, int slot) {
-    switch (slot) {
-        case msNewGame:
-            return Text(13);
-        case msHelp:
-            return Phrase(phMenuHelp);
-        case msScenario:
-            return ScenarioCaption(game.ScenarioName);
-        case msDifficulty:
-            return Text(15) + DifficultyName(game.Difficulty);
-        case msBrightness:
-            return FormatText("%s%d%%", {Text(27), int64_t(game.Brightness)});
-        case msRecords:
-            return Text(41);
-        case msAbout:
-            return Text(17);
-        case msQuit:
-            return Text(18);
-        default:
-            return std::string();
-    }
-}
 
 }  // namespace
 
@@ -115,9 +34,9 @@ void TGame::BuildMenu() {
             top = Images->Height(title) + 50;
         }
     }
-    for (int i : kMenuOrder) {
+    for (int i = 1; i <= kMenuSlots; ++i) {
         TMenuRec& item = MenuItems[i];
-        item.Caption = MenuCaption(*this, i);
+        item.Caption = size_t(i) <= MenuItemCount() ? MenuRow(size_t(i) - 1).Caption(*this) : "";
         if (!item.Caption.empty()) {
             item.Visible = true;
             item.X = left;
@@ -127,7 +46,7 @@ void TGame::BuildMenu() {
         }
         item.PulseFrame = 0;
     }
-    SelectMenuItem(msNewGame);
+    SelectMenuItem(1);
 }
 
 void TGame::SelectMenuItem(int n) {
@@ -166,7 +85,6 @@ void TGame::DrawMenu() {
         if (item.Selected) {
             const int f = item.PulseFrame < 20 ? item.PulseFrame : 39 - item.PulseFrame;
             if (dissolving.Valid(f)) back.Draw(item.X, markerTop, dissolving.GetSurface(f), true);
-            item.PulseFrame = (item.PulseFrame + 1) % kPulseFrames;
         } else if (plain.Count() > 0) {
             back.Draw(item.X, markerTop, plain.GetSurface(0), true);
         }
@@ -179,6 +97,13 @@ void TGame::DrawMenu() {
     if (Images && Images->Valid(pointer))
         Images->Draw(pointer, back, MouseX - Images->Width(pointer) / 2,
                      MouseY - Images->Height(pointer) / 2);
+}
+
+void TGame::StepMenuPulse() {
+    for (int i = 1; i <= kMenuSlots; ++i) {
+        TMenuRec& item = MenuItems[i];
+        if (item.Visible && item.Selected) item.PulseFrame = (item.PulseFrame + 1) % kPulseFrames;
+    }
 }
 
 bool TGame::MenuItemAt(int& n) const {
@@ -212,13 +137,13 @@ void TGame::MenuKey(bool down, bool activate) {
         return;
     }
     if (n < 0) {
-        SelectMenuItem(msNewGame);
+        SelectMenuItem(1);
         return;
     }
-    // The next visible item in the direction of the key, wrapping round the list.
+    // The next visible slot in the direction of the key, wrapping round the list.
     const int step = down ? 1 : -1;
-    for (int k = 1; k < kShownItems; ++k) {
-        const int i = kMenuOrder[(OrderOf(n) + step * k + kShownItems) % kShownItems];
+    for (int k = 1; k < kMenuSlots; ++k) {
+        const int i = (n - 1 + step * k + kMenuSlots) % kMenuSlots + 1;
         if (MenuItems[i].Visible) {
             SelectMenuItem(i);
             return;
@@ -231,39 +156,12 @@ void TGame::ActivateMenuItem() {
     int n = -1;
     for (int i = 1; i <= kMenuSlots && n < 0; ++i)
         if (MenuItems[i].Selected) n = i;
-    switch (n) {
-        case msNewGame:
-            if (!NewGame(ScenarioName)) ShowFileMessage(Text(11), ScenarioName);
-            break;
-        case msHelp:
-            OpenHelp();
-            break;
-        case msScenario:
-            NextScenario();
-            MenuItems[n].Caption = ScenarioCaption(ScenarioName);
-            SelectMenuItem(n);
-            break;
-        case msDifficulty:
-            Difficulty = NextDifficulty(Difficulty);
-            MenuItems[n].Caption = MenuCaption(*this, n);
-            SelectMenuItem(n);
-            break;
-        case msBrightness:
-            SetBrightness(NextBrightness(Brightness));
-            MenuItems[n].Caption = MenuCaption(*this, n);
-            SelectMenuItem(n);
-            break;
-        case msRecords:
-            State = gsRecords;
-            break;
-        case msAbout:
-            if (Dialogs) Dialogs->ShowAboutBox();
-            break;
-        case msQuit:
-            State = gsQuit;
-            break;
-        default:
-            break;
+    if (n < 1 || size_t(n) > MenuItemCount()) return;
+    const TMenuRow& row = MenuRow(size_t(n) - 1);
+    row.Act(*this);
+    if (row.Recaptioned) {
+        MenuItems[n].Caption = row.Caption(*this);
+        SelectMenuItem(n);
     }
 }
 

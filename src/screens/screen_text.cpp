@@ -20,8 +20,11 @@ void DrawShimmerTitle(TGame& game, const std::string& text, int32_t y, TColor ba
     t.Color2 = band;
     t.Phase = game.AnimPhase;
     game.DrawFontText(t);
+}
+
+void StepShimmer(TGame& game, const std::string& text) {
     game.AnimPhase += 7;
-    if (game.AnimPhase > width + 100) game.AnimPhase = 0;
+    if (game.AnimPhase > TextWidth(game, text, tsPlain) + 100) game.AnimPhase = 0;
 }
 
 int32_t DrawCentredPicture(TGame& game, const std::string& name, int32_t top) {

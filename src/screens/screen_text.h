@@ -14,6 +14,8 @@ void DrawText(TGame& game, const std::string& text, TTextStyle style, int32_t x,
 // Draws a title in the shimmer style centred on the surface, the band at AnimPhase, then moves
 // the band on by 7 pixels; it starts again once it is past the text's end by 100 pixels.
 void DrawShimmerTitle(TGame& game, const std::string& text, int32_t y, TColor base, TColor band);
+// Moves the shimmer along a title drawn with DrawShimmerTitle: once a frame.
+void StepShimmer(TGame& game, const std::string& text);
 
 // Draws the named picture of the picture list centred on the surface with its top at top;
 // returns its height, or -1 when there is no such picture.

@@ -6,6 +6,7 @@
 #include "app/placeholder_media.h"
 #include "common/text_table.h"
 #include "platform/keys.h"
+#include "screens/menu_table.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -120,7 +121,7 @@ TEST(OpenDialog, TheGameWaitsWithoutTicksOrInputUntilItIsAnswered) {
     EXPECT_EQ(w.Host.RunTicks(1), 1);
     EXPECT_EQ(w.G().Points, 10);
     w.Host.PressKey(VK_DOWN);
-    EXPECT_TRUE(w.G().MenuItems[8].Selected);  // "Как играть", under "Новая игра"
+    EXPECT_TRUE(w.G().MenuItems[2].Selected);
 }
 
 TEST(OpenDialog, TheAboutBoxAnsweredOnTheNextPassReturnsToTheMenu) {
@@ -128,8 +129,8 @@ TEST(OpenDialog, TheAboutBoxAnsweredOnTheNextPassReturnsToTheMenu) {
     w.Host.Answer = daNextStep;
     w.Form.DXDrawInitialize();
     w.FinishLoading();
-    for (int i = 0; i < 6; ++i) w.G().MenuKey(true, false);  // down to "О программе"
-    ASSERT_TRUE(w.G().MenuItems[6].Selected);
+    for (int i = 1; i < MenuSlot(maAbout); ++i) w.G().MenuKey(true, false);
+    ASSERT_TRUE(w.G().MenuItems[MenuSlot(maAbout)].Selected);
     w.Host.PressKey(VK_RETURN);
     EXPECT_EQ(w.Host.AboutBoxes, 1);
     EXPECT_TRUE(w.Form.Dialogs.Open());

@@ -22,6 +22,7 @@ TEST_P(ShotMarkPixels, ShrinksFromWhiteSquareToRimCross) {
     for (int frame = 0; frame <= c.Age; ++frame) {
         g.Draw.Surface.Fill(RGB(1, 2, 3));
         g->DrawShotMarks();
+        if (frame < c.Age) g->AgeShotMarks();
     }
     EXPECT_EQ(At(g, 100 + c.Dx, 100 + c.Dy), c.Expected)
         << "age " << c.Age << " at " << c.Dx << "," << c.Dy;
@@ -48,9 +49,11 @@ TEST(ShotMarks, AMarkIsShownOnElevenFramesThenItsSlotIsFree) {
     THeadlessGame g;
     g->FreeShotMarks();
     g->AddShotMark(10, 10);
-    for (int frame = 0; frame < 10; ++frame) g->DrawShotMarks();
+    for (int frame = 0; frame < 10; ++frame) g->AgeShotMarks();
     EXPECT_EQ(g->ShotMarks[0].Age, 10);
-    g->DrawShotMarks();
+    g->DrawShotMarks();  // drawing leaves it as it is
+    EXPECT_EQ(g->ShotMarks[0].Age, 10);
+    g->AgeShotMarks();
     EXPECT_EQ(g->ShotMarks[0].Age, -1);
 }
 

@@ -4,6 +4,13 @@
 
 namespace {
 
+// The background's part of a frame: the steps before it, its drawing, the steps after.
+void BackgroundFrame(TGame& game) {
+    game.StepBackgroundBeforeDrawing();
+    game.DrawBackground();
+    game.StepBackground();
+}
+
 constexpr int kW = kTestBackgroundWidth, kH = kTestBackgroundHeight;
 
 class BackgroundTest : public GameplayTest {
@@ -25,7 +32,7 @@ protected:
 
 TEST_F(BackgroundTest, StillTilesCoverTheField) {
     Level(0);
-    g->DrawBackground();
+    BackgroundFrame(*g);
     for (int r = 0; r <= kFieldHeight / kH; ++r)
         for (int k = 0; k <= kFieldWidth / kW; ++k)
             ASSERT_EQ(PixelAt(*g, k * kW, r * kH), BackgroundMarker(1)) << k << "," << r;
@@ -35,7 +42,7 @@ TEST_F(BackgroundTest, UniformBackgroundShowsOnlyItsColourButScrollingPhasesRunO
     Level(1, 10, 5);
     g->IsUniformBackground = 1;
     g->BackgroundColor = 0x00FF8040;  // red in the lowest byte
-    g->DrawBackground();
+    BackgroundFrame(*g);
     for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, RGB(0x40, 0x80, 0xFF));
     EXPECT_EQ(g->BackgroundPhase1, 11);
     EXPECT_EQ(g->BackgroundPhase2, 6);
@@ -43,12 +50,12 @@ TEST_F(BackgroundTest, UniformBackgroundShowsOnlyItsColourButScrollingPhasesRunO
 
 TEST_F(BackgroundTest, ScrollingTilesDriftLeftAndUpAndWrapAtTheirSize) {
     Level(1, 10, 5);
-    g->DrawBackground();
+    BackgroundFrame(*g);
     EXPECT_EQ(PixelAt(*g, kW - 10, kH - 5), BackgroundMarker(1));
     EXPECT_EQ(PixelAt(*g, 0, 0), g->Backgrounds.GetSurface(1).GetPixel(10, 5));
     g->BackgroundPhase1 = kW - 1;
     g->BackgroundPhase2 = kH - 1;
-    g->DrawBackground();
+    BackgroundFrame(*g);
     EXPECT_EQ(g->BackgroundPhase1, 0);
     EXPECT_EQ(g->BackgroundPhase2, 0);
 }
@@ -58,7 +65,7 @@ TEST_F(BackgroundTest, PingPongShowsTheEndFramesTwice) {
     Level(2);
     std::vector<int> shown;
     for (int frame = 0; frame < 10; ++frame) {
-        g->DrawBackground();
+        BackgroundFrame(*g);
         shown.push_back(TileFrame(0));
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 3, 2, 1, 0, 0, 1}));
@@ -67,14 +74,14 @@ TEST_F(BackgroundTest, PingPongShowsTheEndFramesTwice) {
 TEST_F(BackgroundTest, ColumnsAlternateInGroupsOfThePhases) {
     FillBackgroundFrames(*g, 2);
     Level(3, 0, 0);  // both 0: taken as 1 and 1
-    g->DrawBackground();
+    BackgroundFrame(*g);
     EXPECT_EQ(g->BackgroundPhase1, 1);
     EXPECT_EQ(g->BackgroundPhase2, 1);
     EXPECT_EQ((std::vector<int>{TileFrame(0), TileFrame(1), TileFrame(2), TileFrame(3)}),
               (std::vector<int>{0, 1, 0, 1}));
 
     Level(3, 2, 1);
-    g->DrawBackground();
+    BackgroundFrame(*g);
     EXPECT_EQ((std::vector<int>{TileFrame(0), TileFrame(1), TileFrame(2), TileFrame(3)}),
               (std::vector<int>{0, 0, 1, 0}));
 }
@@ -84,7 +91,7 @@ TEST_F(BackgroundTest, LoopingFramesRunRound) {
     Level(4, 1);
     std::vector<int> shown;
     for (int frame = 0; frame < 4; ++frame) {
-        g->DrawBackground();
+        BackgroundFrame(*g);
         shown.push_back(TileFrame(0));
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
@@ -106,7 +113,7 @@ TEST_P(BackgroundOutsideTheCycle, IsDrawnFromWithinTheCycle) {
     const TOutsideCase c = GetParam();
     FillBackgroundFrames(*g, c.Frames);
     Level(c.Type, c.Phase);
-    g->DrawBackground();
+    BackgroundFrame(*g);
     EXPECT_EQ(TileFrame(0), c.Shown);
     EXPECT_EQ(g->BackgroundPhase1, c.NextPhase);
 }
@@ -122,7 +129,7 @@ TEST_F(BackgroundTest, EmptyFrameSetDrawsOnlyTheColourAndStandsStill) {
     for (uint8_t type : {2, 3, 4}) {
         Level(type, 3);
         g->BackgroundColor = 0x0000FF00;
-        g->DrawBackground();
+        BackgroundFrame(*g);
         EXPECT_EQ(g->BackgroundPhase1, 3);
         for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, RGB(0, 255, 0));
     }
@@ -132,7 +139,7 @@ TEST_F(BackgroundTest, IndexOutsideTheCollectionDrawsNoTiles) {
     for (int32_t index : {-1, 2, 1000}) {
         Level(1, 4, 4);
         g->BackgroundIndex = index;
-        g->DrawBackground();
+        BackgroundFrame(*g);
         EXPECT_EQ(g->BackgroundPhase1, 4);
         for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, clBlack);
     }
@@ -147,7 +154,7 @@ TEST_F(BackgroundTest, DimmedCopiesAreDrawnBelowFullBrightness) {
         g->DimmedBackgrounds.AddSurface(std::move(dim));
     }
     g->Brightness = 40;
-    g->DrawBackground();
+    BackgroundFrame(*g);
     EXPECT_EQ(PixelAt(*g, 0, 0), RGB(9, 9, 10));
 }
 

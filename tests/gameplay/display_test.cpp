@@ -7,6 +7,12 @@
 
 namespace {
 
+// The display's part of a frame: drawn, then its steps.
+void DisplayFrame(TGame& game) {
+    game.DrawDisplay();
+    game.StepDisplay();
+}
+
 struct TRect {
     int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;  // inclusive
     bool Empty() const { return Left > Right; }
@@ -56,26 +62,26 @@ INSTANTIATE_TEST_SUITE_P(Frames, LevelName,
                                            TNameCase{130, -27}));
 
 TEST_F(GameplayTest, LevelNameIsDrawnOnTheFirst130FramesOnly) {
-    for (int frame = 0; frame < 140; ++frame) g->DrawDisplay();
+    for (int frame = 0; frame < 140; ++frame) DisplayFrame(*g);
     EXPECT_EQ(g->LevelNameFrame, kLevelNameFrames);
 }
 
 TEST_F(GameplayTest, DashedLineScrollsLeftAndWraps) {
     g->ScrollOffset = 0;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(g->ScrollOffset, -5);
     const TColor ink = g.Images.Items[kStripPicture].Surface.GetPixel(0, 0);
     EXPECT_EQ(PixelAt(*g, 0, kFieldHeight - 31), ink);
     EXPECT_EQ(PixelAt(*g, 739, kFieldHeight - 31),
               ink);  // the second copy starts at the width of one
     g->ScrollOffset = -735;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(g->ScrollOffset, -1);
 }
 
 TEST_F(GameplayTest, MedalRowShowsTheMedalsTowardTheNextCartridge) {
     g->MedalsForCartridge = 3;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     const TRect r = BoxOf(*g, g.Images.Items[kMedalPicture].Surface.GetPixel(0, 0));
     EXPECT_EQ(r.Left, 5);
     EXPECT_EQ(r.Top, 5);
@@ -84,7 +90,7 @@ TEST_F(GameplayTest, MedalRowShowsTheMedalsTowardTheNextCartridge) {
 
 TEST_F(GameplayTest, BonusIconHasABarOfItsTicksOver32) {
     g->BonusTimers[bnBigTargets] = 800;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     const TRect icon = IconBox(g, "bonus4");
     EXPECT_EQ(icon.Left, 21 - 16);
     EXPECT_EQ(icon.Top, 40);
@@ -104,7 +110,7 @@ class BonusBlink : public GameplayTest, public ::testing::WithParamInterface<TBl
 
 TEST_P(BonusBlink, RunningOutBonusBlinksWithAWarningSound) {
     g->BonusTimers[bnLight] = GetParam().Ticks;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(IconBox(g, "bonus1").Empty(), !GetParam().Shown);
     EXPECT_EQ(g.Sounds.PlayCount(kBonusEndingSound), GetParam().Shown ? 0 : 1);
 }
@@ -120,7 +126,7 @@ TEST_F(GameplayTest, BonusIconsStackDownTheLeftEdgeSkippingHiddenOnes) {
     g->BonusTimers[bnTimeStop] = 500;
     g->BonusTimers[bnCrossShot] = 500;
     g->BonusTimers[bnLevelEnd] = 30;  // no icon exists
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(IconBox(g, "bonus2").Top, 40);
     EXPECT_EQ(IconBox(g, "bonus5").Top, 80);
     EXPECT_TRUE(IconBox(g, "bonus1").Empty());
@@ -132,7 +138,7 @@ TEST_F(GameplayTest, StatusIconsStandFromTheBottomRightLeftward) {
     g->IsTime = 1;
     g->TimeLimit = 1000;
     g->IsMagnet = 1;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     const TRect man = IconBox(g, "man");
     EXPECT_EQ(man.Left, 730 - 12);
     EXPECT_EQ(man.Top, kFieldHeight - 55 - 16);
@@ -147,12 +153,12 @@ TEST_F(GameplayTest, StatusIconsStandFromTheBottomRightLeftward) {
 
 TEST_F(GameplayTest, DifficultyIconFollowsTheDifficulty) {
     g->Difficulty = dfChildren;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(CentreX(IconBox(g, "kinder")), 730);
     EXPECT_TRUE(IconBox(g, "man").Empty());
     g->Draw->Surface.Fill(clBlack);
     g->Difficulty = dfSuper;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(CentreX(IconBox(g, "super")), 730);
 }
 
@@ -161,7 +167,7 @@ TEST_F(GameplayTest, WindIconsShowDirectionAndStrength) {
     g->IsMirror = 1;
     g->WindX = -4.0f;
     g->WindY = 2.5f;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(CentreX(IconBox(g, "mirror")), 690);
     EXPECT_EQ(CentreX(IconBox(g, "left")), 650);
     EXPECT_EQ(CentreX(IconBox(g, "up")), 610);
@@ -173,7 +179,7 @@ TEST_F(GameplayTest, WindIconsShowDirectionAndStrength) {
 
 TEST_F(GameplayTest, WindSwitchedOnWithoutStrengthShowsNoIcon) {
     g->IsWind = 1;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     for (const char* name : {"left", "right", "up", "down"})
         EXPECT_TRUE(IconBox(g, name).Empty()) << name;
 }
@@ -182,7 +188,7 @@ TEST_F(GameplayTest, MissingIconIsSkippedAndTheNextTakesItsPlace) {
     g.Images.Items[g.Images.Find("time")].Name = "gone";
     g->IsTime = 1;
     g->IsMagnet = 1;
-    g->DrawDisplay();
+    DisplayFrame(*g);
     EXPECT_EQ(CentreX(IconBox(g, "magnet")), 690);
     EXPECT_TRUE(BoxInRows(*g, clRed, 400, 518).Empty());
 }

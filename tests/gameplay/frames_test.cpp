@@ -51,7 +51,7 @@ protected:
         g->SightFlying = 1;
         g->SightSpeedX = 0.0f;
         g->SightSpeedY = 0.0f;
-        for (int i = 0; i < n; ++i) g->DrawFrame();
+        for (int i = 0; i < n; ++i) g->Frame();
     }
 
     int CountColour(TColor c) const {
@@ -80,7 +80,7 @@ TEST_F(FramesTest, NightFrameShowsOnlyTheDiscAroundTheSight) {
 TEST_F(FramesTest, CrossShotScoresAndLeavesFiveMarks) {
     Play(245, 200, 1);
     g->Fire();  // the main point misses; the point 75 pixels right hits target 3
-    g->DrawFrame();
+    g->Frame();
     SaveFrame(g.Draw, "play_cross_shot");
     EXPECT_EQ(g->TargetsHit, 1);
     EXPECT_EQ(g->Targets[3].Type, ttExploding);
@@ -90,7 +90,7 @@ TEST_F(FramesTest, CrossShotScoresAndLeavesFiveMarks) {
 TEST_F(FramesTest, LevelClearedTransitionCoversTheField) {
     Play(320, 300, 2);
     g->LevelCleared();
-    for (int i = 0; i < 7; ++i) g->DrawFrame();
+    for (int i = 0; i < 7; ++i) g->Frame();
     SaveFrame(g.Draw, "level_cleared");
     EXPECT_EQ(g->State, gsLevelCleared);
     EXPECT_GT(CountColour(clBlack), kFieldWidth * kFieldHeight / 4);

@@ -19,7 +19,7 @@ protected:
         g->BackgroundColor = 0x00FFFFFF;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) g->DrawFrame();
+        for (int i = 0; i < n; ++i) g->Frame();
     }
 };
 
@@ -129,7 +129,7 @@ TEST_F(ProgressionTest, PointsAreCountedWithTheTickSoundDuringTheTransition) {
     Playing(1, 1);
     g->LevelCleared();  // 1075 pending
     for (int frame = 0; frame < 10; ++frame) {
-        g->DrawFrame();
+        g->Frame();
         g->Tick();
     }
     EXPECT_EQ(g.Sounds.PlayCount(kCountingSound), 10);

@@ -147,9 +147,9 @@ TEST_F(GameplayTest, BigTargetsDrawEverySizeWithTheLargeDisc) {
 
 TEST_F(GameplayTest, ExplosionFadesOutAndEndsAfterTenFrames) {
     TTargetRec& t = Place(1, kX, kY, ttExploding);
-    for (int frame = 0; frame < 9; ++frame) g->DrawTargets();
+    for (int frame = 0; frame < 9; ++frame) g->StepTargets();
     EXPECT_TRUE(t.Visible);
-    g->DrawTargets();
+    g->StepTargets();
     EXPECT_FALSE(t.Visible);
     EXPECT_EQ(t.Phase1, 10);
 
@@ -164,7 +164,7 @@ TEST_F(GameplayTest, ExplosionFadesOutAndEndsAfterTenFrames) {
 TEST_F(GameplayTest, TypeSixFromTheLevelTextPastTenNeverEndsAndCannotBeHit) {
     TTargetRec& t = Place(1, kX, kY, ttExploding);
     t.Phase1 = 10;
-    for (int frame = 0; frame < 200; ++frame) g->DrawTarget(1);
+    for (int frame = 0; frame < 200; ++frame) g->AnimateTarget(1);
     EXPECT_TRUE(t.Visible);
     EXPECT_FALSE(g->HitTest(kX, kY).Hit);
 }
@@ -195,12 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TPhaseStep{ttExploding, INT_MAX, INT_MAX}, TPhaseStep{ttPlain, 5, 5},
                       TPhaseStep{ttRing, -7, -7}, TPhaseStep{ttPictureOnly, 3, 3}));
 
-// Positions a target takes on its drawn frames (drawing comes before each motion step).
+// Positions a target takes on its drawn frames (a frame shows it before its motion step).
 std::vector<std::pair<int, int>> DrawnPositions(TGame& game, int n, int frames) {
     std::vector<std::pair<int, int>> seen;
     for (int i = 0; i < frames; ++i) {
         seen.emplace_back(game.Targets[n].X, game.Targets[n].Y);
-        game.DrawTarget(n);
+        game.AnimateTarget(n);
     }
     return seen;
 }
@@ -269,7 +269,7 @@ TEST_F(GameplayTest, GlideToFarPointsStaysInTheCoordinateRange) {
     TTargetRec& t = Place(1, -2147483647, 0);
     t.GoType = gtGlide;
     t.Path[1] = {2147483647, -2147483647, 2};  // out of float's exact reach: never quite met
-    for (int frame = 0; frame < 50; ++frame) g->DrawTarget(1);
+    for (int frame = 0; frame < 50; ++frame) g->AnimateTarget(1);
     EXPECT_GE(t.X, -2147483647);
     EXPECT_LE(t.X, 2147483647);
 }
@@ -369,14 +369,19 @@ TEST_F(GameplayTest, LowerNumberedTargetWinsAndExplodingOrHiddenOnesAreSkipped) 
 TEST_F(GameplayTest, MagnetTurnsOneFrameBeforeEachDrawing) {
     TMagnetRec& m = PlaceMagnet(1, 300, 300, 1);
     m.Phase = 31;
+    g->StepMagnets();
     g->DrawMagnets();
     EXPECT_EQ(m.Phase, 0);
     EXPECT_EQ(PixelAt(*g, 300, 300), MagnetMarker(1, 0));
+    g->DrawMagnets();  // drawn again: the same frame
+    EXPECT_EQ(m.Phase, 0);
+    g->StepMagnets();
     g->DrawMagnets();
     EXPECT_EQ(PixelAt(*g, 300, 300), MagnetMarker(1, 1));
 
     // A negative starting phase counts up; its frame is taken from within the cycle.
     m.Phase = -5;
+    g->StepMagnets();
     g->DrawMagnets();
     EXPECT_EQ(m.Phase, -4);
     EXPECT_EQ(PixelAt(*g, 300, 300), MagnetMarker(1, 28));

@@ -45,7 +45,7 @@ void Loading(TShippedGame& s) {
     s.Draw.SetTextRenderer(std::make_unique<TGlyphText>(s.Game));
     s.Game.State = gsLoading;
     s.Game.AnimPhase = 0;
-    for (int i = 0; i < 40; ++i) s.Game.DrawFrame();
+    for (int i = 0; i < 40; ++i) s.Game.Frame();
 }
 
 // The menu with its n-th item from the top chosen by the keyboard and the pointer on it.

@@ -45,7 +45,7 @@ bool TShippedGame::Build(uint32_t seed, const std::string& language, std::string
 
 void RunFrames(TGame& game, int frames) {
     for (int i = 0; i < frames; ++i) {
-        game.DrawFrame();
+        game.Frame();
         game.Tick();
     }
 }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Checks a built Debian package of Zop without installing it: lintian finds no errors, the
-# package holds everything a player and a software centre need in Debian's places, its
-# dependencies were found, the desktop entry and the AppStream metadata validate, the manual
-# pages name the installed paths, and the versions of package, changelog and metadata agree.
-# Usage: check_package.sh PACKAGE.deb
+# Checks the Debian packages of Zop that scripts/package built, without installing them:
+# lintian finds no error and no warning in the upload (the .changes beside the .deb: source,
+# package and debug symbols), the package holds everything a player and a software centre need
+# in Debian's places, with the font a link to Debian's and icons with transparent corners, its
+# dependencies were found, the debug symbols are in the -dbgsym package and out of the
+# programs, the desktop entry and the AppStream metadata validate, the manual pages name the
+# installed paths, the build compiled only what ships, and the versions of package,
+# changelog, metadata and CMake project agree.
+# Usage: check_package.sh zop_<version>_<arch>.deb
 set -euo pipefail
 deb=$(readlink -f -- "$1")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,13 +21,22 @@ fail() {
 
 root="$tmp/root"
 dpkg-deb -x "$deb" "$root"
-dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$tmp/contents.txt"
+dpkg-deb -c "$deb" | sed 's/ -> .*//' | awk '{print $NF}' | sed 's|^\./||' >"$tmp/contents.txt"
+
+out=$(dirname -- "$deb")
+version=$(dpkg-deb -f "$deb" Version)
+arch=$(dpkg-deb -f "$deb" Architecture)
+changes="$out/zop_${version}_$arch.changes"
+dbgsym="$out/zop-dbgsym_${version}_$arch.deb"
+for made in "$changes" "$dbgsym" "$out/zop_$version.dsc"; do
+    [ -f "$made" ] || fail "no $(basename -- "$made") beside the package"
+done
 
 echo "-- lintian"
 status=0
-lintian --fail-on error --display-info "$deb" >"$tmp/lintian.txt" 2>&1 || status=$?
+lintian --fail-on error,warning --display-info "$changes" >"$tmp/lintian.txt" 2>&1 || status=$?
 grep -v 'running with root privileges' "$tmp/lintian.txt" || true
-[ "$status" -eq 0 ] || fail "lintian reports errors (exit status $status)"
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings (exit status $status)"
 
 echo "-- contents"
 # Path, and x for a program.
@@ -35,7 +48,6 @@ expected=(
     usr/share/games/zop/targets.ccg
     usr/share/games/zop/font.ccg
     usr/share/games/zop/main.lev
-    usr/share/games/zop/zop.ttf
     usr/share/applications/zop.desktop
     usr/share/icons/hicolor/64x64/apps/zop.png
     usr/share/icons/hicolor/256x256/apps/zop.png
@@ -56,16 +68,29 @@ outside=$(grep -v -e '^usr/$' -e '^usr/' "$tmp/contents.txt" | grep -v '^$' || t
 # A developer's game folder may hold records, certificates and logs; none of them ship.
 stray=$(grep -E '^usr/share/games/zop/.*\.(tbl|win|txt|log)$' "$tmp/contents.txt" || true)
 [ -z "$stray" ] || fail "a player's or a test's files among the data: $stray"
+# The loading screen's font is Debian's DejaVu Sans, linked, not copied.
+font=usr/share/games/zop/zop.ttf
+if [ ! -L "$root/$font" ]; then
+    fail "/$font is not a link"
+elif [ "$(realpath -m "/$(dirname "$font")/$(readlink "$root/$font")")" != /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ]; then
+    fail "/$font links to $(readlink "$root/$font"), not Debian's DejaVu Sans"
+fi
+# Icons as the SVG draws them: a rounded square with transparent corners.
 for size in 64 256; do
-    file "$root/usr/share/icons/hicolor/${size}x$size/apps/zop.png" | grep -q "PNG image data, $size x $size" ||
-        fail "the ${size}x$size icon is not a $size x $size PNG"
+    icon="$root/usr/share/icons/hicolor/${size}x$size/apps/zop.png"
+    file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" ||
+        fail "the ${size}x$size icon is not a $size x $size RGBA PNG"
+    [ "$(identify -format '%[opaque]' "$icon" | tr A-Z a-z)" = false ] || fail "the ${size}x$size icon is opaque"
+    last=$((size - 1)) middle=$((size / 2))
+    alphas=$(convert "$icon" -format "%[fx:p{0,0}.a] %[fx:p{$last,$last}.a] %[fx:p{$middle,$middle}.a]" info:)
+    [ "$alphas" = "0 0 1" ] || fail "the ${size}x$size icon's corner and middle opacities are $alphas, not 0 0 1"
 done
 
 echo "-- dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=" $(echo "$depends" | tr ',' '\n' | awk '{print $1}' | tr '\n' ' ')"
-for library in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libjpeg62-turbo; do
+for library in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libjpeg62-turbo fonts-dejavu-core; do
     [[ "$names" == *" $library "* ]] || fail "no dependency on $library"
 done
 
@@ -80,19 +105,23 @@ appstreamcli validate-tree --pedantic --no-net "$root" || fail "the metadata in 
 metainfo="$root/usr/share/metainfo/org.zop_game.zop.metainfo.xml"
 grep -q '<launchable type="desktop-id">zop.desktop</launchable>' "$metainfo" ||
     fail "the metadata does not name the desktop entry"
-# The screenshots are published from docs/screenshots under the same names, at the size the
-# metadata gives.
-screenshots=$(sed -n 's|.*<image[^>]* width="\([0-9]*\)" height="\([0-9]*\)">.*/\([^/<]*\)</image>.*|\3 \1 \2|p' "$metainfo")
-[ -n "$screenshots" ] || fail "no screenshots with their sizes in the metadata"
-if [ -d "$source_dir/docs/screenshots" ]; then
-    while read -r image width height; do
-        shot="$source_dir/docs/screenshots/$image"
-        if [ ! -f "$shot" ]; then
-            fail "no docs/screenshots/$image"
-        elif ! file "$shot" | grep -q "PNG image data, $width x $height,"; then
-            fail "docs/screenshots/$image is not $width x $height as the metadata says"
-        fi
-    done <<<"$screenshots"
+# The metadata names no address: the project has no web site of its own.
+if grep -Eq 'https?://' "$metainfo"; then fail "the metadata names an address: $(grep -Eo 'https?://[^<"]*' "$metainfo" | head -n 1)"; fi
+
+echo "-- debug symbols"
+dpkg-deb -x "$dbgsym" "$tmp/dbgsym"
+for program in usr/libexec/zop/zop usr/games/zop-levelcheck; do
+    file "$root/$program" | grep -q ', stripped' || fail "/$program is not stripped"
+    id=$(file "$root/$program" | sed -n 's/.*BuildID\[sha1\]=\([0-9a-f]*\).*/\1/p')
+    [ -f "$tmp/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" ] ||
+        fail "the debug symbols of /$program are not in $(basename -- "$dbgsym")"
+done
+
+echo "-- the build compiled only what ships"
+if [ -f "$out/build.log" ]; then
+    extra=$(sed -n 's/.*Built target \(.*\)$/\1/p' "$out/build.log" |
+        grep -Ei 'test|bench|player|person|contrast|pot|fuzz' || true)
+    [ -z "$extra" ] || fail "the package build built $(echo "$extra" | tr '\n' ' ')"
 fi
 
 echo "-- manual pages"
@@ -103,11 +132,12 @@ for page in zop zop-levelcheck; do
 done
 
 echo "-- versions"
-version=$(dpkg-deb -f "$deb" Version)
 changelog=$(zcat "$root/usr/share/doc/zop/changelog.gz" | sed -n '1s/^zop (\([^)]*\)).*/\1/p')
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$changelog" = "$version" ] || fail "package version $version, the changelog's newest is '$changelog'"
 [ "$release" = "$version" ] || fail "package version $version, the metadata's newest release is '$release'"
+project=$(sed -n 's/^project(Zop VERSION \([^ ]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+[ "$project" = "$version" ] || fail "package version $version, the CMake project's is '$project'"
 [ "$(basename "$deb")" = "zop_${version}_$(dpkg-deb -f "$deb" Architecture).deb" ] ||
     fail "file name $(basename "$deb")"
 

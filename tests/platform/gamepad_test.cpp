@@ -21,10 +21,7 @@ TEST_P(PadButtons, GiveTheKeyboardsPress) {
     std::optional<TPadKey> key = PadButtonKey(c.Button);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->VirtualKey, c.VirtualKey);
-    if (c.Character < 0)
-        EXPECT_FALSE(key->Character);
-    else
-        EXPECT_EQ(key->Character, std::optional<uint8_t>(uint8_t(c.Character)));
+    EXPECT_EQ(TypedControlCharacter(key->VirtualKey), c.Character);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +38,7 @@ std::vector<uint16_t> Presses(TStickAxis& axis, std::initializer_list<int> value
     std::vector<uint16_t> keys;
     for (int v : values)
         if (auto key = axis.Move(v)) {
-            EXPECT_FALSE(key->Character);
+            EXPECT_EQ(TypedControlCharacter(key->VirtualKey), -1);
             keys.push_back(key->VirtualKey);
         }
     return keys;

@@ -57,7 +57,7 @@ TEST(HeadlessHost, ScriptedInputArrivesWithTheStepThatReachesItsTime) {
     while (w.Host.NowMs < 75) w.Host.Step();
     EXPECT_TRUE(w.Form.Game->MenuItems[1].Selected);
     while (w.Host.NowMs < 100) w.Host.Step();
-    EXPECT_TRUE(w.Form.Game->MenuItems[2].Selected);  // past "Как играть"
+    EXPECT_TRUE(w.Form.Game->MenuItems[3].Selected);
     EXPECT_EQ(w.Host.Script.size(), 1u);
     while (w.Host.NowMs < 300) w.Host.Step();
     EXPECT_TRUE(w.Host.Script.empty());

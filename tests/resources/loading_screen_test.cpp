@@ -30,7 +30,7 @@ struct LoadingScreen : ::testing::Test {
 
 TEST_F(LoadingScreen, FirstFrameClearsAndDrawsTitleTextAndNoBar) {
     G.Draw.Surface.Fill(RGB(9, 9, 9));
-    G->DrawFrame();
+    G->Frame();
     const TDirectDrawSurface& title = G.Images.Items[G.Images.Find("ZOP")].Surface;
     EXPECT_EQ(At(0, 0), clBlack);
     EXPECT_EQ(At(kTitleX, 10), title.GetPixel(0, 0));
@@ -47,10 +47,10 @@ TEST_F(LoadingScreen, FirstFrameClearsAndDrawsTitleTextAndNoBar) {
 }
 
 TEST_F(LoadingScreen, LaterFramesOnlyGrowTheBarUntilItWraps) {
-    G->DrawFrame();
+    G->Frame();
     G.Draw.Surface.SetPixel(5, 500, clRed);  // survives: later frames do not clear
     for (int expected : {2, 4, 6}) {
-        G->DrawFrame();
+        G->Frame();
         EXPECT_EQ(BarLength(), expected);
         EXPECT_EQ(At(kBarX, kTextY + kTextH - 1), clBlue);
         EXPECT_NE(At(kBarX, kTextY + kTextH), clBlue);
@@ -58,26 +58,26 @@ TEST_F(LoadingScreen, LaterFramesOnlyGrowTheBarUntilItWraps) {
     EXPECT_EQ(At(5, 500), clRed);
     // The bar has room for 400 - 100 - 10 = 290 pixels; at 288 the phase wraps to 0.
     G->AnimPhase = 288;
-    G->DrawFrame();
+    G->Frame();
     EXPECT_EQ(BarLength(), 288);
     EXPECT_EQ(G->AnimPhase, 0);
-    G->DrawFrame();
+    G->Frame();
     EXPECT_EQ(At(5, 500), clBlack);
     EXPECT_EQ(BarLength(), 0);
 }
 
 TEST_F(LoadingScreen, TitleNarrowerThanTheTextLeavesNoBar) {
     G.Draw.SetTextRenderer(std::make_unique<TRecordingText>(500, kTextH));
-    for (int i = 0; i < 3; ++i) G->DrawFrame();
+    for (int i = 0; i < 3; ++i) G->Frame();
     EXPECT_EQ(G->AnimPhase, 0);
 }
 
 TEST(LoadingScreenLook, FirstFramesWithTheDefaultFont) {
     THeadlessGame g;
     g->State = gsLoading;
-    g->DrawFrame();
+    g->Frame();
     SaveFrame(g.Draw, "loading_frame_0");
-    for (int i = 0; i < 40; ++i) g->DrawFrame();
+    for (int i = 0; i < 40; ++i) g->Frame();
     SaveFrame(g.Draw, "loading_frame_41");
     // The text is written in white somewhere below the title.
     bool white = false;

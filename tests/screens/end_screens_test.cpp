@@ -42,7 +42,7 @@ TEST(EndScreens, LabelsAtTheLeftAndValuesRightAlignedAt500) {
     g->Medals = -5;
     g->Misses = 3;
     g->LevelNumber = 4;
-    g->DrawGameOverScreen();
+    g->ScreenFrame(gsGameOver);
     SaveFrame(g.Draw, "gameover_boxfont");
     const TEndScreenLayout layout = EndScreenLayout(149);
     for (int k = 0; k < 5; ++k) {
@@ -54,24 +54,24 @@ TEST(EndScreens, LabelsAtTheLeftAndValuesRightAlignedAt500) {
 
 TEST(EndScreens, TitlePhaseAdvancesBySevenAndWrapsPastTheTitle) {
     THeadlessGame g;
-    for (int k = 0; k < 7; ++k) g->DrawVictoryScreen();
+    for (int k = 0; k < 7; ++k) g->ScreenFrame(gsVictory);
     EXPECT_EQ(g->AnimPhase, 49);
 
     const int32_t tw = g->FontTextWidth(MakeText(Cp("Игра окончена."), tsPlain));
     g->AnimPhase = tw + 100 - 7;
-    g->DrawGameOverScreen();
+    g->ScreenFrame(gsGameOver);
     EXPECT_EQ(g->AnimPhase, tw + 100);
-    g->DrawGameOverScreen();
+    g->ScreenFrame(gsGameOver);
     EXPECT_EQ(g->AnimPhase, 0);
 }
 
 TEST(EndScreens, VictoryDrawsTheCupAndGameOverTheTitlePicture) {
     THeadlessGame g;
     const int cup = g.Images.Find("cup_big"), title = g.Images.Find("ZOP");
-    g->DrawVictoryScreen();
+    g->ScreenFrame(gsVictory);
     EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth / 2 - 100, 10),
               g.Images.Items[cup].Picture.Pixel(0, 0));
-    g->DrawGameOverScreen();
+    g->ScreenFrame(gsGameOver);
     EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth / 2 - 200, 10),
               g.Images.Items[title].Picture.Pixel(0, 0));
     EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth / 2 - 100, 9), clBlack);
@@ -89,13 +89,13 @@ TEST(VictoryColumns, PicturesScrollUpThreePixelsAFrameWithoutAJump) {
     GiveTargetPictures(*g, {40, 25, 60});
     const TColor second = g->TargetPictures.GetSurface(1).GetPixel(5, 0);
     const TColor first = g->TargetPictures.GetSurface(0).GetPixel(5, 0);
-    g->DrawVictoryScreen();
+    g->ScreenFrame(gsVictory);
     EXPECT_EQ(TopOf(g.Draw.Surface, first), 0);
     EXPECT_EQ(TopOf(g.Draw.Surface, second), 50);
     EXPECT_EQ(g.Draw.Surface.GetPixel(kFieldWidth - 60 - 15, 50), second);  // the right column
     int previous = 50;
     for (int frame = 1; frame <= 16; ++frame) {  // the second picture reaches y 2
-        g->DrawVictoryScreen();
+        g->ScreenFrame(gsVictory);
         const int top = TopOf(g.Draw.Surface, second);
         EXPECT_EQ(top, previous - 3) << frame;
         previous = top;
@@ -106,14 +106,14 @@ TEST(VictoryColumns, PicturesScrollUpThreePixelsAFrameWithoutAJump) {
 
 TEST(VictoryColumns, NoPicturesOrFlatPicturesNeverStallTheFrame) {
     THeadlessGame g;
-    g->DrawVictoryScreen();
+    g->ScreenFrame(gsVictory);
     EXPECT_EQ(g->ColumnFirstPicture, 0);
     GiveTargetPictures(*g, {0});
-    for (int k = 0; k < 100; ++k) g->DrawVictoryScreen();
+    for (int k = 0; k < 100; ++k) g->ScreenFrame(gsVictory);
     EXPECT_EQ(g->ColumnFirstPicture, 0);
     EXPECT_GT(g->ScrollOffset, -20);
     g->ColumnFirstPicture = 7;  // beyond the pictures there are
-    g->DrawVictoryScreen();
+    g->ScreenFrame(gsVictory);
     EXPECT_EQ(g->ColumnFirstPicture, 0);
 }
 
@@ -122,7 +122,7 @@ TEST(EndScreens, GameOverLeavesTheColumnsAlone) {
     GiveTargetPictures(*g, {40});
     g->ScrollOffset = -5;
     g->ColumnFirstPicture = 0;
-    g->DrawGameOverScreen();
+    g->ScreenFrame(gsGameOver);
     EXPECT_EQ(g->ScrollOffset, -5);
     EXPECT_EQ(g.Draw.Surface.GetPixel(50, 0), clBlack);
 }

@@ -32,25 +32,25 @@ TEST(ScreenFrames, Menu) {
     g->MenuKey(true, false);
     g->MenuKey(true, false);
     g->SetMousePos(g->MenuItems[3].X + 60, g->MenuItems[3].Y + 4);
-    for (int k = 0; k < 12; ++k) g->DrawMenu();
+    for (int k = 0; k < 12; ++k) g->ScreenFrame(gsMenu);
     EXPECT_TRUE(g.Drawn());
     SaveFrame(g.Draw, "menu");
 }
 
 TEST(ScreenFrames, EndScreens) {
     ScreenGame g;
-    for (int k = 0; k < 20; ++k) g->DrawVictoryScreen();
+    for (int k = 0; k < 20; ++k) g->ScreenFrame(gsVictory);
     EXPECT_TRUE(g.Drawn());
     SaveFrame(g.Draw, "victory");
     g->AnimPhase = 0;
-    for (int k = 0; k < 12; ++k) g->DrawGameOverScreen();
+    for (int k = 0; k < 12; ++k) g->ScreenFrame(gsGameOver);
     SaveFrame(g.Draw, "gameover");
 }
 
 TEST(ScreenFrames, NameEntryAndRecords) {
     ScreenGame g;
     g->LastResult.Name = Cp("Вася      ");
-    for (int k = 0; k < 10; ++k) g->DrawNameEntry();
+    for (int k = 0; k < 10; ++k) g->ScreenFrame(gsNameEntry);
     EXPECT_TRUE(g.Drawn());
     SaveFrame(g.Draw, "name_entry");
 
@@ -68,7 +68,7 @@ TEST(ScreenFrames, NameEntryAndRecords) {
         r.Misses = i;
     }
     g->AnimPhase = 0;
-    for (int k = 0; k < 15; ++k) g->DrawRecords();
+    for (int k = 0; k < 15; ++k) g->ScreenFrame(gsRecords);
     SaveFrame(g.Draw, "records");
 }
 

@@ -5,6 +5,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "platform/format.h"
+#include "screens/menu_table.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
@@ -33,25 +34,25 @@ struct MenuGame : THeadlessGame {
 
 TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     MenuGame g;
-    // The 400 x 149 title is centred on the 750-pixel surface; items start 50 below it. The
-    // help (slot 8) stands second, under "new game".
-    const int shown[] = {1, 8, 2, 3, 4, 5, 6, 7};
-    for (int row = 0; row < 8; ++row) {
-        const int i = shown[row];
+    // The 400 x 149 title is centred on the 750-pixel surface; items start 50 below it.
+    const int items = int(MenuItemCount());
+    for (int i = 1; i <= items; ++i) {
         const TMenuRec& item = g->MenuItems[i];
         EXPECT_TRUE(item.Visible) << i;
         EXPECT_EQ(item.X, 175);
-        EXPECT_EQ(item.Y, 199 + row * (kGlyphHeight + 10));
+        EXPECT_EQ(item.Y, 199 + (i - 1) * (kGlyphHeight + 10));
         EXPECT_EQ(item.Height, kGlyphHeight);
         const TTextStyle style = i == 1 ? tsShadowed : tsPlain;
         EXPECT_EQ(item.Width, g->FontTextWidth(MakeText(item.Caption, style)) + 37);
     }
-    for (int i = 9; i <= 10; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
+    for (int i = items + 1; i <= kMenuSlots; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
-    EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(19));
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + "100%");
+    EXPECT_EQ(MenuSlot(maHelp), 2);  // "Как играть" under "Новая игра"
+    EXPECT_EQ(g->MenuItems[MenuSlot(maHelp)].Caption, Phrase(phMenuHelp));
+    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(14) + "main.lev");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption, Text(15) + Text(19));
+    EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption, Text(27) + "100%");
 }
 
 TEST(MenuLayout, WithoutTitlePictureItemsStartAt100And50) {
@@ -70,7 +71,7 @@ struct KeyCase {
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(MenuNavigation, ArrowKeysWrapRoundTheEightItemsInTheirShownOrder) {
+TEST_P(MenuNavigation, ArrowKeysWrapRoundTheItems) {
     MenuGame g;
     g.Select(GetParam().From);
     g->MenuKey(GetParam().Down, false);
@@ -79,14 +80,13 @@ TEST_P(MenuNavigation, ArrowKeysWrapRoundTheEightItemsInTheirShownOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuNavigation,
-                         ::testing::Values(KeyCase{7, true, 1}, KeyCase{1, false, 7},
-                                           KeyCase{3, true, 4}, KeyCase{3, false, 2},
-                                           KeyCase{1, true, 8}, KeyCase{8, true, 2},
-                                           KeyCase{2, false, 8}));
+                         ::testing::Values(KeyCase{int(MenuItemCount()), true, 1},
+                                           KeyCase{1, false, int(MenuItemCount())},
+                                           KeyCase{3, true, 4}, KeyCase{3, false, 2}));
 
 TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
     MenuGame g;
-    for (int i = 0; i < 5; ++i) g->DrawMenu();
+    for (int i = 0; i < 5; ++i) g->ScreenFrame(gsMenu);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
     g->SelectMenuItem(1);
     EXPECT_EQ(g->MenuItems[1].PulseFrame, 5);
@@ -97,7 +97,7 @@ TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
 
 TEST(MenuMouse, HitRectangleRunsFromTheMarkerToOnePastTheCaption) {
     MenuGame g;
-    const TMenuRec item = g->MenuItems[5];
+    const TMenuRec item = g->MenuItems[MenuSlot(maRecords)];
     struct {
         int X, Y;
         bool Hit;
@@ -113,7 +113,7 @@ TEST(MenuMouse, HitRectangleRunsFromTheMarkerToOnePastTheCaption) {
         g->SetMousePos(p.X, p.Y);
         int n = 0;
         EXPECT_EQ(g->MenuItemAt(n), p.Hit) << p.X << "," << p.Y;
-        EXPECT_EQ(n, p.Hit ? 5 : -1);
+        EXPECT_EQ(n, p.Hit ? MenuSlot(maRecords) : -1);
     }
 }
 
@@ -124,37 +124,37 @@ TEST(MenuMouse, PointerIsYellowOverAnItemAndBlueElsewhere) {
     ASSERT_NE(blue, yellow);
     const TMenuRec& item = g->MenuItems[3];
     g->SetMousePos(item.X + 5, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X + 5 - 16, item.Y + 5 - 16), yellow);
     g->SetMousePos(item.X - 20, item.Y + 5);
-    g->DrawMenu();
+    g->ScreenFrame(gsMenu);
     EXPECT_EQ(g.Draw.Surface.GetPixel(item.X - 20 - 16, item.Y + 5 - 16), blue);
 }
 
 TEST(MenuMouse, PressActivatesTheItemUnderThePointerOnly) {
     MenuGame g;
-    const TMenuRec& records = g->MenuItems[5];
+    const TMenuRec& records = g->MenuItems[MenuSlot(maRecords)];
     g->SetMousePos(records.X - 1, records.Y);
     g->MenuClick();
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g->State, gsMenu);
     g->SetMousePos(records.X + 2, records.Y + 2);
     g->MenuClick();
-    EXPECT_EQ(g.Selected(), 5);
+    EXPECT_EQ(g.Selected(), MenuSlot(maRecords));
     EXPECT_EQ(g->State, gsRecords);
 }
 
 TEST(MenuItems, DifficultyStepsNormalSuperChildren) {
     MenuGame g;
-    g.Select(3);
+    g.Select(MenuSlot(maDifficulty));
     const TDifficulty expected[] = {dfSuper, dfChildren, dfNormal};
     const int names[] = {51, 20, 19};
     for (int k = 0; k < 3; ++k) {
         g->MenuKey(true, true);
         EXPECT_EQ(g->Difficulty, expected[k]);
-        EXPECT_EQ(g->MenuItems[3].Caption, Text(15) + Text(names[k]));
+        EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption, Text(15) + Text(names[k]));
     }
-    EXPECT_EQ(g.Selected(), 3);
+    EXPECT_EQ(g.Selected(), MenuSlot(maDifficulty));
 }
 
 class MenuBrightness : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -162,10 +162,11 @@ class MenuBrightness : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(MenuBrightness, StepsAndShowsThePercentage) {
     MenuGame g;
     g->Brightness = uint8_t(GetParam().first);
-    g.Select(4);
+    g.Select(MenuSlot(maBrightness));
     g->MenuKey(true, true);
     EXPECT_EQ(g->Brightness, GetParam().second);
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(27) + std::to_string(GetParam().second) + "%");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption,
+              Text(27) + std::to_string(GetParam().second) + "%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuBrightness,
@@ -174,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenuBrightness,
 
 TEST(MenuItems, RecordsAboutAndQuit) {
     MenuGame g;
-    g.Select(6);
+    g.Select(MenuSlot(maAbout));
     g->MenuKey(true, true);
     EXPECT_EQ(g.Host.AboutBoxes, 1);
     EXPECT_EQ(g->State, gsMenu);
-    g.Select(7);
+    g.Select(MenuSlot(maQuit));
     g->MenuKey(true, true);
     EXPECT_EQ(g->State, gsQuit);
     g->MenuKey(true, true);  // nothing happens outside the menu
@@ -227,10 +228,10 @@ TEST(NextScenario, ASingleFileStaysCurrent) {
     WriteFile("notes.txt", "");
     MenuGame g;
     g->ScenarioName = "main.lev";
-    g.Select(2);
+    g.Select(MenuSlot(maScenario));
     g->MenuKey(true, true);
     EXPECT_EQ(g->ScenarioName, "main.lev");
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(14) + "main.lev");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(14) + "main.lev");
 }
 
 TEST(NextScenario, CyclesInFolderOrderFoldersIncludedAndStartsAtTheFirst) {

@@ -424,7 +424,7 @@ struct RecordsScreenGame : THeadlessGame {
         Game->Records[1] = Result(900, 1, 5);
         Game->Records[2] = Result(800, 0, 4);
         Game->Records[3] = Result(700, 0, 3);
-        Game->DrawRecords();
+        Game->ScreenFrame(gsRecords);
     }
     int RowY(int k) const { return 50 + 40 + kLine + 5 + 10 + (k - 1) * (kLine + 10); }
     bool HasColour(int k, TColor c) {

@@ -31,7 +31,7 @@ bool VisitLevels(TScene& scene, int frame, const TLevelVisitor& visit) {
         const int levels = int(g.Levels.size());
         for (int n = 1; n <= levels && n <= 255; ++n) {
             g.StartLevel(uint8_t(n));
-            for (int f = 0; f < frame; ++f) g.DrawFrame();
+            for (int f = 0; f < frame; ++f) g.Frame();
             ok = visit(scenario, n, scene.Frame()) && ok;
         }
         g.State = gsMenu;

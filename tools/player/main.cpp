@@ -20,6 +20,7 @@
 #include "platform/headless/headless_host.h"
 #include "player.h"
 #include "program_start.h"
+#include "replay_main.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ const char* const kUsage =
     "usage: zop-player [--seed N] [--trace]\n"
     "       zop-player [--seed N] --soak FRAMES\n"
     "       zop-player --person [OPTIONS]   (play as a person would; its options: see README)\n"
+    "       zop-player --replay FILE [--check | --update]   (recorded games: see README)\n"
     "Run in a game folder. Plays every level of every scenario (*.lev) there on every\n"
     "difficulty and reports frames and shots per level; it fails when a scenario is not won\n"
     "on some difficulty. Records tables and certificates are written there.\n"
@@ -115,6 +117,7 @@ bool ParseOptions(int argc, char** argv, TOptions& o, std::string& error) {
 
 int main(int argc, char** argv) {
     if (IsPersonMode(argc, argv)) return RunPersonMode(argc, argv);
+    if (IsReplayMode(argc, argv)) return RunReplayMode(argc, argv);
     TOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {

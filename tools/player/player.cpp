@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/keys.h"
+#include "screens/menu_table.h"
 
 void TPlayer::Frame() {
     Form.DXTimerTimer();
@@ -20,11 +21,8 @@ int SelectedSlot(const TGame& g) {
 }  // namespace
 
 bool TPlayer::ReachMenuItem(int slot) {
-    // Items are found where they stand on the screen, whatever their slots' order.
     for (int tries = 0; tries < 12 && SelectedSlot(G()) != slot; ++tries) {
-        const int from = SelectedSlot(G());
-        const bool below = from < 1 || G().MenuItems[from].Y < G().MenuItems[slot].Y;
-        Press(below ? VK_DOWN : VK_UP);
+        Press(SelectedSlot(G()) < slot ? VK_DOWN : VK_UP);
         Frame();
     }
     return SelectedSlot(G()) == slot;
@@ -33,16 +31,16 @@ bool TPlayer::ReachMenuItem(int slot) {
 void TPlayer::SetUpInMenu(const std::string& scenario, TDifficulty difficulty) {
     for (int tries = 0; tries < 64 && strcasecmp(G().ScenarioName.c_str(), scenario.c_str()) != 0;
          ++tries) {
-        if (!ReachMenuItem(2)) return;
+        if (!ReachMenuItem(MenuSlot(maScenario))) return;
         Press(VK_RETURN);
         Frame();
     }
     for (int tries = 0; tries < 3 && G().Difficulty != difficulty; ++tries) {
-        if (!ReachMenuItem(3)) return;
+        if (!ReachMenuItem(MenuSlot(maDifficulty))) return;
         Press(VK_RETURN);
         Frame();
     }
-    if (ReachMenuItem(1)) Press(VK_RETURN);
+    if (ReachMenuItem(MenuSlot(maNewGame))) Press(VK_RETURN);
 }
 
 // Presses the arrows that keep the planned speeds against wind and pulls.

@@ -43,6 +43,25 @@ function seed() {
   return Number.isFinite(value) && value > 0 ? value >>> 0 : 0;
 }
 
+// ?replay=NAME.zrec plays a recording served beside the page (a plain file name only, fetched
+// from this site), at ?replay-speed=N ticks a frame; the program reads it from REPLAY_FILE.
+const REPLAY_FILE = '/tmp/replay.zrec';
+const replayName = query.get('replay') || '';
+let replaySpeed = 0;
+function fetchReplay(m) {
+  if (!/^[A-Za-z0-9_.-]+\.zrec$/.test(replayName)) return;
+  const speed = Number.parseInt(query.get('replay-speed') || '1', 10);
+  m.addRunDependency('replay');
+  fetch(replayName)
+    .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)))
+    .then((bytes) => {
+      m.FS.writeFile(REPLAY_FILE, new Uint8Array(bytes));
+      replaySpeed = speed >= 1 && speed <= 256 ? speed : 1;
+    })
+    .catch((error) => console.warn(`The recording ${replayName} could not be fetched: ${error}`))
+    .finally(() => m.removeRunDependency('replay'));
+}
+
 const zopPage = {
   present: view.present,
   fitCanvas: view.fit,
@@ -61,6 +80,7 @@ const zopPage = {
   openUrl: dialogs.openUrl,
   fileChanged: store.fileChanged,
   seed,
+  replay: () => replaySpeed,
   attach(address) {
     game.app = address;
     status.textContent = '';
@@ -134,6 +154,7 @@ createZop({
     // The program reads its language from here when it starts, whatever the browser's LANG.
     m.ENV.ZOP_LANG = language;
     store.restore(m);
+    fetchReplay(m);
   }],
 }).then((m) => {
   view.fit();

@@ -54,9 +54,7 @@ async function drawMenu(n, s = session, query = '', screen = /^webgl in a worker
   await waitForState(page, State.menu);
   await page.evaluate((s) => window.zop.seed(s), SEED);
   for (let k = 1; k < n; ++k) await press(page, 'down');
-  // The n-th item from the top: "Как играть" (slot 8) stands second.
-  const slot = [1, 8, 2, 3, 4, 5, 6, 7][n - 1];
-  const item = await page.evaluate((i) => window.zop.menuItem(i), slot);
+  const item = await page.evaluate((i) => window.zop.menuItem(i), n);
   const box = await page.$eval('#zop-canvas', (c) => {
     const r = c.getBoundingClientRect();
     return {x: r.left, y: r.top, scale: r.width / c.width};

@@ -47,20 +47,6 @@ private:
     size_t FCount = 0;
 };
 
-// Enter, Backspace and Esc type a character as well as going down.
-int TypedCharacter(uint16_t key) {
-    switch (key) {
-        case VK_RETURN:
-            return 13;
-        case VK_BACK:
-            return 8;
-        case VK_ESCAPE:
-            return 27;
-        default:
-            return -1;
-    }
-}
-
 }  // namespace
 
 // The disk, with every change written down.
@@ -109,7 +95,7 @@ int THeadlessHost::RunTicks(int ticks) {
 
 void THeadlessHost::PressKey(uint16_t virtualKey, bool repeat) {
     KeyDown(virtualKey, repeat);
-    const int ch = TypedCharacter(virtualKey);
+    const int ch = TypedControlCharacter(virtualKey);
     if (ch >= 0) TypeChar(uint8_t(ch), repeat);
 }
 

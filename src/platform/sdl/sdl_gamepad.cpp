@@ -60,7 +60,4 @@ void TSdlHost::PadAxis(int32_t instanceId, uint8_t axis, int value) {
 }
 
 // The same path as a key on the keyboard: key-down, then the character it types, if any.
-void TSdlHost::SendKey(const TPadKey& key) {
-    if (Events.KeyDown) Events.KeyDown(key.VirtualKey, false);
-    if (key.Character && Events.KeyPress) Events.KeyPress(*key.Character, false);
-}
+void TSdlHost::SendKey(const TPadKey& key) { Events.Key(key.VirtualKey, false); }

@@ -46,21 +46,6 @@ uint16_t VirtualKey(SDL_Keycode key) {
     return 0xFF;  // a key the game has no use for
 }
 
-// Keys that the original platform also delivered as characters.
-int ControlCharacter(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return 13;
-        case SDLK_BACKSPACE:
-            return 8;
-        case SDLK_ESCAPE:
-            return 27;
-        default:
-            return -1;
-    }
-}
-
 // F11, or Enter with Alt held: the window's own fullscreen switch, never a key of the game.
 bool IsFullscreenKey(const SDL_Keysym& key) {
     if (key.sym == SDLK_F11) return true;
@@ -212,9 +197,7 @@ void TSdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
     }
     const bool repeat = key.repeat != 0;
     if (IsActivationKey(key.keysym.sym)) FActivationKeysDown.insert(key.keysym.sym);
-    if (Events.KeyDown) Events.KeyDown(VirtualKey(key.keysym.sym), repeat);
-    int ch = ControlCharacter(key.keysym.sym);
-    if (ch >= 0 && Events.KeyPress) Events.KeyPress(uint8_t(ch), repeat);
+    Events.Key(VirtualKey(key.keysym.sym), repeat);
 }
 
 void TSdlHost::HandleKeyUp(const SDL_KeyboardEvent& key) {

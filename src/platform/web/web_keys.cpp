@@ -8,13 +8,11 @@ namespace {
 struct TNamedKey {
     const char* Name;
     uint16_t VirtualKey;
-    int Character;  // the control character the desktop also delivers, or -1
 };
 
 constexpr TNamedKey kNamedKeys[] = {
-    {"Backspace", VK_BACK, 8},    {"Enter", VK_RETURN, 13},   {"Escape", VK_ESCAPE, 27},
-    {" ", VK_SPACE, -1},          {"ArrowLeft", VK_LEFT, -1}, {"ArrowUp", VK_UP, -1},
-    {"ArrowRight", VK_RIGHT, -1}, {"ArrowDown", VK_DOWN, -1}, {"F1", VK_F1, -1},
+    {"Backspace", VK_BACK}, {"Enter", VK_RETURN}, {"Escape", VK_ESCAPE},    {" ", VK_SPACE},
+    {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},   {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"F1", VK_F1},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;
@@ -46,16 +44,12 @@ TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModi
         return press;
     }
     press.VirtualKey = kUnusedKey;
-    for (const TNamedKey& named : kNamedKeys) {
-        if (key != named.Name) continue;
-        press.VirtualKey = named.VirtualKey;
-        if (named.Character >= 0) press.Characters = std::string(1, char(named.Character));
-    }
+    for (const TNamedKey& named : kNamedKeys)
+        if (key == named.Name) press.VirtualKey = named.VirtualKey;
     if (press.VirtualKey == kUnusedKey) press.VirtualKey = KeyByPlace(code);
-    if (code == "NumpadEnter") {
-        press.VirtualKey = VK_RETURN;
-        press.Characters = "\r";
-    }
+    if (code == "NumpadEnter") press.VirtualKey = VK_RETURN;
+    const int typed = TypedControlCharacter(press.VirtualKey);
+    if (typed >= 0) press.Characters = std::string(1, char(typed));
     // Typed text: a printable character without a shortcut modifier, in the game's code page
     // (one it lacks types nothing, as on the desktop).
     if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToTypedCp1251(key);

@@ -22,4 +22,9 @@ void zop_page_toggle_fullscreen();
 void zop_page_closed();
 void zop_page_file_changed(const char* name);  // the game wrote this file
 uint32_t zop_page_seed();  // a fixed random seed asked for by the page's address, or 0
+// The replay asked for by the page's address (put in kPageReplayFile): its speed, or 0.
+int zop_page_replay();
 }
+
+// Where the page puts the recording it was asked to replay.
+constexpr const char* kPageReplayFile = "/tmp/replay.zrec";

@@ -87,4 +87,8 @@ mergeInto(LibraryManager.library, {
   zop_page_seed: function () {
     return Module.zopPage.seed();
   },
+
+  zop_page_replay: function () {
+    return Module.zopPage.replay();
+  },
 });

@@ -129,6 +129,7 @@ int main() {
     Wire(app);
     app.Form.FormCreate();
     if (const uint32_t seed = zop_page_seed()) RandomSeed(seed);
+    if (const int speed = zop_page_replay()) app.Form.ReplayFile(kPageReplayFile, speed);
     app.Host.Start();
     EM_ASM({ Module.zopPage.attach($0); }, &app);
     app.Form.DXDrawInitialize();
