@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/graph_collection.h"
 
@@ -48,10 +49,11 @@ public:
 void BM_ContainerOfManyPictures(benchmark::State& state) {
     const int count = int(state.range(0));
     TManyPictures file(count);
+    TFiles disk;
     for (auto _ : state) {
         TGraphCollection pictures;
         pictures.FileName = file.FileName;
-        if (!pictures.LoadFromContainer() || pictures.Count() != count) std::abort();
+        if (!pictures.LoadFromContainer(disk) || pictures.Count() != count) std::abort();
         benchmark::DoNotOptimize(pictures.Count());
     }
     state.SetItemsProcessed(state.iterations() * count);

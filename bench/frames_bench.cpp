@@ -12,14 +12,14 @@
 #include <memory>
 #include <string>
 
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
+#include "graphics/graphics_build.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
-#include "resources/graphics_build.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ void BM_WorstPlayingFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Half the targets explode, turning and fading, the rest dissolve and fade.
         for (int n = 1; n <= 10; ++n) {
-            TTargetRec& t = s.Game.Targets[n];
+            TTargetRec& t = s.Game.Level.Targets[n];
             t.Visible = 1;
             if (n % 3 == 0) t.Type = ttExploding, t.Phase1 = frame % 9;
         }
@@ -196,9 +196,9 @@ BENCHMARK(BM_VictoryFrame)->Unit(benchmark::kMicrosecond);
 void BM_ShimmerTitles(benchmark::State& state) {
     TShippedGame& s = Shipped();
     if (!s.Ok) return state.SkipWithError("no shipped data in this folder");
-    TTextRec titles[3] = {MakeText(Text(21), tsShimmer, 200, 200),
-                          MakeText(Text(28), tsShimmer, 200, 260),
-                          MakeText(Text(31), tsShimmer, 200, 320)};
+    TTextRec titles[3] = {MakeText(Text(txVictoryTitle), tsShimmer, 200, 200),
+                          MakeText(Text(txGameOverTitle), tsShimmer, 200, 260),
+                          MakeText(Text(txRecordsTitle), tsShimmer, 200, 320)};
     int phase = 0;
     TFrameCopies copies(state);
     for (auto _ : state) {

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "app/placeholder_media.h"
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 
 namespace {
@@ -123,8 +123,8 @@ void BM_BuildBlurredBackground(benchmark::State& state) {
     for (size_t i = 0; i < picture.Pixels().size(); ++i)
         picture.Pixels()[i] = TColor(i * 2654435761u) & 0xFFFFFF;
     g.Game.Backgrounds.AddSurface(std::move(picture));
-    g.Game.BackgroundIndex = 0;
-    g.Game.BackgroundType = 4;
+    g.Game.Level.BackgroundIndex = 0;
+    g.Game.Level.BackgroundType = 4;
     for (auto _ : state) g.Game.BuildBackgroundFrames();
 }
 BENCHMARK(BM_BuildBlurredBackground)->Unit(benchmark::kMillisecond);

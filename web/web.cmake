@@ -15,23 +15,21 @@ endif()
 configure_file(src/app/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
 
 # The core, as the desktop build makes it, but the PNG writer (no use in a page).
-file(GLOB_RECURSE ZOP_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/(sdl|headless|web)/.*")
-list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/app/(main|program_media)\\.cpp$")
-list(FILTER ZOP_CORE_SOURCES EXCLUDE REGEX ".*/src/platform/png_writer\\.cpp$")
+include(cmake/sources.cmake)
+list(REMOVE_ITEM ZOP_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/png_writer.cpp)
 # The translations come compiled from the desktop build, as its media do.
 add_library(zop_core STATIC ${ZOP_CORE_SOURCES} ${ZOP_NATIVE_BUILD}/generated/catalogues.cpp)
+zop_fast_code(zop_core)
 target_include_directories(zop_core PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated
     ${ZOP_WEB_JPEG}/include)
 target_link_libraries(zop_core PUBLIC ${ZOP_WEB_JPEG}/lib/libjpeg.a)
 
-file(GLOB ZOP_WEB_SOURCES CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/web/browser/*.cpp)
-set(ZOP_PAGE_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/browser/page_library.js)
-add_executable(zop ${ZOP_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/src/app/program_media.cpp
+set(ZOP_PAGE_LIBRARY ${CMAKE_SOURCE_DIR}/src/backends/web/browser/page_library.js)
+add_executable(zop ${ZOP_WEB_PORTABLE_SOURCES} ${ZOP_WEB_BROWSER_SOURCES} ${ZOP_PROGRAM_MEDIA_SOURCES}
     ${ZOP_NATIVE_BUILD}/tools/assetgen/generated/embedded_media.cpp)
 target_compile_definitions(zop PRIVATE ZOP_HAVE_ASSETS=1)
 target_link_libraries(zop PRIVATE zop_core)
+zop_fast_code(zop)
 
 # The data files the game reads from its folder, packed beside the module.
 set(ZOP_WEB_DATA back.ccg targets.ccg font.ccg main.lev training.lev)

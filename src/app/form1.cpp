@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "app/replay_session.h"
+#include "common/random.h"
 #include "common/text_table.h"
 #include "platform/host.h"
 #include "platform/keys.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 #include "scenario/scenario_file.h"
 #include "screens/certificate.h"
@@ -39,16 +39,17 @@ void TForm1::FormCreate() {
             "Zop: no sound: the sound device does not take the game's sounds; "
             "the game plays silently.");
     // The pointer over the drawing surface is hidden by the window itself; the menu draws its own.
-    if (IsMode("compile", 3)) CompileScenario(Args[1], Args[2], Dialogs);
+    if (IsMode("compile", 3)) CompileScenario(Host.Files(), Args[1], Args[2], Dialogs);
     Game = std::make_unique<TGame>();
     Game->Sounds = &DXWaveList;
     Game->Host = &Host;
     Game->Dialogs = &Dialogs;
-    Game->SetScenario(Text(10));
+    Game->SetScenario(Text(txDefaultScenario));
     // The default scenario is not checked by choosing it, so a file in its place that cannot be
     // a scenario is reported at once.
-    if (!IsMode("win", 2) && ScenarioFileKind(Text(10)) == skNoScenario)
-        Dialogs.ShowFileMessage(Text(11), Text(10));
+    if (!IsMode("win", 2) &&
+        ScenarioFileKind(Host.Files(), Text(txDefaultScenario)) == skNoScenario)
+        Dialogs.ShowFileMessage(Text(txScenarioError), Text(txDefaultScenario));
 }
 
 void TForm1::Connect(TWindowEvents& events) {
@@ -59,9 +60,9 @@ void TForm1::Connect(TWindowEvents& events) {
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
     std::string data;
-    if (!ReadFileToString(path, data, kCertificateFileLimit) ||
-        !ShowCertificate(data, Text(49), Dialogs))
-        Dialogs.ShowFileMessage(Text(50), shownName);
+    if (!Host.Files().Read(path, data, kCertificateFileLimit) ||
+        !ShowCertificate(data, Text(txCertificateKey), Dialogs))
+        Dialogs.ShowFileMessage(Text(txCertificateError), shownName);
 }
 
 void TForm1::RunWinMode() {
@@ -92,7 +93,7 @@ void TForm1::PollLoading() {
     if (progress == gpBuilding) return;
     FLoading.SetEnabled(false);
     if (progress == gpFailed) {
-        Dialogs.ShowMessage(Text(8));
+        Dialogs.ShowMessage(Text(txGraphicsError));
         CloseWhenAnswered();
     }
     DXTimer.SetEnabled(true);  // also after a failure: the window is closing then

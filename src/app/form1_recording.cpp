@@ -7,10 +7,10 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/replay_session.h"
+#include "common/random.h"
 #include "common/text_table.h"
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 #include "scenario/scenario_file.h"
 
@@ -88,7 +88,7 @@ void TForm1::StartSession() {
         std::string error;
         if (!ReadReplayFile(s.Path, s.Recording, error)) {
             std::fprintf(stderr, "zop: the recording %s: %s\n", s.Path.c_str(), error.c_str());
-            Dialogs.ShowFileMessage(Text(50), s.Path);
+            Dialogs.ShowFileMessage(Text(txCertificateError), s.Path);
             FSession.reset();
             return;
         }

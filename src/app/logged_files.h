@@ -22,6 +22,8 @@ public:
     std::function<bool(std::vector<std::string>&)> Replayed;
     bool KeepWritesInMemory = false;
 
+    bool Read(const std::string& name, std::string& bytes, size_t limit) override;
+    bool Exists(const std::string& name) override;
     std::vector<std::string> List(const std::string& suffix) override;
     bool Replace(const std::string& name, const std::string& bytes) override;
     TCreateResult CreateNew(const std::string& name, const std::string& bytes) override;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/catalogue.h"
-#include "platform/encoding.h"
+#include "common/encoding.h"
 
 namespace {
 

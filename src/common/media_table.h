@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 // The pictures of the window's picture list, by position.
 struct TPictureSpec {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <span>
 
+#include "common/text_names.h"
+
 // The game's own texts as written, in Russian (UTF-8), with a note for translators on where each
 // is shown. The Russian texts are the source of every catalogue and the fallback of every
 // language; po/zop.pot is made from these tables.
@@ -15,7 +17,7 @@ struct TTableText {
     const char* Note;
 };
 
-// The numbered texts, in slot order; the certificate key (slot 49) is not among them.
+// The numbered texts, in slot order; the certificate key (txCertificateKey) is not among them.
 std::span<const TTableText> TableTexts();
 
 // Shown texts outside the numbered table.

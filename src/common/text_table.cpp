@@ -5,8 +5,8 @@
 #include <map>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
-#include "platform/encoding.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void SetupTextTable(std::string_view language) {
     for (const TTableText& t : TableTexts())
         table.Slots[t.Number] =
             t.Note ? Shown(catalogue, nullptr, t.Russian) : Utf8ToCp1251(t.Russian);
-    table.Slots[49] = CertificateKey();
+    table.Slots[txCertificateKey] = CertificateKey();
     for (int p = 0; p < kPhraseCount; ++p) {
         const TPhraseText& t = PhraseText(TPhrase(p));
         table.Phrases[p] = Shown(catalogue, t.Context, t.Russian);

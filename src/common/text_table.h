@@ -26,5 +26,5 @@ const std::string& Phrase(TPhrase phrase);
 // (cp1251) as written.
 std::string ShownLevelName(const std::string& name);
 
-// Environment variable that replaces the built-in certificate key (text 49).
+// Environment variable that replaces the built-in certificate key (txCertificateKey).
 constexpr const char* kCertificateKeyVariable = "ZOP_CERTIFICATE_KEY";

@@ -37,7 +37,7 @@ void TGame::StepBeforeDrawing(TGameState state) {
         case gsLevelCleared:
             StepBackgroundBeforeDrawing();
             // The targets and the shot marks are shown as they were before their step.
-            std::copy(std::begin(Targets), std::end(Targets), std::begin(ShownTargets));
+            std::copy(std::begin(Level.Targets), std::end(Level.Targets), std::begin(ShownTargets));
             StepTargets();
             if (state == gsPlaying) StepMagnets();
             std::copy(std::begin(ShotMarks), std::end(ShotMarks), std::begin(ShownShotMarks));
@@ -71,16 +71,16 @@ void TGame::StepAfterDrawing(TGameState state) {
             break;
         case gsVictory:
             StepColumns();
-            StepShimmer(*this, Text(21));
+            StepShimmer(*this, Text(txVictoryTitle));
             break;
         case gsGameOver:
-            StepShimmer(*this, Text(28));
+            StepShimmer(*this, Text(txGameOverTitle));
             break;
         case gsNameEntry:
-            StepShimmer(*this, Text(29));
+            StepShimmer(*this, Text(txEnterName));
             break;
         case gsRecords:
-            StepShimmer(*this, Text(31));
+            StepShimmer(*this, Text(txRecordsTitle));
             break;
         case gsHelp:
             StepShimmer(*this, Phrase(phHelpTitle));
@@ -133,7 +133,7 @@ void TGame::DrawPlayingFrame() {
     DrawTargetsAs(ShownTargets);
     DrawMagnets();
     DrawShotMarksAs(ShownShotMarks);
-    if (IsNight) DrawNight();
+    if (Level.IsNight) DrawNight();
     DrawDisplay();
     DrawSights();
 }

@@ -1,13 +1,13 @@
 #include "game/game.h"
 
 #include "common/text_table.h"
+#include "graphics/graphics_build.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
 #include "platform/host.h"
 #include "platform/image_list.h"
 #include "platform/rounding.h"
 #include "platform/wave_list.h"
-#include "resources/graphics_build.h"
 
 TGame::TGame() {
     LoadError = 0;
@@ -17,7 +17,7 @@ TGame::TGame() {
     GraphicsBusy.store(false);
     Levels.clear();
     ClearRecords();
-    LastResult.Name = Text(30).substr(0, kNameLength);
+    LastResult.Name = Text(txBlankName).substr(0, kNameLength);
     Difficulty = dfNormal;
     ScrollOffset = AnimPhase = TransitionFrame = ColumnFirstPicture = 0;
     for (auto& g : GlyphTable) g = 255;

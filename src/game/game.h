@@ -6,12 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "common/color.h"
 #include "common/play_measures.h"
-#include "platform/color.h"
+#include "graphics/font.h"
 #include "platform/surface.h"
-#include "resources/font.h"
 #include "resources/surface_collection.h"
 #include "scenario/level.h"
+#include "scenario/level_parse.h"
 #include "screens/menu_item.h"
 #include "screens/score.h"
 
@@ -41,21 +42,6 @@ enum TGameState : uint8_t {
 
 // How far the graphics start-up has come.
 enum TGraphicsProgress : uint8_t { gpBuilding, gpReady, gpFailed };
-
-enum TDifficulty : uint8_t { dfNormal = 0, dfChildren = 1, dfSuper = 2 };
-
-// Bonus numbers; each is also its slot in BonusTimers.
-enum TBonus : uint8_t {
-    bnRandom = 0,
-    bnLight = 1,
-    bnTimeStop = 2,
-    bnCartridges = 3,
-    bnBigTargets = 4,
-    bnCrossShot = 5,
-    bnPoints = 6,
-    bnLevelEnd = 7,
-    bnNone = 8,
-};
 
 struct TShotMark {
     int32_t X = 0;
@@ -164,7 +150,7 @@ public:
     void Victory();
     void GameOver();
 
-    // ---- Graphics start-up (resources/) ----
+    // ---- Graphics start-up (graphics/) ----
     TSurfaceCollection Backgrounds;
     TSurfaceCollection BackgroundFrames;
     TSurfaceCollection TargetPictures;
@@ -183,45 +169,39 @@ public:
     void DrawLoadingScreen();
     void StepLoadingBar();
 
-    // ---- Bitmap font (resources/) ----
+    // ---- Bitmap font (graphics/) ----
     uint8_t GlyphOf(uint8_t c) const { return GlyphTable[c]; }
     int32_t FontTextWidth(const TTextRec& t) const;
     void DrawFontText(const TTextRec& t);
     void BuildShadowGlyphs();
     int32_t GlyphHeight() const;  // height of the first glyph, 0 without glyphs
 
-    // ---- Level frames (resources/) ----
+    // ---- Level frames (graphics/) ----
     void BuildBackgroundFrames();
     void BuildPerTargetFrames();
 
-    // ---- Generated pictures (resources/) ----
+    // ---- Generated pictures (graphics/) ----
     void BuildDiscMasks();
     void DrawDisc(TDIB& bitmap, int size, TColor a, TColor b) const;
     void BuildDiscFrames();
     void BuildMagnetFrames();
     void BuildMagnetFrames(int size);  // one size's frames: the build's costliest step
 
-    // ---- Scenario and level description (scenario/) ----
-    std::string LevelName;
+    // ---- Scenario and current level (game/) ----
+    TLevel Level;  // the level as it is played: read from its text, then changed by play
     int32_t LevelNameFrame = 0;
-    uint8_t IsNight = 0, IsWind = 0, IsMirror = 0, IsMagnet = 0, IsTime = 0;
-    int32_t TimeLimit = 1000;
-    float WindX = 0.0f, WindY = 0.0f;
-    uint8_t IsUniformBackground = 0;
-    int32_t BackgroundColor = 0;  // red in the lowest byte
-    int32_t BackgroundIndex = 0;
-    uint8_t BackgroundType = 0;
-    int32_t BackgroundPhase1 = 0, BackgroundPhase2 = 0;
-    TTargetRec Targets[kTargetCount + 1];  // 1..10
-    TMagnetRec Magnets[kMagnetCount + 1];  // 1..10
 
+    // Reads the scenario file's level texts into Levels; false if it cannot be read.
     bool LoadScenarioLevels(const std::string& scenarioFileName);
     // As LoadScenarioLevels, but a file whose header cannot be a scenario's (see
     // IsScenarioFile) is refused: false, no levels.
     bool LoadPlayableScenario(const std::string& scenarioFileName);
     void SetScenario(const std::string& scenarioFileName);
-    void ResetLevelDescription();
+    // Reads the current level's text into Level. A parse that stops part-way, or a level
+    // number outside the scenario, sets LoadError to 2; what was read stays.
     void ParseLevelDescription();
+    // What the reading of a level for play depends on: the difficulty and the picture sets.
+    TPlayRules PlayRules() const;
 
     // ---- Targets, sight, bonuses, effects, display (gameplay/) ----
     int32_t SightX = 0, SightY = 0;

@@ -1,9 +1,9 @@
 // The graphics start-up as a state the main window polls on every tick: the build runs on a
 // worker, or a step per tick on the game's thread, while the loading screen is drawn.
 #include "game/game.h"
+#include "graphics/graphics_build.h"
+#include "graphics/graphics_thread.h"
 #include "platform/host.h"
-#include "resources/graphics_build.h"
-#include "resources/graphics_thread.h"
 
 void TGame::StartGraphics() {
     AnimPhase = 0;

@@ -1,13 +1,13 @@
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
-#include "platform/random.h"
 
 bool TGame::NewGame(const std::string& scenarioFileName) {
     if (!LoadPlayableScenario(scenarioFileName)) return false;
     if (Levels.empty()) {
-        ShowMessage(Text(48));
+        ShowMessage(Text(txNoLevels));
         return false;
     }
     static constexpr int32_t kStartCartridges[] = {7, 10, 4};

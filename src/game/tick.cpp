@@ -26,21 +26,21 @@ void TGame::Tick() {
         if ((!pauses || BonusTimers[bnTimeStop] <= 0) && BonusTimers[i] > 0) --BonusTimers[i];
     }
 
-    if (IsTime) {
+    if (Level.IsTime) {
         // A limit at or below 0 (a level may give any) is not counted further down: it runs out
         // on this tick all the same.
-        if (BonusTimers[bnTimeStop] <= 0 && TimeLimit > 0) --TimeLimit;
+        if (BonusTimers[bnTimeStop] <= 0 && Level.TimeLimit > 0) --Level.TimeLimit;
         // Deliberate: the count restarts at 1500 whatever the level's own limit was.
-        if (TimeLimit <= 0) {
+        if (Level.TimeLimit <= 0) {
             Cartridges -= 3;
-            TimeLimit = 1500;
+            Level.TimeLimit = 1500;
             PlaySound(kMissSound);
         }
     }
 
     bool targetLeft = false;
     for (int n = 1; n <= kTargetCount; ++n)
-        if (Targets[n].Visible && Targets[n].NeedHit) targetLeft = true;
+        if (Level.Targets[n].Visible && Level.Targets[n].NeedHit) targetLeft = true;
     if (!targetLeft) LevelCleared();
 
     if (MedalsForCartridge >= 7) {

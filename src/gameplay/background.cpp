@@ -10,20 +10,20 @@ enum : uint8_t { kStill = 0, kScrolling = 1, kPingPong = 2, kColumns = 3, kLoopi
 int TileFrame(const TGame& g, int column) {
     const int32_t n = g.BackgroundFrames.Count();
     if (n == 0) return -1;
-    switch (g.BackgroundType) {
+    switch (g.Level.BackgroundType) {
         case kPingPong: {
             // Frames run up and back down; a phase outside the cycle is brought into it.
-            const int32_t p = WrapIndex(g.BackgroundPhase1, 2 * n);
+            const int32_t p = WrapIndex(g.Level.BackgroundPhase1, 2 * n);
             return p < n ? p : 2 * n - p - 1;
         }
         case kColumns: {
-            const int64_t group = int64_t(g.BackgroundPhase1) + g.BackgroundPhase2;
+            const int64_t group = int64_t(g.Level.BackgroundPhase1) + g.Level.BackgroundPhase2;
             if (group == 0) return 0;
-            const int f = column % group < g.BackgroundPhase1 ? 0 : 1;
+            const int f = column % group < g.Level.BackgroundPhase1 ? 0 : 1;
             return f < n ? f : -1;
         }
         case kLooping:
-            return WrapIndex(g.BackgroundPhase1, n);
+            return WrapIndex(g.Level.BackgroundPhase1, n);
         default:
             return -1;
     }
@@ -35,12 +35,12 @@ void TileField(TGame& g, const TDirectDrawSurface& picture) {
     if (w <= 0 || h <= 0) return;
     for (int r = 0; r <= dest.Height() / h + 1; ++r) {
         for (int k = 0; k <= dest.Width() / w + 1; ++k) {
-            if (g.BackgroundType == kStill) {
+            if (g.Level.BackgroundType == kStill) {
                 dest.Draw(k * w, r * h, picture, false);
-            } else if (g.BackgroundType == kScrolling) {
+            } else if (g.Level.BackgroundType == kScrolling) {
                 // A level's first phases may be anything; a tile that far off is clipped.
-                dest.Draw(ClampToInt(int64_t(k) * w - g.BackgroundPhase1),
-                          ClampToInt(int64_t(r) * h - g.BackgroundPhase2), picture, false);
+                dest.Draw(ClampToInt(int64_t(k) * w - g.Level.BackgroundPhase1),
+                          ClampToInt(int64_t(r) * h - g.Level.BackgroundPhase2), picture, false);
             } else {
                 const int f = TileFrame(g, k);
                 if (f >= 0) dest.Draw(k * w, r * h, g.BackgroundFrames.GetSurface(f), false);
@@ -56,12 +56,12 @@ bool TilesCoverField(const TGame& g, const TDirectDrawSurface& picture) {
     const TSurfaceCollection& frames = g.BackgroundFrames;
     const bool framesFit = frames.Count() > 0 && frames.GetSurface(0).Width() == w &&
                            frames.GetSurface(0).Height() == h;
-    switch (g.BackgroundType) {
+    switch (g.Level.BackgroundType) {
         case kStill:
             return true;
         case kScrolling:
-            return g.BackgroundPhase1 >= 0 && g.BackgroundPhase1 < w && g.BackgroundPhase2 >= 0 &&
-                   g.BackgroundPhase2 < h;
+            return g.Level.BackgroundPhase1 >= 0 && g.Level.BackgroundPhase1 < w &&
+                   g.Level.BackgroundPhase2 >= 0 && g.Level.BackgroundPhase2 < h;
         case kPingPong:
         case kLooping:
             return framesFit;
@@ -79,20 +79,25 @@ bool TilesCoverField(const TGame& g, const TDirectDrawSurface& picture) {
 void TGame::StepBackground() {
     TGame& g = *this;
     const int32_t n = g.BackgroundFrames.Count();
-    switch (g.BackgroundType) {
+    switch (g.Level.BackgroundType) {
         case kScrolling: {
-            if (!g.Backgrounds.Valid(g.BackgroundIndex)) break;
-            const TDirectDrawSurface& picture = g.Backgrounds.GetSurface(g.BackgroundIndex);
+            if (!g.Backgrounds.Valid(g.Level.BackgroundIndex)) break;
+            const TDirectDrawSurface& picture = g.Backgrounds.GetSurface(g.Level.BackgroundIndex);
             if (picture.Width() <= 0 || picture.Height() <= 0) break;
-            g.BackgroundPhase1 = int32_t((int64_t(g.BackgroundPhase1) + 1) % picture.Width());
-            g.BackgroundPhase2 = int32_t((int64_t(g.BackgroundPhase2) + 1) % picture.Height());
+            g.Level.BackgroundPhase1 =
+                int32_t((int64_t(g.Level.BackgroundPhase1) + 1) % picture.Width());
+            g.Level.BackgroundPhase2 =
+                int32_t((int64_t(g.Level.BackgroundPhase2) + 1) % picture.Height());
             break;
         }
         case kPingPong:
-            if (n > 0) g.BackgroundPhase1 = int32_t((int64_t(g.BackgroundPhase1) + 1) % (2 * n));
+            if (n > 0)
+                g.Level.BackgroundPhase1 =
+                    int32_t((int64_t(g.Level.BackgroundPhase1) + 1) % (2 * n));
             break;
         case kLooping:
-            if (n > 0) g.BackgroundPhase1 = int32_t((int64_t(g.BackgroundPhase1) + 1) % n);
+            if (n > 0)
+                g.Level.BackgroundPhase1 = int32_t((int64_t(g.Level.BackgroundPhase1) + 1) % n);
             break;
         default:
             break;
@@ -100,17 +105,18 @@ void TGame::StepBackground() {
 }
 
 void TGame::StepBackgroundBeforeDrawing() {
-    if (BackgroundType == kColumns && int64_t(BackgroundPhase1) + BackgroundPhase2 == 0)
-        BackgroundPhase1 = BackgroundPhase2 = 1;
+    if (Level.BackgroundType == kColumns &&
+        int64_t(Level.BackgroundPhase1) + Level.BackgroundPhase2 == 0)
+        Level.BackgroundPhase1 = Level.BackgroundPhase2 = 1;
 }
 
 void TGame::DrawBackground() {
     if (Draw) {
         const TSurfaceCollection& pictures = Brightness < 100 ? DimmedBackgrounds : Backgrounds;
-        const bool tiled = !IsUniformBackground && Backgrounds.Valid(BackgroundIndex) &&
-                           pictures.Valid(BackgroundIndex);
-        if (!tiled || !TilesCoverField(*this, pictures.GetSurface(BackgroundIndex)))
-            Draw->Surface.Fill(ColorFromLowRed(BackgroundColor));
-        if (tiled) TileField(*this, pictures.GetSurface(BackgroundIndex));
+        const bool tiled = !Level.IsUniformBackground && Backgrounds.Valid(Level.BackgroundIndex) &&
+                           pictures.Valid(Level.BackgroundIndex);
+        if (!tiled || !TilesCoverField(*this, pictures.GetSurface(Level.BackgroundIndex)))
+            Draw->Surface.Fill(ColorFromLowRed(Level.BackgroundColor));
+        if (tiled) TileField(*this, pictures.GetSurface(Level.BackgroundIndex));
     }
 }

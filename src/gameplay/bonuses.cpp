@@ -1,5 +1,5 @@
+#include "common/random.h"
 #include "game/game.h"
-#include "platform/random.h"
 
 namespace {
 

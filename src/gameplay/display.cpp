@@ -82,7 +82,9 @@ void TGame::DrawDisplay() {
     const struct {
         int Text, X;
         int32_t Value;
-    } fields[] = {{5, 25, LevelNumber}, {6, 240, Cartridges}, {7, 470, Points}};
+    } fields[] = {{txLevelLabel, 25, LevelNumber},
+                  {txCartridgesLabel, 240, Cartridges},
+                  {txPointsLabel, 470, Points}};
     for (const auto& f : fields) {
         const TTextRec label = MakeText(Text(f.Text), tsPlain, f.X, labelTop);
         DrawFontText(label);
@@ -91,7 +93,7 @@ void TGame::DrawDisplay() {
     }
 
     if (LevelNameFrame < kLevelNameFrames) {
-        TTextRec name = MakeText(LevelName, tsShadowed);
+        TTextRec name = MakeText(Level.Name, tsShadowed);
         name.X = w - FontTextWidth(name) - 5;
         name.Y = LevelNameTop(LevelNameFrame);
         DrawFontText(name);
@@ -118,12 +120,14 @@ void TGame::DrawDisplay() {
     TStatusRow row{*this, w - 20};
     static const char* const kDifficultyIcons[] = {"man", "kinder", "super"};
     if (row.Icon(kDifficultyIcons[Difficulty <= dfSuper ? Difficulty : dfNormal])) row.C = w - 60;
-    if (IsTime && row.Icon("time", TimeLimit / 128)) row.C -= kIconSpacing;
-    if (IsMagnet && row.Icon("magnet")) row.C -= kIconSpacing;
-    if (IsMirror && row.Icon("mirror")) row.C -= kIconSpacing;
-    if (IsWind) {
-        if (WindX != 0.0f && row.Icon(WindX > 0 ? "right" : "left", WindBarLength(WindX)))
+    if (Level.IsTime && row.Icon("time", Level.TimeLimit / 128)) row.C -= kIconSpacing;
+    if (Level.IsMagnet && row.Icon("magnet")) row.C -= kIconSpacing;
+    if (Level.IsMirror && row.Icon("mirror")) row.C -= kIconSpacing;
+    if (Level.IsWind) {
+        if (Level.WindX != 0.0f &&
+            row.Icon(Level.WindX > 0 ? "right" : "left", WindBarLength(Level.WindX)))
             row.C -= kIconSpacing;
-        if (WindY != 0.0f) row.Icon(WindY > 0 ? "up" : "down", WindBarLength(WindY));
+        if (Level.WindY != 0.0f)
+            row.Icon(Level.WindY > 0 ? "up" : "down", WindBarLength(Level.WindY));
     }
 }

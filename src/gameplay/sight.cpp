@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "common/media_table.h"
+#include "common/random.h"
 #include "game/game.h"
 #include "gameplay/gameplay_util.h"
 #include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
 #include "platform/image_list.h"
-#include "platform/random.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void TGame::Fire() {
 
 void TGame::ScoreHit(int n, bool centre) {
     if (n < 1 || n > kTargetCount) return;
-    TTargetRec& t = Targets[n];
+    TTargetRec& t = Level.Targets[n];
     PlaySound(kHitSound);
     TargetsHit += 1;
     PendingPoints += 250;

@@ -27,12 +27,13 @@ TSightState SightState(const TGame& game) {
 TSightRules SightRules(const TGame& game) {
     TSightRules rules;
     rules.Difficulty = game.Difficulty;
-    rules.Mirror = game.IsMirror;
-    rules.Wind = game.IsWind;
-    rules.WindX = game.WindX;
-    rules.WindY = game.WindY;
-    rules.MagneticEdges = game.IsMagnet;
-    std::copy(std::begin(game.Magnets), std::end(game.Magnets), std::begin(rules.Magnets));
+    rules.Mirror = game.Level.IsMirror;
+    rules.Wind = game.Level.IsWind;
+    rules.WindX = game.Level.WindX;
+    rules.WindY = game.Level.WindY;
+    rules.MagneticEdges = game.Level.IsMagnet;
+    std::copy(std::begin(game.Level.Magnets), std::end(game.Level.Magnets),
+              std::begin(rules.Magnets));
     rules.FieldWidth = FieldWidth(game);
     rules.FieldHeight = FieldHeight(game);
     return rules;

@@ -229,7 +229,7 @@ THitResult HitTestTargets(const TTargetRec (&targets)[kTargetCount + 1], bool bi
     return THitResult{};
 }
 
-void TGame::DrawTargets() { DrawTargetsAs(Targets); }
+void TGame::DrawTargets() { DrawTargetsAs(Level.Targets); }
 
 void TGame::DrawTargetsAs(const TTargetRec (&shown)[kTargetCount + 1]) {
     for (int n = 1; n <= kTargetCount; ++n)
@@ -237,12 +237,12 @@ void TGame::DrawTargetsAs(const TTargetRec (&shown)[kTargetCount + 1]) {
 }
 
 void TGame::DrawTarget(int n) {
-    if (n >= 1 && n <= kTargetCount) DrawTargetAs(n, Targets[n]);
+    if (n >= 1 && n <= kTargetCount) DrawTargetAs(n, Level.Targets[n]);
 }
 
 void TGame::StepTargets() {
     for (int n = 1; n <= kTargetCount; ++n)
-        if (Targets[n].Visible) AnimateTarget(n);
+        if (Level.Targets[n].Visible) AnimateTarget(n);
 }
 
 void TGame::DrawTargetAs(int n, const TTargetRec& t) {
@@ -261,24 +261,24 @@ void TGame::DrawTargetAs(int n, const TTargetRec& t) {
 
 void TGame::AnimateTarget(int n) {
     if (n < 1 || n > kTargetCount) return;
-    StepTarget(Targets[n], BonusTimers[bnTimeStop] > 0);
+    StepTarget(Level.Targets[n], BonusTimers[bnTimeStop] > 0);
 }
 
 void TGame::DrawMagnets() {
     for (int n = 1; n <= kMagnetCount; ++n)
-        if (Magnets[n].Visible) DrawMagnet(n);
+        if (Level.Magnets[n].Visible) DrawMagnet(n);
 }
 
 void TGame::StepMagnets() {
     for (int n = 1; n <= kMagnetCount; ++n) {
-        TMagnetRec& m = Magnets[n];
+        TMagnetRec& m = Level.Magnets[n];
         if (m.Visible) m.Phase = int32_t((int64_t(m.Phase) + 1) % kMagnetFrameCount);
     }
 }
 
 void TGame::DrawMagnet(int n) {
     if (n < 1 || n > kMagnetCount) return;
-    const TMagnetRec& m = Magnets[n];
+    const TMagnetRec& m = Level.Magnets[n];
     const TSurfaceCollection& frames = MagnetFrames[SizeIndex(m.Size)];
     const int k = WrapIndex(m.Phase, kMagnetFrameCount);
     if (!Draw || !frames.Valid(k) || !NearTheField(m.X, m.Y)) return;
@@ -287,5 +287,5 @@ void TGame::DrawMagnet(int n) {
 }
 
 THitResult TGame::HitTest(int32_t x, int32_t y) const {
-    return HitTestTargets(Targets, BonusTimers[bnBigTargets] > 0, x, y);
+    return HitTestTargets(Level.Targets, BonusTimers[bnBigTargets] > 0, x, y);
 }

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "platform/format.h"
 #include "platform/host.h"
 

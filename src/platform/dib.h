@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 // A device-independent bitmap: 24-bit RGB pixels (stored one per 32-bit word), top row first.
 // BitCount records the depth the picture was authored in (24, or 8 for a palette picture).

@@ -44,6 +44,19 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit) {
+    std::optional<std::string> stored;
+    if (UsableName(fileName)) stored = ReadStored(fileName, limit);
+    out = stored ? std::move(*stored) : std::string();
+    return stored.has_value();
+}
+
+bool TFiles::Read(const std::string& name, std::string& bytes, size_t limit) {
+    return ReadFileToString(name, bytes, limit);
+}
+
+bool TFiles::Exists(const std::string& name) { return FileExists(name); }
+
 std::vector<std::string> TFiles::List(const std::string& suffix) {
     std::vector<std::string> names;
     DIR* dir = ::opendir(".");

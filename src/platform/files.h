@@ -11,6 +11,10 @@
 
 // True if a file, not a folder, of that name exists.
 bool FileExists(const std::string& name);
+// Reads a whole regular file into out. False, with out empty, when the name is missing, is no
+// regular file (a folder, a pipe, a device, a socket), cannot be opened or read, or holds more
+// than limit bytes. Never waits for a writer and never reads past limit + 1 bytes.
+bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit);
 // Writes all of [data, data + size) to an open descriptor, going on after interruptions and
 // short writes; false when a write fails.
 bool WriteAll(int fd, const char* data, size_t size);
@@ -31,12 +35,18 @@ enum TCreateResult : uint8_t {
 using TFileChange =
     std::function<std::optional<std::string>(const std::optional<std::string>& stored)>;
 
-// Where the game lists and writes the files it keeps for the player. This class keeps them on
-// the disk; a host that keeps them elsewhere derives from it. Changed runs after every
-// successful change: a browser page stores its files there.
+// Where the game reads, lists and writes its files: its data, scenarios, records tables and
+// certificates. This class keeps them on the disk; a host that keeps them elsewhere derives from
+// it. Changed runs after every successful change: a browser page stores its files there.
 class TFiles {
 public:
     virtual ~TFiles() = default;
+
+    // Reads the whole file, as ReadFileToString does: a regular file of at most limit bytes;
+    // false, with bytes empty, for anything else.
+    virtual bool Read(const std::string& name, std::string& bytes, size_t limit);
+    // True if a file, not a folder, of that name exists.
+    virtual bool Exists(const std::string& name);
 
     // The names of the current folder's entries that end in `suffix`, compared without regard
     // to letter case; folders count too. In the order the folder lists them, unsorted.

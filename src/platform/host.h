@@ -27,8 +27,8 @@ struct TWindowEvents {
 };
 
 // Everything the game needs of the machine it runs on. The game reaches the platform only
-// through the host it is handed; each backend implements this class: platform/sdl (the desktop
-// window), platform/headless (tests, tools and benchmarks), platform/web (a browser page).
+// through the host it is handed; each backend implements this class: backends/sdl (the desktop
+// window), backends/headless (tests, tools and benchmarks), backends/web (a browser page).
 //
 // The host owns the loop and drives the game through its main window, TForm1 (app/form1.h):
 //   FormCreate(), then show the window, then DXDrawInitialize();

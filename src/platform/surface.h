@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 class TDIB;
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"  // ReadFileToString
+
 // Byte strings: std::string used as raw bytes. Whole files move in blocks of 4096 bytes.
 constexpr size_t kBlockSize = 4096;
 
@@ -20,10 +22,6 @@ constexpr size_t kContainerFileLimit = size_t(64) << 20;
 constexpr size_t kRecordsFileLimit = size_t(64) << 10;
 constexpr size_t kCertificateFileLimit = size_t(64) << 10;
 
-// Reads a whole regular file into out. False, with out empty, when the name is missing, is no
-// regular file (a folder, a pipe, a device, a socket), cannot be opened or read, or holds more
-// than limit bytes. Never waits for a writer and never reads past limit + 1 bytes.
-bool ReadFileToString(const std::string& fileName, std::string& out, size_t limit);
 // As ReadFileToString, the bytes cut into blocks of kBlockSize (the last one shorter).
 bool ReadFileToBlocks(const std::string& fileName, std::vector<std::string>& blocks, size_t limit);
 // Writes the file whole or not at all (WriteWhole): a failed write keeps the old file.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
 
@@ -37,11 +38,16 @@ private:
 
 }  // namespace
 
-bool TGraphCollection::LoadFromContainer() {
+bool TGraphCollection::LoadFromContainer(TFiles& files) {
     Clear();
     std::string data;
-    if (!ReadFileToString(FileName, data, kContainerFileLimit)) return false;
+    if (!files.Read(FileName, data, kContainerFileLimit)) return false;
+    LoadFromBytes(data);
+    return true;
+}
 
+void TGraphCollection::LoadFromBytes(const std::string& data) {
+    Clear();
     TRecordReader reader(data);
     while (reader.More()) {
         std::string nameField = reader.Piece(reader.Length());
@@ -49,7 +55,6 @@ bool TGraphCollection::LoadFromContainer() {
         if (nameField.empty()) throw EGraphicError("damaged container: record without a kind");
         AddGraphic(uint8_t(nameField[0]), nameField.substr(1), picture);
     }
-    return true;
 }
 
 void TGraphCollection::AddGraphic(uint8_t kind, const std::string& name, const std::string& data) {

@@ -8,6 +8,8 @@
 
 #include "platform/dib.h"
 
+class TFiles;
+
 // A damaged container record or a picture that cannot be decoded.
 class EGraphicError : public std::runtime_error {
 public:
@@ -27,10 +29,12 @@ class TGraphCollection {
 public:
     std::string FileName;
 
-    // Clears, then reads and decodes every record of FileName. False (collection empty) when
-    // the file is missing or unreadable; throws EGraphicError on a damaged record or a picture
-    // that cannot be decoded, keeping the pictures added before it.
-    bool LoadFromContainer();
+    // Clears, then reads FileName through files and decodes every record. False (collection
+    // empty) when the file is missing or unreadable; throws EGraphicError on a damaged record or
+    // a picture that cannot be decoded, keeping the pictures added before it.
+    bool LoadFromContainer(TFiles& files);
+    // Clears, then decodes every record of a container's bytes; throws as LoadFromContainer.
+    void LoadFromBytes(const std::string& data);
     // Decodes one picture file under a name; a name already present is skipped undecoded.
     // Throws EGraphicError when the kind is unknown or the decoder rejects the data.
     void AddGraphic(uint8_t kind, const std::string& name, const std::string& data);

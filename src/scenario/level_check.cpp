@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <unordered_map>
 
 #include "common/play_measures.h"
-#include "game/game.h"
 #include "scenario/index_collection.h"
 #include "scenario/level_check_keys.h"
 #include "scenario/level_check_text.h"
+#include "scenario/level_parse.h"
 #include "scenario/level_text.h"
 
 namespace {
@@ -95,7 +94,7 @@ private:
     std::vector<TEntry> FEntries;
     std::unordered_map<std::string, size_t> FFirst;  // key -> its first entry, as IndexOfKey
     std::unordered_map<std::string, std::string> FSuggestions;
-    std::unique_ptr<TGame> FGame;
+    TLevel FLevel;                     // the level as the game plays it on normal difficulty
     const TKnownKey* FStop = nullptr;  // the flag with an empty value the parse stops at
     std::vector<TCheckMessage> FMessages;
 };
@@ -148,13 +147,8 @@ void TLevelPass::IndexLines() {
 
 // The level as the game plays it on normal difficulty.
 void TLevelPass::ParseLikeTheGame() {
-    FGame = std::make_unique<TGame>();
-    FGame->Levels = {FSource.Text};
-    FGame->LevelNumber = 1;
-    FGame->Difficulty = dfNormal;
-    FGame->LoadError = 0;
-    FGame->ParseLevelDescription();
-    if (FGame->LoadError != 0 && !FStop)
+    FLevel = ReadLevelForPlay(FSource.Text, TPlayRules{});
+    if (!FLevel.Complete && !FStop)
         Add(0, csError, "the game's parse of this level stops part-way");
 }
 
@@ -260,7 +254,7 @@ void TLevelPass::CheckNumber(const TEntry& e, int32_t v) {
     if (spec.Kind == kkBackground) CheckSetIndex(e, v, FSets.Backgrounds, "background");
     if (e.Known->Group == kgHeader) CheckHeaderEffects(e, v);
     if (e.Known->Group != kgTarget) return;
-    const TTargetRec& t = FGame->Targets[e.Known->Number];
+    const TTargetRec& t = FLevel.Targets[e.Known->Number];
     const std::string name = spec.Name;
     if (name == "SIZE" && t.Visible)
         Add(e.Line, csNote,
@@ -298,7 +292,7 @@ void TLevelPass::CheckHeaderEffects(const TEntry& e, int32_t v) {
     if (name == "TIMELIMIT") {
         if (!Find("ISTIME"))
             Add(e.Line, csWarning, "TIMELIMIT has no effect without ISTIME=1");
-        else if (FGame->IsTime && v <= 0)
+        else if (FLevel.IsTime && v <= 0)
             Add(e.Line, csWarning,
                 "TIMELIMIT is 0 or less: time runs out on the first tick and costs 3 "
                 "cartridges");
@@ -357,7 +351,7 @@ void TLevelPass::CheckItem(TKeyGroup group, int n) {
         CheckTarget(n);
         return;
     }
-    const TMagnetRec& m = FGame->Magnets[n];
+    const TMagnetRec& m = FLevel.Magnets[n];
     if (!m.Visible) return;
     CheckPosition(word, n, "X", m.X, kFieldWidth);
     CheckPosition(word, n, "Y", m.Y, kFieldHeight);
@@ -373,7 +367,7 @@ void TLevelPass::CheckPosition(const char* word, int n, const char* axis, int32_
 }
 
 void TLevelPass::CheckTarget(int n) {
-    const TTargetRec& t = FGame->Targets[n];
+    const TTargetRec& t = FLevel.Targets[n];
     if (!t.Visible) return;
     CheckPosition("target", n, "X", t.X, kFieldWidth);
     CheckPosition("target", n, "Y", t.Y, kFieldHeight);
@@ -426,7 +420,7 @@ void TLevelPass::CheckPathMotion(const TEntry& e, const TTargetRec& t) {
 
 void TLevelPass::CheckLevelEnd() {
     for (int n = 1; n <= kTargetCount; ++n)
-        if (FGame->Targets[n].Visible && FGame->Targets[n].NeedHit) return;
+        if (FLevel.Targets[n].Visible && FLevel.Targets[n].NeedHit) return;
     Add(0, csWarning, "no visible target needs a hit; the level ends on its first tick");
 }
 

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
+
 // The level checker: reads level files, list files and compiled scenarios the way the game
 // does and reports what would change play or be ignored.
 
@@ -33,10 +35,10 @@ struct TShippedSets {
     int TargetPictures = -1;
 };
 
-// Counts the pictures of the background and target containers in a folder; a container that
-// is missing or damaged leaves its count unknown.
+// Counts the pictures of the background and target containers in a folder, read through files
+// (the disk when none is given); a container that is missing or damaged leaves its count unknown.
 TShippedSets CountShippedSets(const std::string& folder, const std::string& backgroundsFile,
-                              const std::string& targetsFile);
+                              const std::string& targetsFile, TFiles* files = nullptr);
 
 // One level's text as the checker sees it: its lines as the game cuts them (numbered from 1)
 // and the level text the game parses.
@@ -52,10 +54,14 @@ void CheckLevel(const TLevelSource& source, const TShippedSets& sets,
                 std::vector<TCheckMessage>& messages);
 
 // Checks inputs one after another and gathers the messages. An input that cannot be read is
-// reported as an error and marks the run as failed to read.
+// reported as an error and marks the run as failed to read. Files are read through files, or
+// from the disk when none is given.
 class TLevelChecker {
 public:
-    explicit TLevelChecker(TShippedSets sets) : FSets(sets) {}
+    explicit TLevelChecker(TShippedSets sets, TFiles* files = nullptr)
+        : FSets(sets), FFiles(files ? files : &FDisk) {}
+    TLevelChecker(const TLevelChecker&) = delete;
+    TLevelChecker& operator=(const TLevelChecker&) = delete;
 
     // A level file, or a compiled scenario when the file has a scenario's header.
     void CheckFile(const std::string& fileName);
@@ -73,6 +79,8 @@ private:
     void AddLevel(const TLevelSource& source);
 
     TShippedSets FSets;
+    TFiles FDisk;
+    TFiles* FFiles;
     std::vector<TCheckMessage> FMessages;
     std::set<std::pair<std::string, std::string>> FNotesShown;  // file and text
     bool FUnreadable = false;

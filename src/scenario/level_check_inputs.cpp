@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "game/game.h"
 #include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/graph_collection.h"
@@ -16,11 +15,11 @@ constexpr size_t kCountBlockSize = 256;
 constexpr char kCtrlZ = 26;
 
 // The number of pictures in a container, or -1 when it is missing or damaged.
-int CountContainer(const std::string& fileName) {
+int CountContainer(TFiles& files, const std::string& fileName) {
     TGraphCollection container;
     container.FileName = fileName;
     try {
-        return container.LoadFromContainer() ? container.Count() : -1;
+        return container.LoadFromContainer(files) ? container.Count() : -1;
     } catch (const EGraphicError&) {
         return -1;
     }
@@ -48,10 +47,12 @@ int CtrlZLine(const std::string& before) {
 }  // namespace
 
 TShippedSets CountShippedSets(const std::string& folder, const std::string& backgroundsFile,
-                              const std::string& targetsFile) {
+                              const std::string& targetsFile, TFiles* files) {
+    TFiles disk;
+    TFiles& from = files ? *files : disk;
     TShippedSets sets;
-    sets.Backgrounds = CountContainer(InFolder(folder, backgroundsFile));
-    sets.TargetPictures = CountContainer(InFolder(folder, targetsFile));
+    sets.Backgrounds = CountContainer(from, InFolder(folder, backgroundsFile));
+    sets.TargetPictures = CountContainer(from, InFolder(folder, targetsFile));
     return sets;
 }
 
@@ -83,7 +84,7 @@ int TLevelChecker::ExitStatus() const {
 
 void TLevelChecker::CheckFile(const std::string& fileName) {
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit)) {
+    if (!FFiles->Read(fileName, bytes, kScenarioFileLimit)) {
         Add(fileName, 0, csError, "cannot read the file");
         FUnreadable = true;
         return;
@@ -100,7 +101,7 @@ void TLevelChecker::CheckFile(const std::string& fileName) {
 
 void TLevelChecker::CheckLevelFile(const std::string& fileName) {
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, kTextFileLimit)) {
+    if (!FFiles->Read(fileName, bytes, kTextFileLimit)) {
         Add(fileName, 0, csError, "cannot read the file");
         FUnreadable = true;
         return;
@@ -118,7 +119,7 @@ void TLevelChecker::CheckLevelFile(const std::string& fileName) {
 
 void TLevelChecker::CheckListFile(const std::string& fileName) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(fileName, lines)) {
+    if (!ReadTextLines(*FFiles, fileName, lines)) {
         Add(fileName, 0, csError, "cannot read the list file");
         FUnreadable = true;
         return;
@@ -128,10 +129,10 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
         const std::string& name = lines[i];
         const int line = int(i) + 1;
         if (name.empty()) continue;
-        if (!FileExists(name)) {
+        if (!FFiles->Exists(name)) {
             const size_t end = name.find_last_not_of(" \t");
             const bool blank = end != std::string::npos && end + 1 < name.size() &&
-                               FileExists(name.substr(0, end + 1));
+                               FFiles->Exists(name.substr(0, end + 1));
             Add(fileName, line, csWarning,
                 "no file " + QuotedLevelText(name) + (blank ? " (the name ends in a blank)" : "") +
                     "; skipped by the compiler");
@@ -150,10 +151,10 @@ void TLevelChecker::CheckListFile(const std::string& fileName) {
 }
 
 void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
-    TGame game;
+    std::vector<std::string> levels;
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit) ||
-        !game.LoadScenarioLevels(fileName)) {
+    if (!FFiles->Read(fileName, bytes, kScenarioFileLimit) ||
+        !ReadScenarioLevels(*FFiles, fileName, levels)) {
         Add(fileName, 0, csError, "cannot read the scenario file");
         FUnreadable = true;
         return;
@@ -163,16 +164,16 @@ void TLevelChecker::CheckScenarioFile(const std::string& fileName) {
         Add(fileName, 0, csWarning,
             "the header counts " + std::to_string(count) +
                 " levels; the game plays at most the first 128");
-    if (game.Levels.empty()) {
+    if (levels.empty()) {
         Add(fileName, 0, csWarning, "the scenario holds no levels");
         return;
     }
-    for (size_t k = 0; k < game.Levels.size(); ++k) {
+    for (size_t k = 0; k < levels.size(); ++k) {
         TLevelSource source;
         source.File = fileName;
         source.Level = int(k) + 1;
-        source.Lines = SplitLevelText(game.Levels[k]);
-        source.Text = game.Levels[k];
+        source.Lines = SplitLevelText(levels[k]);
+        source.Text = levels[k];
         AddLevel(source);
     }
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/encoding.h"
+#include "common/encoding.h"
 #include "scenario/index_collection.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "game/game.h"
+#include "common/play_measures.h"
 
 namespace {
 
@@ -37,22 +37,22 @@ constexpr bool FieldsFitKinds(const TLevelKey<TRecord> (&keys)[N]) {
     return true;
 }
 
-constexpr TLevelKey<TGame> kHeaderKeys[] = {
-    {{"NAME", kkText, kLevelNameLength}, &TGame::LevelName},
-    {{"ISNIGHT", kkFlag}, &TGame::IsNight},
-    {{"ISWIND", kkFlag}, &TGame::IsWind},
-    {{"ISMIRROR", kkFlag}, &TGame::IsMirror},
-    {{"ISTIME", kkFlag}, &TGame::IsTime},
-    {{"TIMELIMIT", kkTimeLimit}, &TGame::TimeLimit},
-    {{"WINDX", kkReal}, &TGame::WindX},
-    {{"WINDY", kkReal}, &TGame::WindY},
-    {{"ISMAGNET", kkFlag}, &TGame::IsMagnet},
-    {{"ISUNIFORMBACKGROUND", kkFlag}, &TGame::IsUniformBackground},
-    {{"BACKGROUNDCOLOR", kkInt}, &TGame::BackgroundColor},
-    {{"BACKGROUNDINDEX", kkBackground}, &TGame::BackgroundIndex},
-    {{"BACKGROUNDTYPE", kkRanged, 4}, &TGame::BackgroundType},
-    {{"BACKGROUNDPHAZE1", kkInt}, &TGame::BackgroundPhase1},
-    {{"BACKGROUNDPHAZE2", kkInt}, &TGame::BackgroundPhase2},
+constexpr TLevelKey<TLevel> kHeaderKeys[] = {
+    {{"NAME", kkText, kLevelNameLength}, &TLevel::Name},
+    {{"ISNIGHT", kkFlag}, &TLevel::IsNight},
+    {{"ISWIND", kkFlag}, &TLevel::IsWind},
+    {{"ISMIRROR", kkFlag}, &TLevel::IsMirror},
+    {{"ISTIME", kkFlag}, &TLevel::IsTime},
+    {{"TIMELIMIT", kkTimeLimit}, &TLevel::TimeLimit},
+    {{"WINDX", kkReal}, &TLevel::WindX},
+    {{"WINDY", kkReal}, &TLevel::WindY},
+    {{"ISMAGNET", kkFlag}, &TLevel::IsMagnet},
+    {{"ISUNIFORMBACKGROUND", kkFlag}, &TLevel::IsUniformBackground},
+    {{"BACKGROUNDCOLOR", kkInt}, &TLevel::BackgroundColor},
+    {{"BACKGROUNDINDEX", kkBackground}, &TLevel::BackgroundIndex},
+    {{"BACKGROUNDTYPE", kkRanged, 4}, &TLevel::BackgroundType},
+    {{"BACKGROUNDPHAZE1", kkInt}, &TLevel::BackgroundPhase1},
+    {{"BACKGROUNDPHAZE2", kkInt}, &TLevel::BackgroundPhase2},
 };
 
 constexpr TLevelKey<TTargetRec> kTargetKeys[] = {
@@ -85,6 +85,6 @@ static_assert(FieldsFitKinds(kHeaderKeys) && FieldsFitKinds(kTargetKeys) &&
 
 }  // namespace
 
-std::span<const TLevelKey<TGame>> LevelHeaderKeys() { return kHeaderKeys; }
+std::span<const TLevelKey<TLevel>> LevelHeaderKeys() { return kHeaderKeys; }
 std::span<const TLevelKey<TTargetRec>> LevelTargetKeys() { return kTargetKeys; }
 std::span<const TLevelKey<TMagnetRec>> LevelMagnetKeys() { return kMagnetKeys; }

@@ -6,8 +6,6 @@
 
 #include "scenario/level.h"
 
-class TGame;
-
 // The keys of a level text: each key's name, how its value is read, its range and the field it
 // fills. The game's parser, the level checker and the tests all read this one table.
 
@@ -31,7 +29,7 @@ struct TKeySpec {
     int32_t Last = 0;  // the highest value kept, the longest text or the most points
 };
 
-// The field a key fills in a record: the game's level fields, a target or a magnet.
+// The field a key fills in a record: the level's own fields, a target or a magnet.
 template <class TRecord>
 using TKeyField = std::variant<uint8_t TRecord::*, int32_t TRecord::*, float TRecord::*,
                                std::string TRecord::*, TPathPoint (TRecord::*)[kPathPoints]>;
@@ -44,7 +42,7 @@ struct TLevelKey {
 
 // The keys in the order the game reads them: the level's own, then for each target the keys
 // "T%d_" + name, then for each magnet "M%d_" + name.
-std::span<const TLevelKey<TGame>> LevelHeaderKeys();
+std::span<const TLevelKey<TLevel>> LevelHeaderKeys();
 std::span<const TLevelKey<TTargetRec>> LevelTargetKeys();
 std::span<const TLevelKey<TMagnetRec>> LevelMagnetKeys();
 

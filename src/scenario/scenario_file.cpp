@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "common/text_table.h"
-#include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "resources/bytes.h"
@@ -24,14 +23,15 @@ std::string FixedSize(const std::string& bytes, size_t size) {
 
 // The scenario file's bytes for the list's level files; false if a level file cannot be read
 // or the list names more levels than the offset table holds.
-bool BuildScenario(const std::vector<std::string>& listLines, std::string& scenario) {
+bool BuildScenario(TFiles& files, const std::vector<std::string>& listLines,
+                   std::string& scenario) {
     std::string offsets, texts;
     int32_t count = 0;
     for (const std::string& levelFile : listLines) {
-        if (!FileExists(levelFile)) continue;
+        if (!files.Exists(levelFile)) continue;
         if (count == kMaxLevels) return false;
         std::vector<std::string> lines;
-        if (!ReadTextLines(levelFile, lines)) return false;
+        if (!ReadTextLines(files, levelFile, lines)) return false;
         offsets += IntToBytes(int32_t(texts.size()));
         ++count;
         texts += LevelTextFromLines(lines);
@@ -56,13 +56,14 @@ int32_t HeaderField(const std::string& header, size_t offset) {
 
 }  // namespace
 
-void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
-                     TDialogs& dialogs) {
+void CompileScenario(TFiles& files, const std::string& listFileName,
+                     const std::string& scenarioFileName, TDialogs& dialogs) {
     std::vector<std::string> listLines;
     std::string scenario;
-    bool ok = ReadTextLines(listFileName, listLines) && BuildScenario(listLines, scenario) &&
-              WriteStringToFile(scenarioFileName, scenario);
-    if (!ok) dialogs.ShowFileMessage(Text(1), listFileName);
+    bool ok = ReadTextLines(files, listFileName, listLines) &&
+              BuildScenario(files, listLines, scenario) &&
+              files.Replace(scenarioFileName, scenario);
+    if (!ok) dialogs.ShowFileMessage(Text(txListError), listFileName);
 }
 
 std::string RecordsFileName(const std::string& scenarioFileName) {
@@ -110,30 +111,18 @@ bool IsScenarioFile(const std::string& bytes) {
     return true;
 }
 
-TScenarioFileKind ScenarioFileKind(const std::string& fileName) {
+TScenarioFileKind ScenarioFileKind(TFiles& files, const std::string& fileName) {
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, kScenarioFileLimit)) return skUnreadable;
+    if (!files.Read(fileName, bytes, kScenarioFileLimit)) return skUnreadable;
     return IsScenarioFile(bytes) ? skPlayable : skNoScenario;
 }
 
-bool TGame::LoadScenarioLevels(const std::string& scenarioFileName) {
-    Levels.clear();
+bool ReadScenarioLevels(TFiles& files, const std::string& scenarioFileName,
+                        std::vector<std::string>& levels, bool playableOnly) {
+    levels.clear();
     std::string file;
-    if (!ReadFileToString(scenarioFileName, file, kScenarioFileLimit)) return false;
-    Levels = ScenarioLevels(file);
+    if (!files.Read(scenarioFileName, file, kScenarioFileLimit)) return false;
+    if (playableOnly && !IsScenarioFile(file)) return false;
+    levels = ScenarioLevels(file);
     return true;
-}
-
-bool TGame::LoadPlayableScenario(const std::string& scenarioFileName) {
-    Levels.clear();
-    std::string file;
-    if (!ReadFileToString(scenarioFileName, file, kScenarioFileLimit) || !IsScenarioFile(file))
-        return false;
-    Levels = ScenarioLevels(file);
-    return true;
-}
-
-void TGame::SetScenario(const std::string& scenarioFileName) {
-    ScenarioName = scenarioFileName;
-    if (!LoadRecords(RecordsFileName(scenarioFileName))) ClearRecords();
 }

@@ -2,8 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TDialogs;
+class TFiles;
 
 // A scenario file: a 256-byte count block, a 512-byte table of 128 level offsets, the texts.
 constexpr size_t kScenarioHeaderSize = 768;
@@ -20,11 +22,19 @@ enum TScenarioFileKind : uint8_t {
     skNoScenario,  // a regular file that cannot be a scenario
     skUnreadable,  // missing, a folder, not a regular file, or too large
 };
-TScenarioFileKind ScenarioFileKind(const std::string& fileName);
+// Reads the file through files.
+TScenarioFileKind ScenarioFileKind(TFiles& files, const std::string& fileName);
 
 // Compiles the level files named by a list file into a scenario file (at most 128 levels, the
-// size of its offset table); shows the compile error message on failure and then writes nothing.
-void CompileScenario(const std::string& listFileName, const std::string& scenarioFileName,
-                     TDialogs& dialogs);
+// size of its offset table), reading and writing through files; shows the compile error
+// message on failure and then writes nothing.
+void CompileScenario(TFiles& files, const std::string& listFileName,
+                     const std::string& scenarioFileName, TDialogs& dialogs);
+// The level texts of a scenario file, level n at index n - 1, as the game plays them: a count
+// past the table's size reads 128 levels, and each text is cut at the text block's end. False
+// (no levels) if the file cannot be read through files, or, when playableOnly, if it cannot be
+// a scenario (IsScenarioFile).
+bool ReadScenarioLevels(TFiles& files, const std::string& scenarioFileName,
+                        std::vector<std::string>& levels, bool playableOnly = false);
 // The records table's file name for a scenario: bare name, cut at its first ".", plus ".tbl".
 std::string RecordsFileName(const std::string& scenarioFileName);

@@ -9,12 +9,12 @@ std::string AboutTitle() { return Phrase(phAboutTitle); }
 std::string AboutMessenger() { return Phrase(phAboutMessenger); }
 
 std::string AboutVersionText() {
-    return FormatText(Text(38), {int64_t(ZOP_VERSION_MAJOR), int64_t(ZOP_VERSION_MINOR),
-                                 int64_t(ZOP_VERSION_RELEASE), int64_t(ZOP_VERSION_BUILD)});
+    return FormatText(Text(txVersion), {int64_t(ZOP_VERSION_MAJOR), int64_t(ZOP_VERSION_MINOR),
+                                        int64_t(ZOP_VERSION_RELEASE), int64_t(ZOP_VERSION_BUILD)});
 }
 
-std::string WebAddress() { return Text(36); }
-std::string MailAddress() { return "mailto:" + Text(37); }
+std::string WebAddress() { return Text(txWebAddress); }
+std::string MailAddress() { return "mailto:" + Text(txMailAddress); }
 
 TAboutRect LinkTextRect(const TAboutRect& label, int textWidth, TAboutAlign align) {
     TAboutRect r = label;

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "platform/color.h"
+#include "common/color.h"
 #include "platform/dib.h"
+#include "platform/dxdraw.h"
 
-// The about box's layout, texts and link behaviour, kept apart from the window that shows them.
+// The about box's layout, texts, link behaviour and picture, kept apart from the window that
+// shows them.
 
 struct TAboutRect {
     int X = 0, Y = 0, W = 0, H = 0;
@@ -47,7 +51,7 @@ constexpr TColor kLinkHotColor = RGB(0, 0, 255);
 // The texts of the box (cp1251).
 std::string AboutCaption();      // the window caption: the maker's name
 std::string AboutTitle();        // the product title
-std::string AboutVersionText();  // text 38 with the program's own version: "Version 1.1.0.6"
+std::string AboutVersionText();  // txVersion with the program's own version: "Version 1.1.0.6"
 std::string AboutMessenger();
 std::string WebAddress();   // what the web link opens
 std::string MailAddress();  // what the e-mail link opens: "mailto:" and the address
@@ -93,3 +97,35 @@ private:
 // round targets, and a plain head-and-shoulders outline.
 TDIB MakeAboutLogo();
 TDIB MakePortraitPlaceholder();
+
+// The fonts the box is drawn in, made by the host that shows it: a pixel height, bold or not.
+// A text whose font cannot be made is left out.
+using TAboutFonts = std::function<std::unique_ptr<TTextRenderer>(int pixelHeight, bool bold)>;
+
+// How the box looks at a moment.
+struct TAboutLook {
+    bool HttpHot = false, EMailHot = false;  // the links lit: blue and underlined
+    bool OkDown = false;                     // the Ok button held down
+};
+
+// The about box's picture, drawn by the game for every host: the face, the panels and bevels,
+// the two pictures, the labels, the links and the Ok button. A host shows it in a window or a
+// dialog of its own, and handles the pointer (AboutPartAt with Links()), the keys and the links.
+class TAboutPicture {
+public:
+    // Empty pictures are replaced by the stand-ins.
+    TAboutPicture(const TDIB& logo, const TDIB& portrait, const TAboutFonts& fonts);
+    ~TAboutPicture();
+    TAboutPicture(const TAboutPicture&) = delete;
+    TAboutPicture& operator=(const TAboutPicture&) = delete;
+
+    // Where the links' texts lie, for the pointer.
+    const TAboutLinks& Links() const { return FLinks; }
+    // The whole box, kAboutWidth x kAboutHeight.
+    void Draw(TDirectDrawSurface& box, const TAboutLook& look) const;
+
+private:
+    TDirectDrawSurface FLogo, FPortrait;
+    std::unique_ptr<TTextRenderer> FText, FBold, FTitle, FAuthor;
+    TAboutLinks FLinks;
+};

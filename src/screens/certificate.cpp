@@ -4,10 +4,10 @@
 #include <climits>
 #include <initializer_list>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/files.h"
 #include "resources/bytes.h"
 
@@ -160,5 +160,5 @@ bool TGame::WriteCertificate() {
     c.TargetsHit = TargetsHit;
     c.Medals = Medals;
     c.LevelChecksum = LevelChecksum(Levels);
-    return Files() && WriteNewCertificateFile(*Files(), MakeCertificate(c, Text(49)));
+    return Files() && WriteNewCertificateFile(*Files(), MakeCertificate(c, Text(txCertificateKey)));
 }

@@ -50,11 +50,11 @@ void DrawColumns(TGame& game) {
 }
 
 void DrawResultLines(TGame& game, const TEndScreenLayout& layout) {
-    const std::pair<int, int32_t> lines[5] = {{22, game.Points},
-                                              {23, game.TargetsHit},
-                                              {24, game.Medals},
-                                              {25, game.Misses},
-                                              {26, game.LevelNumber}};
+    const std::pair<int, int32_t> lines[5] = {{txPointsResult, game.Points},
+                                              {txTargetsResult, game.TargetsHit},
+                                              {txMedalsResult, game.Medals},
+                                              {txMissesResult, game.Misses},
+                                              {txLevelsResult, game.LevelNumber}};
     for (int k = 0; k < 5; ++k) {
         const int32_t y = layout.LineY[k];
         DrawText(game, Text(lines[k].first), tsPlain, kResultLabelX, y);
@@ -90,7 +90,7 @@ void TGame::DrawVictoryScreen() {
     Draw->Surface.Fill(clBlack);
     const TEndScreenLayout layout = EndScreenLayout(DrawCentredPicture(*this, "cup_big", 10));
     DrawColumns(*this);
-    DrawShimmerTitle(*this, Text(21), layout.TitleY, clRed, clWhite);
+    DrawShimmerTitle(*this, Text(txVictoryTitle), layout.TitleY, clRed, clWhite);
     DrawResultLines(*this, layout);
 }
 
@@ -98,6 +98,6 @@ void TGame::DrawGameOverScreen() {
     if (!Draw) return;
     Draw->Surface.Fill(clBlack);
     const TEndScreenLayout layout = EndScreenLayout(DrawCentredPicture(*this, "ZOP", 10));
-    DrawShimmerTitle(*this, Text(28), layout.TitleY, clBlue, clWhite);
+    DrawShimmerTitle(*this, Text(txGameOverTitle), layout.TitleY, clBlue, clWhite);
     DrawResultLines(*this, layout);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/encoding.h"
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "game/game.h"
@@ -182,10 +183,10 @@ void TGame::NextScenario() {
     // passed over; the one after it is chosen instead.
     for (size_t tried = 0; tried < names.size(); ++tried) {
         const std::string& name = names[(next + tried) % names.size()];
-        if (ScenarioFileKind(name) != skNoScenario) {
+        if (ScenarioFileKind(*Files(), name) != skNoScenario) {
             SetScenario(name);
             return;
         }
-        if (tried == 0) ShowFileMessage(Text(11), name);
+        if (tried == 0) ShowFileMessage(Text(txScenarioError), name);
     }
 }

@@ -3,10 +3,10 @@
 
 #include <iterator>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/encoding.h"
 #include "platform/format.h"
 #include "screens/menu_item.h"
 
@@ -15,11 +15,11 @@ namespace {
 std::string DifficultyName(TDifficulty d) {
     switch (d) {
         case dfChildren:
-            return Text(20);
+            return Text(txChildren);
         case dfSuper:
-            return Text(51);
+            return Text(txSuper);
         default:
-            return Text(19);
+            return Text(txNormal);
     }
 }
 
@@ -42,33 +42,35 @@ uint8_t NextBrightness(uint8_t b) {
 
 // The bitmap font draws cp1251; file names on disk are UTF-8.
 std::string ScenarioCaption(const TGame& game) {
-    return Text(14) + Utf8ToCp1251(game.ScenarioName);
+    return Text(txScenarioItem) + Utf8ToCp1251(game.ScenarioName);
 }
 
 void StartNewGame(TGame& game) {
-    if (!game.NewGame(game.ScenarioName)) game.ShowFileMessage(Text(11), game.ScenarioName);
+    if (!game.NewGame(game.ScenarioName))
+        game.ShowFileMessage(Text(txScenarioError), game.ScenarioName);
 }
 
 const TMenuRow kMenu[] = {
-    {maNewGame, [](const TGame&) { return Text(13); }, StartNewGame, false},
+    {maNewGame, [](const TGame&) { return Text(txNewGame); }, StartNewGame, false},
     {maHelp, [](const TGame&) { return Phrase(phMenuHelp); }, [](TGame& g) { g.OpenHelp(); },
      false},
     {maScenario, ScenarioCaption, [](TGame& g) { g.NextScenario(); }, true},
-    {maDifficulty, [](const TGame& g) { return Text(15) + DifficultyName(g.Difficulty); },
+    {maDifficulty,
+     [](const TGame& g) { return Text(txDifficultyItem) + DifficultyName(g.Difficulty); },
      [](TGame& g) { g.Difficulty = NextDifficulty(g.Difficulty); }, true},
     {maBrightness,
      [](const TGame& g) {
-         return FormatText("%s%d%%", {Text(27), int64_t(g.Brightness)});
+         return FormatText("%s%d%%", {Text(txBrightnessItem), int64_t(g.Brightness)});
      },
      [](TGame& g) { g.SetBrightness(NextBrightness(g.Brightness)); }, true},
-    {maRecords, [](const TGame&) { return Text(41); }, [](TGame& g) { g.State = gsRecords; },
+    {maRecords, [](const TGame&) { return Text(txRecords); }, [](TGame& g) { g.State = gsRecords; },
      false},
-    {maAbout, [](const TGame&) { return Text(17); },
+    {maAbout, [](const TGame&) { return Text(txAbout); },
      [](TGame& g) {
          if (g.Dialogs) g.Dialogs->ShowAboutBox();
      },
      false},
-    {maQuit, [](const TGame&) { return Text(18); }, [](TGame& g) { g.State = gsQuit; }, false},
+    {maQuit, [](const TGame&) { return Text(txQuit); }, [](TGame& g) { g.State = gsQuit; }, false},
 };
 
 static_assert(std::size(kMenu) <= kMenuSlots, "the menu has room for kMenuSlots items");

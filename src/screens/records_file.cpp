@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "common/random.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/files.h"
-#include "platform/random.h"
 #include "resources/bytes.h"
 
 namespace {
@@ -132,21 +132,22 @@ void TGame::ClearRecords() {
 
 bool TGame::LoadRecords(const std::string& fileName) {
     ClearRecords();
-    if (!FileExists(fileName)) return true;
+    TFiles* files = Files();
+    if (!files || !files->Exists(fileName)) return true;
 
     // A table that is no regular file or is far too large reads as none, and is reported.
     std::string bytes;
-    if (!ReadFileToString(fileName, bytes, kRecordsFileLimit)) bytes.clear();
+    if (!files->Read(fileName, bytes, kRecordsFileLimit)) bytes.clear();
     const size_t got = std::min(bytes.size(), kRecordsFileSize);
     bytes.resize(kRecordsFileSize, '\0');
     for (int i = 1; i <= kRecordCount && size_t(i) * kScoreRecSize <= got; ++i)
         Records[i] = ParseScoreRec(bytes, size_t(i - 1) * kScoreRecSize);
     if (got < kRecordsFileSize) {
-        ShowFileMessage(Text(34), fileName);
+        ShowFileMessage(Text(txRecordsReadError), fileName);
         return false;
     }
     if (SealCheckValue(bytes, kRecordCount * kScoreRecSize) != RecordsCheckValue(Records)) {
-        ShowFileMessage(Text(35), fileName);
+        ShowFileMessage(Text(txRecordsDamaged), fileName);
         ClearRecords();
         return false;
     }

@@ -31,8 +31,8 @@ bool TGame::SaveRecords(const std::string& fileName, const TScoreRec& result) {
     const bool saved = Files() && Files()->Amend(fileName, change);
     std::copy(merged->Table.begin(), merged->Table.end(), std::begin(Records));
     // A stored table that reads as broken is not merged but replaced: the player is told.
-    if (merged->Stored == trShort) ShowFileMessage(Text(34), fileName);
-    if (merged->Stored == trDamaged) ShowFileMessage(Text(35), fileName);
-    if (!saved) ShowFileMessage(Text(33), fileName);
+    if (merged->Stored == trShort) ShowFileMessage(Text(txRecordsReadError), fileName);
+    if (merged->Stored == trDamaged) ShowFileMessage(Text(txRecordsDamaged), fileName);
+    if (!saved) ShowFileMessage(Text(txRecordsWriteError), fileName);
     return saved;
 }

@@ -42,7 +42,7 @@ void DrawCentredNumber(TGame& game, int32_t value, TTextStyle style, int32_t x, 
 }
 
 void DrawRecordsHeader(TGame& game, int32_t y, int32_t lh) {
-    DrawText(game, Text(32), tsShadowed, kNameX, y);
+    DrawText(game, Text(txPlayerHeading), tsShadowed, kNameX, y);
     DrawPictureOnLine(game, PictureIndex(game, "bonus6"), kPointsX, y, lh);
     DrawPictureOnLine(game, PictureIndex(game, "cup_small"), kWonX, y, lh);
     DrawPictureOnLine(game, kMedalPicture, kMedalsX, y, lh);
@@ -73,7 +73,7 @@ void TGame::DrawNameEntry() {
     const int32_t cx = Draw->SurfaceWidth() / 2;
     int32_t y0 = DrawCentredPicture(*this, "ZOP", 10);
     if (y0 < 0) y0 = 120;
-    DrawShimmerTitle(*this, Text(29), y0 + 35, clRed, clWhite);
+    DrawShimmerTitle(*this, Text(txEnterName), y0 + 35, clRed, clWhite);
     const int32_t nameX = cx - TextWidth(*this, LastResult.Name, tsShadowed) / 2;
     DrawText(*this, LastResult.Name, tsShadowed, nameX, y0 + 75);
     // The cursor stands after the last letter typed, on the line's foot.
@@ -92,7 +92,7 @@ void TGame::DrawRecords() {
     Draw->Surface.Fill(clBlack);
     const int32_t lh = GlyphHeight();
     int32_t y = 50;
-    DrawShimmerTitle(*this, Text(31), y, clRed, clWhite);
+    DrawShimmerTitle(*this, Text(txRecordsTitle), y, clRed, clWhite);
     y += 40;
     DrawRecordsHeader(*this, y, lh);
     y += lh + 5;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
-#include "resources/font.h"
+#include "common/color.h"
+#include "graphics/font.h"
 
 class TGame;
 

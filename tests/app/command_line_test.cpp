@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_print.h"
+
 namespace {
 
 struct TOptionCase {
     std::vector<std::string> Args;
     TCommandLineAction Action;
 };
+
+void PrintTo(const TOptionCase& c, std::ostream* out) { *out << QuotedList(c.Args); }
 
 class Options : public testing::TestWithParam<TOptionCase> {};
 

@@ -83,7 +83,7 @@ TEST(StartUp, AFailureClosesTheWindowOnlyOnceItsMessageIsAnswered) {
     w.FinishLoading();
     EXPECT_EQ(w.G().State, gsNone);
     ASSERT_FALSE(w.Host.Messages.empty());
-    EXPECT_EQ(w.Host.Messages.back(), Text(8));
+    EXPECT_EQ(w.Host.Messages.back(), Text(txGraphicsError));
     for (int i = 0; i < 5; ++i) w.Host.Step();
     EXPECT_EQ(w.Host.Closes, 0);  // the message is still open
     w.Host.AnswerDialogs();

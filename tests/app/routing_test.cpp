@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "app/placeholder_media.h"
 #include "platform/keys.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -82,6 +83,10 @@ struct THeldKey {
     uint8_t Char;
     bool RepeatActs;
 };
+
+void PrintTo(const THeldKey& c, std::ostream* out) {
+    *out << "state " << int(c.State) << ", key " << c.Key << ", character " << int(c.Char);
+}
 
 class HeldKey : public testing::TestWithParam<THeldKey> {};
 
@@ -182,6 +187,8 @@ struct TModeCase {
     bool WinMode;
 };
 
+void PrintTo(const TModeCase& c, std::ostream* out) { *out << QuotedList(c.Args); }
+
 class CommandLine : public ::testing::TestWithParam<TModeCase> {};
 
 TEST_P(CommandLine, WinModeIsRecognisedOnlyInItsExactForm) {
@@ -224,6 +231,8 @@ struct TCompileCase {
     std::vector<std::string> Args;
     bool Compiles;
 };
+
+void PrintTo(const TCompileCase& c, std::ostream* out) { *out << QuotedList(c.Args); }
 
 class CompileMode : public ::testing::TestWithParam<TCompileCase> {};
 

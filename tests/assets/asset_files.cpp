@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "resources/font.h"
+#include "graphics/font.h"
+#include "platform/files.h"
 #include "resources/graph_collection.h"
 #include "resources/picture_decoders.h"
 
@@ -155,10 +156,11 @@ std::vector<TPathPointRec> ParsePath(const std::string& value) {
 }
 
 bool LoadGameFont(TGame& game) {
+    TFiles disk;
     TGraphCollection pictures;
     pictures.FileName = GameFile("font.ccg");
     try {
-        if (!pictures.LoadFromContainer()) return false;
+        if (!pictures.LoadFromContainer(disk)) return false;
     } catch (const EGraphicError&) {
         return false;
     }
@@ -174,10 +176,11 @@ bool LoadGameFont(TGame& game) {
 }
 
 int WidestPicture(const std::string& container) {
+    TFiles disk;
     TGraphCollection pictures;
     pictures.FileName = GameFile(container);
     try {
-        if (!pictures.LoadFromContainer()) return -1;
+        if (!pictures.LoadFromContainer(disk)) return -1;
     } catch (const EGraphicError&) {
         return -1;
     }

@@ -5,9 +5,9 @@
 
 #include "app/form1.h"
 #include "asset_files.h"
+#include "common/encoding.h"
 #include "common/media_table.h"
 #include "common/play_measures.h"
-#include "platform/encoding.h"
 #include "platform/keys.h"
 #include "shipped_program.h"
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "asset_files.h"
+#include "platform/files.h"
 #include "resources/graph_collection.h"
 
 namespace {
@@ -152,10 +153,11 @@ TEST(Containers, FontGlyphsShareOneHeightAndAreNamedByTheirCodes) {
 
 TEST(Containers, EveryContainerLoadsWithTheGamesOwnLoader) {
     for (const char* name : {"back.ccg", "targets.ccg", "font.ccg"}) {
+        TFiles disk;
         TGraphCollection pictures;
         pictures.FileName = GameFile(name);
         bool loaded = false;
-        EXPECT_NO_THROW(loaded = pictures.LoadFromContainer()) << name;
+        EXPECT_NO_THROW(loaded = pictures.LoadFromContainer(disk)) << name;
         EXPECT_TRUE(loaded) << name;
         EXPECT_EQ(pictures.Count(), int(Container(name).size())) << name;
     }

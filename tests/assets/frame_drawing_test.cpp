@@ -19,20 +19,20 @@ uint64_t StateHash(const TGame& g, const std::vector<int>& sounds) {
                               g.Points,
                               g.PendingPoints,
                               g.Cartridges,
-                              g.TimeLimit,
+                              g.Level.TimeLimit,
                               g.ScrollOffset,
                               g.LevelNameFrame,
                               g.AnimPhase,
                               g.TransitionFrame,
-                              g.BackgroundPhase1,
-                              g.BackgroundPhase2,
+                              g.Level.BackgroundPhase1,
+                              g.Level.BackgroundPhase2,
                               g.LevelNumber,
                               g.ColumnFirstPicture};
     for (int n = 1; n <= kTargetCount; ++n) {
-        const TTargetRec& t = g.Targets[n];
+        const TTargetRec& t = g.Level.Targets[n];
         v.insert(v.end(), {t.X, t.Y, t.Phase1, t.Type, t.Visible});
     }
-    for (int n = 1; n <= kMagnetCount; ++n) v.push_back(g.Magnets[n].Phase);
+    for (int n = 1; n <= kMagnetCount; ++n) v.push_back(g.Level.Magnets[n].Phase);
     for (const TShotMark& m : g.ShotMarks) v.push_back(m.Age);
     for (int i = 1; i <= kMenuSlots; ++i) v.push_back(g.MenuItems[i].PulseFrame);
     for (const auto& row : g.CoverGrid)

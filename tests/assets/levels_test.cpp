@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "asset_files.h"
+#include "common/encoding.h"
 #include "common/play_measures.h"
 #include "common/text_table.h"
 #include "gameplay/sight_rules.h"
-#include "platform/encoding.h"
 #include "scenario/level_keys.h"
 #include "scenario/level_text.h"
 
@@ -201,7 +201,7 @@ TEST_P(ShippedScenario, StandingTargetsThatNeedAHitLieOnAStraightFlight) {
 TEST_P(ShippedScenario, CompiledTextsAreTheSourcesInWindows1251) {
     namespace fs = std::filesystem;
     const std::string folder = fs::path(GetParam()).stem().string();
-    const fs::path sources = fs::path(__FILE__).parent_path() / "../../assets/levels" / folder;
+    const fs::path sources = fs::path(ZOP_SOURCE_DIR) / "assets/levels" / folder;
     std::ifstream list(sources / "list.txt");
     std::vector<std::string> expected;
     for (std::string file; std::getline(list, file);) {
@@ -220,7 +220,7 @@ TEST_P(ShippedScenario, CompiledTextsAreTheSourcesInWindows1251) {
 TEST_P(ShippedScenario, FewLevelsAreMarkedAsADeliberateStepUp) {
     namespace fs = std::filesystem;
     const fs::path sources =
-        fs::path(__FILE__).parent_path() / "../../assets/levels" / fs::path(GetParam()).stem();
+        fs::path(ZOP_SOURCE_DIR) / "assets/levels" / fs::path(GetParam()).stem();
     std::ifstream list(sources / "list.txt");
     int levels = 0, marked = 0;
     for (std::string file; std::getline(list, file);) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "asset_files.h"
+#include "backends/headless/headless_host.h"
 #include "common/media_table.h"
-#include "platform/headless/headless_host.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"

@@ -8,25 +8,25 @@
 #include <vector>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
-#include "platform/encoding.h"
 #include "support/headless_game.h"
 
 namespace {
 
 TEST(TextTable, SlotsHoldTheGamesTextsInWindows1251) {
     SetupTextTable("ru");
-    EXPECT_EQ(Text(0), "back.ccg");
-    EXPECT_EQ(Text(8), Cp("Ошибка инициализации графики!"));
-    EXPECT_EQ(Text(10), "main.lev");
-    EXPECT_EQ(Text(11), Cp("Ошибка загрузки уровней.\r\nФайл %s содержит ошибку"));
-    EXPECT_EQ(Text(51), Cp("супер"));
-    EXPECT_EQ(Text(13).size(), 10u);  // "Новая игра": one byte per letter
+    EXPECT_EQ(Text(txBackgroundsFile), "back.ccg");
+    EXPECT_EQ(Text(txGraphicsError), Cp("Ошибка инициализации графики!"));
+    EXPECT_EQ(Text(txDefaultScenario), "main.lev");
+    EXPECT_EQ(Text(txScenarioError), Cp("Ошибка загрузки уровней.\r\nФайл %s содержит ошибку"));
+    EXPECT_EQ(Text(txSuper), Cp("супер"));
+    EXPECT_EQ(Text(txNewGame).size(), 10u);  // "Новая игра": one byte per letter
 }
 
 TEST(TextTable, SpacingOfLabelsAndTheBlankName) {
     SetupTextTable("ru");
-    EXPECT_EQ(Text(30), std::string(10, ' '));
+    EXPECT_EQ(Text(txBlankName), std::string(10, ' '));
     for (int k : {14, 15, 22, 23, 24, 25, 26, 27}) {
         ASSERT_FALSE(Text(k).empty()) << k;
         EXPECT_EQ(Text(k).back(), ' ') << k;
@@ -43,14 +43,14 @@ TEST(TextTable, EmptySlotsAndNumbersOutsideTheTableGiveEmptyTexts) {
 TEST(TextTable, TheCertificateKeyComesFromTheEnvironmentWithABuiltInDefault) {
     unsetenv(kCertificateKeyVariable);
     SetupTextTable("ru");
-    EXPECT_EQ(Text(49).size(), 11u);
-    const std::string builtIn = Text(49);
+    EXPECT_EQ(Text(txCertificateKey).size(), 11u);
+    const std::string builtIn = Text(txCertificateKey);
     setenv(kCertificateKeyVariable, "another-key", 1);
     SetupTextTable("ru");
-    EXPECT_EQ(Text(49), "another-key");
+    EXPECT_EQ(Text(txCertificateKey), "another-key");
     setenv(kCertificateKeyVariable, "", 1);
     SetupTextTable("ru");
-    EXPECT_EQ(Text(49), builtIn);
+    EXPECT_EQ(Text(txCertificateKey), builtIn);
     unsetenv(kCertificateKeyVariable);
 }
 
@@ -69,7 +69,7 @@ bool HasCyrillic(const std::string& cp1251) {
 
 TEST(TextTable, FileNamesStoredValuesAndTheKeyAreTheSameInEveryLanguage) {
     SetupTextTable("ru");
-    std::vector<int> kept = {49};
+    std::vector<int> kept = {txCertificateKey};
     for (const TTableText& t : TableTexts())
         if (!t.Note) kept.push_back(t.Number);
     std::vector<std::string> russian;
@@ -79,7 +79,8 @@ TEST(TextTable, FileNamesStoredValuesAndTheKeyAreTheSameInEveryLanguage) {
         for (size_t i = 0; i < kept.size(); ++i)
             EXPECT_EQ(Text(kept[i]), russian[i]) << language << ": text " << kept[i];
     }
-    for (int k : {0, 3, 4, 10, 30, 49})
+    for (int k : {txBackgroundsFile, txTargetsFile, txFontFile, txDefaultScenario, txBlankName,
+                  txCertificateKey})
         EXPECT_NE(std::find(kept.begin(), kept.end(), k), kept.end()) << "text " << k;
 }
 
@@ -108,7 +109,7 @@ TEST(TextTable, EnglishLeavesNoRussianText) {
     }
     for (int p = 0; p < kPhraseCount; ++p)
         EXPECT_FALSE(HasCyrillic(Phrase(TPhrase(p)))) << PhraseText(TPhrase(p)).Russian;
-    EXPECT_EQ(Text(13), "New game");
+    EXPECT_EQ(Text(txNewGame), "New game");
     SetupTextTable("ru");
 }
 
@@ -116,7 +117,7 @@ TEST(TextTable, RussianAndUnknownLanguagesKeepTheSourceTexts) {
     for (const char* language : {"ru", "xx", ""}) {
         SetupTextTable(language);
         EXPECT_EQ(TextLanguage(), "ru") << language;
-        EXPECT_EQ(Text(13), Cp("Новая игра")) << language;
+        EXPECT_EQ(Text(txNewGame), Cp("Новая игра")) << language;
         EXPECT_EQ(Phrase(phCertificateChecksum), Cp("Контрольная сумма уровня ")) << language;
         EXPECT_EQ(Phrase(phAboutTitle), Cp("Тир Zop")) << language;
     }

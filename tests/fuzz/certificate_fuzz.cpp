@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/headless/headless_host.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 #include "screens/certificate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/headless/headless_host.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static THeadlessHost host;  // message boxes are recorded, not shown
@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->ParseLevelDescription();
     // Whatever the text said, the indices the drawing code uses stay inside their sets.
     for (int n = 1; n <= kTargetCount; ++n) {
-        const TTargetRec& t = game->Targets[n];
+        const TTargetRec& t = game->Level.Targets[n];
         if (t.Type > 7 || t.Size > 2 || t.GoType > 2 || t.IsBonus > 3 || t.BonusNumber > 8)
             __builtin_trap();
     }
-    if (game->BackgroundType > 4) __builtin_trap();
+    if (game->Level.BackgroundType > 4) __builtin_trap();
     return 0;
 }

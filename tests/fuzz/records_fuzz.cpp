@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "backends/headless/headless_host.h"
 #include "common/text_table.h"
 #include "fuzz_input.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static THeadlessHost host;  // message boxes are recorded, not shown

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -11,6 +12,10 @@ struct TMarkCase {
     int Dx, Dy;
     TColor Expected;
 };
+
+void PrintTo(const TMarkCase& c, std::ostream* out) {
+    *out << "age " << c.Age << " at (" << c.Dx << ", " << c.Dy << ")";
+}
 
 class ShotMarkPixels : public ::testing::TestWithParam<TMarkCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/media_table.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -12,6 +13,10 @@ struct TCountCase {
     int32_t PendingAfterFirst;
     int32_t PointsAfterSecond;
 };
+
+void PrintTo(const TCountCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << c.Pending << " pending";
+}
 
 class PointCounting : public ::testing::TestWithParam<TCountCase> {};
 
@@ -49,8 +54,8 @@ TEST(Tick, PlaysTheCountingSoundOnEveryTickWhilePointsArePending) {
 void StartPlaying(THeadlessGame& g) {
     g->State = gsPlaying;
     g->Cartridges = 5;
-    g->Targets[3].Visible = 1;
-    g->Targets[3].NeedHit = 1;
+    g->Level.Targets[3].Visible = 1;
+    g->Level.Targets[3].NeedHit = 1;
 }
 
 TEST(Tick, OutsidePlayOnlyPointsAreCounted) {
@@ -58,13 +63,13 @@ TEST(Tick, OutsidePlayOnlyPointsAreCounted) {
     StartPlaying(g);
     g->State = gsLevelCleared;
     g->BonusTimers[bnLight] = 10;
-    g->IsTime = 1;
-    g->TimeLimit = 1;
+    g->Level.IsTime = 1;
+    g->Level.TimeLimit = 1;
     g->MedalsForCartridge = 7;
     g->Cartridges = -1;
     g->Tick();
     EXPECT_EQ(g->BonusTimers[bnLight], 10);
-    EXPECT_EQ(g->TimeLimit, 1);
+    EXPECT_EQ(g->Level.TimeLimit, 1);
     EXPECT_EQ(g->MedalsForCartridge, 7);
     EXPECT_EQ(g->State, gsLevelCleared);
 }
@@ -73,36 +78,36 @@ TEST(Tick, BonusCountdownsPauseSlotsOneFourFiveDuringTimeStop) {
     THeadlessGame g;
     StartPlaying(g);
     for (int i = 1; i <= 7; ++i) g->BonusTimers[i] = 100;
-    g->IsTime = 1;
-    g->TimeLimit = 500;
+    g->Level.IsTime = 1;
+    g->Level.TimeLimit = 500;
     g->Tick();
     const int32_t expected[8] = {0, 100, 99, 99, 100, 100, 99, 99};
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(g->BonusTimers[i], expected[i]) << "slot " << i;
-    EXPECT_EQ(g->TimeLimit, 500);
+    EXPECT_EQ(g->Level.TimeLimit, 500);
 
     g->BonusTimers[bnTimeStop] = 0;
     g->Tick();
     EXPECT_EQ(g->BonusTimers[bnLight], 99);
     EXPECT_EQ(g->BonusTimers[bnBigTargets], 99);
     EXPECT_EQ(g->BonusTimers[bnCrossShot], 99);
-    EXPECT_EQ(g->TimeLimit, 499);
+    EXPECT_EQ(g->Level.TimeLimit, 499);
 }
 
 TEST(Tick, TimeLimitPenaltyCostsThreeCartridgesAndRestartsAt1500) {
     THeadlessGame g;
     StartPlaying(g);
-    g->IsTime = 1;
-    g->TimeLimit = 2;
+    g->Level.IsTime = 1;
+    g->Level.TimeLimit = 2;
     g->Tick();
-    EXPECT_EQ(g->TimeLimit, 1);
+    EXPECT_EQ(g->Level.TimeLimit, 1);
     EXPECT_EQ(g->Cartridges, 5);
     g->Tick();
-    EXPECT_EQ(g->TimeLimit, 1500);
+    EXPECT_EQ(g->Level.TimeLimit, 1500);
     EXPECT_EQ(g->Cartridges, 2);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
 
     // With fewer than three cartridges left the same tick loses the game.
-    g->TimeLimit = 1;
+    g->Level.TimeLimit = 1;
     g->Tick();
     EXPECT_EQ(g->Cartridges, -1);
     EXPECT_EQ(g->State, gsGameOver);
@@ -111,11 +116,11 @@ TEST(Tick, TimeLimitPenaltyCostsThreeCartridgesAndRestartsAt1500) {
 TEST(Tick, TimeLimitAtZeroDuringTimeStopStillCosts) {
     THeadlessGame g;
     StartPlaying(g);
-    g->IsTime = 1;
-    g->TimeLimit = 0;
+    g->Level.IsTime = 1;
+    g->Level.TimeLimit = 0;
     g->BonusTimers[bnTimeStop] = 5;
     g->Tick();
-    EXPECT_EQ(g->TimeLimit, 1500);
+    EXPECT_EQ(g->Level.TimeLimit, 1500);
     EXPECT_EQ(g->Cartridges, 2);
 }
 
@@ -124,9 +129,9 @@ TEST(Tick, LevelEndsWhenNoVisibleTargetNeedsAHit) {
     StartPlaying(g);
     g->Tick();
     EXPECT_EQ(g->State, gsPlaying);
-    g->Targets[3].Visible = 0;
-    g->Targets[5].Visible = 1;  // visible but not needed
-    g->Targets[6].NeedHit = 1;  // needed but hidden
+    g->Level.Targets[3].Visible = 0;
+    g->Level.Targets[5].Visible = 1;  // visible but not needed
+    g->Level.Targets[6].NeedHit = 1;  // needed but hidden
     g->Tick();
     EXPECT_EQ(g->State, gsLevelCleared);
 }
@@ -160,7 +165,7 @@ TEST(Tick, GameIsLostBelowZeroNotAtZero) {
 TEST(Tick, LevelDoneAndCartridgesBelowZeroInOneTickEndsInDefeat) {
     THeadlessGame g;
     StartPlaying(g);
-    g->Targets[3].Visible = 0;
+    g->Level.Targets[3].Visible = 0;
     g->LevelNumber = 1;  // odd: no cartridge for clearing
     g->Cartridges = -1;
     g->Tick();

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ constexpr int kW = kTestBackgroundWidth, kH = kTestBackgroundHeight;
 class BackgroundTest : public GameplayTest {
 protected:
     void Level(uint8_t type, int32_t phase1 = 0, int32_t phase2 = 0) {
-        g->BackgroundType = type;
-        g->BackgroundIndex = 1;
-        g->BackgroundPhase1 = phase1;
-        g->BackgroundPhase2 = phase2;
+        g->Level.BackgroundType = type;
+        g->Level.BackgroundIndex = 1;
+        g->Level.BackgroundPhase1 = phase1;
+        g->Level.BackgroundPhase2 = phase2;
     }
     // The background frame shown by the tile at column k of the first row, -1 if none.
     int TileFrame(int k) {
@@ -40,12 +41,12 @@ TEST_F(BackgroundTest, StillTilesCoverTheField) {
 
 TEST_F(BackgroundTest, UniformBackgroundShowsOnlyItsColourButScrollingPhasesRunOn) {
     Level(1, 10, 5);
-    g->IsUniformBackground = 1;
-    g->BackgroundColor = 0x00FF8040;  // red in the lowest byte
+    g->Level.IsUniformBackground = 1;
+    g->Level.BackgroundColor = 0x00FF8040;  // red in the lowest byte
     BackgroundFrame(*g);
     for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, RGB(0x40, 0x80, 0xFF));
-    EXPECT_EQ(g->BackgroundPhase1, 11);
-    EXPECT_EQ(g->BackgroundPhase2, 6);
+    EXPECT_EQ(g->Level.BackgroundPhase1, 11);
+    EXPECT_EQ(g->Level.BackgroundPhase2, 6);
 }
 
 TEST_F(BackgroundTest, ScrollingTilesDriftLeftAndUpAndWrapAtTheirSize) {
@@ -53,11 +54,11 @@ TEST_F(BackgroundTest, ScrollingTilesDriftLeftAndUpAndWrapAtTheirSize) {
     BackgroundFrame(*g);
     EXPECT_EQ(PixelAt(*g, kW - 10, kH - 5), BackgroundMarker(1));
     EXPECT_EQ(PixelAt(*g, 0, 0), g->Backgrounds.GetSurface(1).GetPixel(10, 5));
-    g->BackgroundPhase1 = kW - 1;
-    g->BackgroundPhase2 = kH - 1;
+    g->Level.BackgroundPhase1 = kW - 1;
+    g->Level.BackgroundPhase2 = kH - 1;
     BackgroundFrame(*g);
-    EXPECT_EQ(g->BackgroundPhase1, 0);
-    EXPECT_EQ(g->BackgroundPhase2, 0);
+    EXPECT_EQ(g->Level.BackgroundPhase1, 0);
+    EXPECT_EQ(g->Level.BackgroundPhase2, 0);
 }
 
 TEST_F(BackgroundTest, PingPongShowsTheEndFramesTwice) {
@@ -75,8 +76,8 @@ TEST_F(BackgroundTest, ColumnsAlternateInGroupsOfThePhases) {
     FillBackgroundFrames(*g, 2);
     Level(3, 0, 0);  // both 0: taken as 1 and 1
     BackgroundFrame(*g);
-    EXPECT_EQ(g->BackgroundPhase1, 1);
-    EXPECT_EQ(g->BackgroundPhase2, 1);
+    EXPECT_EQ(g->Level.BackgroundPhase1, 1);
+    EXPECT_EQ(g->Level.BackgroundPhase2, 1);
     EXPECT_EQ((std::vector<int>{TileFrame(0), TileFrame(1), TileFrame(2), TileFrame(3)}),
               (std::vector<int>{0, 1, 0, 1}));
 
@@ -105,6 +106,10 @@ struct TOutsideCase {
     int32_t NextPhase;
 };
 
+void PrintTo(const TOutsideCase& c, std::ostream* out) {
+    *out << "type " << int(c.Type) << ", " << c.Frames << " frames, phase " << c.Phase;
+}
+
 class BackgroundOutsideTheCycle : public BackgroundTest,
                                   public ::testing::WithParamInterface<TOutsideCase> {};
 
@@ -115,7 +120,7 @@ TEST_P(BackgroundOutsideTheCycle, IsDrawnFromWithinTheCycle) {
     Level(c.Type, c.Phase);
     BackgroundFrame(*g);
     EXPECT_EQ(TileFrame(0), c.Shown);
-    EXPECT_EQ(g->BackgroundPhase1, c.NextPhase);
+    EXPECT_EQ(g->Level.BackgroundPhase1, c.NextPhase);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, BackgroundOutsideTheCycle,
@@ -128,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Phases, BackgroundOutsideTheCycle,
 TEST_F(BackgroundTest, EmptyFrameSetDrawsOnlyTheColourAndStandsStill) {
     for (uint8_t type : {2, 3, 4}) {
         Level(type, 3);
-        g->BackgroundColor = 0x0000FF00;
+        g->Level.BackgroundColor = 0x0000FF00;
         BackgroundFrame(*g);
-        EXPECT_EQ(g->BackgroundPhase1, 3);
+        EXPECT_EQ(g->Level.BackgroundPhase1, 3);
         for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, RGB(0, 255, 0));
     }
 }
@@ -138,9 +143,9 @@ TEST_F(BackgroundTest, EmptyFrameSetDrawsOnlyTheColourAndStandsStill) {
 TEST_F(BackgroundTest, IndexOutsideTheCollectionDrawsNoTiles) {
     for (int32_t index : {-1, 2, 1000}) {
         Level(1, 4, 4);
-        g->BackgroundIndex = index;
+        g->Level.BackgroundIndex = index;
         BackgroundFrame(*g);
-        EXPECT_EQ(g->BackgroundPhase1, 4);
+        EXPECT_EQ(g->Level.BackgroundPhase1, 4);
         for (TColor p : g->Draw->Surface.Pixels()) ASSERT_EQ(p, clBlack);
     }
 }

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -8,6 +9,8 @@ struct TDurationCase {
     TDifficulty Difficulty;
     int32_t Ticks;
 };
+
+void PrintTo(const TDurationCase& c, std::ostream* out) { *out << DifficultyName(c.Difficulty); }
 
 class TimedBonus : public GameplayTest, public ::testing::WithParamInterface<TDurationCase> {};
 
@@ -63,7 +66,7 @@ TEST_F(GameplayTest, LevelEndBonusEndsTheLevelWhileTargetsRemain) {
     EXPECT_EQ(g->BonusTimers[bnLevelEnd], 30);
     // the hit, the bonus and the level end: 250 + 100 + (3 * 25 + 1000)
     EXPECT_EQ(g->PendingPoints, 1425);
-    EXPECT_TRUE(g->Targets[1].Visible);
+    EXPECT_TRUE(g->Level.Targets[1].Visible);
 }
 
 TEST_F(GameplayTest, TwoLevelEndBonusesInOneShotClearTheLevelOnce) {

@@ -4,6 +4,7 @@
 
 #include "common/media_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ struct TNameCase {
     int Frame;  // 1 for the level's first frame
     int32_t Top;
 };
+
+void PrintTo(const TNameCase& c, std::ostream* out) { *out << "frame " << c.Frame; }
 
 class LevelName : public ::testing::TestWithParam<TNameCase> {};
 
@@ -106,6 +109,8 @@ struct TBlinkCase {
     bool Shown;
 };
 
+void PrintTo(const TBlinkCase& c, std::ostream* out) { *out << c.Ticks << " ticks"; }
+
 class BonusBlink : public GameplayTest, public ::testing::WithParamInterface<TBlinkCase> {};
 
 TEST_P(BonusBlink, RunningOutBonusBlinksWithAWarningSound) {
@@ -135,9 +140,9 @@ TEST_F(GameplayTest, BonusIconsStackDownTheLeftEdgeSkippingHiddenOnes) {
 int CentreX(const TRect& r) { return (r.Left + r.Right + 1) / 2; }
 
 TEST_F(GameplayTest, StatusIconsStandFromTheBottomRightLeftward) {
-    g->IsTime = 1;
-    g->TimeLimit = 1000;
-    g->IsMagnet = 1;
+    g->Level.IsTime = 1;
+    g->Level.TimeLimit = 1000;
+    g->Level.IsMagnet = 1;
     DisplayFrame(*g);
     const TRect man = IconBox(g, "man");
     EXPECT_EQ(man.Left, 730 - 12);
@@ -163,10 +168,10 @@ TEST_F(GameplayTest, DifficultyIconFollowsTheDifficulty) {
 }
 
 TEST_F(GameplayTest, WindIconsShowDirectionAndStrength) {
-    g->IsWind = 1;
-    g->IsMirror = 1;
-    g->WindX = -4.0f;
-    g->WindY = 2.5f;
+    g->Level.IsWind = 1;
+    g->Level.IsMirror = 1;
+    g->Level.WindX = -4.0f;
+    g->Level.WindY = 2.5f;
     DisplayFrame(*g);
     EXPECT_EQ(CentreX(IconBox(g, "mirror")), 690);
     EXPECT_EQ(CentreX(IconBox(g, "left")), 650);
@@ -178,7 +183,7 @@ TEST_F(GameplayTest, WindIconsShowDirectionAndStrength) {
 }
 
 TEST_F(GameplayTest, WindSwitchedOnWithoutStrengthShowsNoIcon) {
-    g->IsWind = 1;
+    g->Level.IsWind = 1;
     DisplayFrame(*g);
     for (const char* name : {"left", "right", "up", "down"})
         EXPECT_TRUE(IconBox(g, name).Empty()) << name;
@@ -186,8 +191,8 @@ TEST_F(GameplayTest, WindSwitchedOnWithoutStrengthShowsNoIcon) {
 
 TEST_F(GameplayTest, MissingIconIsSkippedAndTheNextTakesItsPlace) {
     g.Images.Items[g.Images.Find("time")].Name = "gone";
-    g->IsTime = 1;
-    g->IsMagnet = 1;
+    g->Level.IsTime = 1;
+    g->Level.IsMagnet = 1;
     DisplayFrame(*g);
     EXPECT_EQ(CentreX(IconBox(g, "magnet")), 690);
     EXPECT_TRUE(BoxInRows(*g, clRed, 400, 518).Empty());

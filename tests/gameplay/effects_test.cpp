@@ -1,10 +1,11 @@
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
 TEST_F(GameplayTest, WindOfTenReachesTheCapAfterFortyFrames) {
-    g->IsWind = 1;
-    g->WindX = 10.0f;
+    g->Level.IsWind = 1;
+    g->Level.WindX = 10.0f;
     g->SightFlying = 1;
     for (int frame = 0; frame < 5; ++frame) g->MoveSight();
     EXPECT_NEAR(g->SightSpeedX, 2.0f, 1e-5f);
@@ -19,8 +20,8 @@ TEST_F(GameplayTest, WindOfTenReachesTheCapAfterFortyFrames) {
 }
 
 TEST_F(GameplayTest, ContraryWindTurnsTheSightBackAndOutOnTheLeft) {
-    g->IsWind = 1;
-    g->WindX = -10.0f;
+    g->Level.IsWind = 1;
+    g->Level.WindX = -10.0f;
     g->SightFlying = 1;
     int frames = 0;
     while (g->Misses == 0 && frames < 200) {
@@ -32,9 +33,9 @@ TEST_F(GameplayTest, ContraryWindTurnsTheSightBackAndOutOnTheLeft) {
 }
 
 TEST_F(GameplayTest, WindOnlyPushesAFlyingSight) {
-    g->IsWind = 1;
-    g->WindX = 10.0f;
-    g->WindY = -35.0f;
+    g->Level.IsWind = 1;
+    g->Level.WindX = 10.0f;
+    g->Level.WindY = -35.0f;
     g->MoveSight();
     EXPECT_EQ(g->SightSpeedX, 1.0f);
     g->SightFlying = 1;
@@ -49,11 +50,13 @@ struct TEdgeCase {
     float Pull;
 };
 
+void PrintTo(const TEdgeCase& c, std::ostream* out) { *out << DifficultyName(c.Difficulty); }
+
 class MagneticEdges : public GameplayTest, public ::testing::WithParamInterface<TEdgeCase> {};
 
 TEST_P(MagneticEdges, DrawTheSightTowardTheNearestEdges) {
     g->Difficulty = GetParam().Difficulty;
-    g->IsMagnet = 1;
+    g->Level.IsMagnet = 1;
     g->SightFlying = 1;
     const float e = GetParam().Pull;
     // The centre (375, 259) counts as the left and upper half.
@@ -99,6 +102,8 @@ struct TReachCase {
     float Pull;
 };
 
+void PrintTo(const TReachCase& c, std::ostream* out) { *out << "size " << int(c.Size); }
+
 class MagnetReach : public GameplayTest, public ::testing::WithParamInterface<TReachCase> {};
 
 // Every offset of a quarter around the sight, against the table of squared distances.
@@ -140,7 +145,7 @@ TEST_F(GameplayTest, MagnetPullsDependOnDifficultyAndAddUp) {
     EXPECT_FLOAT_EQ(g->SightSpeedY, 1.0f + 0.18f - 0.18f);
 
     g->Difficulty = dfChildren;
-    g->Magnets[2].Visible = 0;
+    g->Level.Magnets[2].Visible = 0;
     g->SightSpeedX = g->SightSpeedY = 1.0f;
     g->ApplyLevelEffects();
     EXPECT_FLOAT_EQ(g->SightSpeedX, 1.06f);
@@ -148,8 +153,8 @@ TEST_F(GameplayTest, MagnetPullsDependOnDifficultyAndAddUp) {
 }
 
 TEST_F(GameplayTest, FiringMagnetStopsTheOtherMagnetsAndTheWind) {
-    g->IsWind = 1;
-    g->WindX = 50.0f;
+    g->Level.IsWind = 1;
+    g->Level.WindX = 50.0f;
     g->SightFlying = 1;
     g->SightX = 300;
     g->SightY = 300;

@@ -9,9 +9,10 @@
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"
+#include "common/random.h"
 #include "platform/keys.h"
-#include "platform/random.h"
 #include "scenario/level_keys.h"
+#include "support/case_print.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 
@@ -64,6 +65,8 @@ struct TEdgeCase {
     int Part = 0;
     TDifficulty Difficulty = dfNormal;
 };
+
+void PrintTo(const TEdgeCase& c, std::ostream* out) { *out << c.Name; }
 
 TLevelValues Apply(TLevelValues level, const TLevelValues& changes) {
     for (const auto& [key, value] : changes) {

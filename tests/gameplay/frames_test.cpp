@@ -13,9 +13,9 @@ protected:
         g->Cartridges = 6;
         g->Points = 12345;
         g->MedalsForCartridge = 4;
-        g->LevelName = "Range";
-        g->BackgroundIndex = 0;
-        g->BackgroundColor = 0x00302010;
+        g->Level.Name = "Range";
+        g->Level.BackgroundIndex = 0;
+        g->Level.BackgroundColor = 0x00302010;
 
         Place(1, 120, 200, ttPlain, 0);
         Place(2, 220, 200, ttGlint, 1).Phase1 = 0;
@@ -34,11 +34,11 @@ protected:
         PlaceMagnet(1, 640, 400, 0).Phase = 5;
         PlaceMagnet(2, 700, 110, 2);
 
-        g->IsTime = 1;
-        g->TimeLimit = 1800;
-        g->IsWind = 1;
-        g->WindX = 6.0f;
-        g->WindY = -3.0f;
+        g->Level.IsTime = 1;
+        g->Level.TimeLimit = 1800;
+        g->Level.IsWind = 1;
+        g->Level.WindX = 6.0f;
+        g->Level.WindY = -3.0f;
         g->BonusTimers[bnCrossShot] = 640;
         g->BonusTimers[bnBigTargets] = 45;  // blinking out: hidden on this frame
         g->BonusTimers[bnPoints] = 30;
@@ -70,7 +70,7 @@ TEST_F(FramesTest, DayFrameWithWindMagnetsTimeLimitAndCrossShot) {
 }
 
 TEST_F(FramesTest, NightFrameShowsOnlyTheDiscAroundTheSight) {
-    g->IsNight = 1;
+    g->Level.IsNight = 1;
     Play(400, 260, 2);
     SaveFrame(g.Draw, "play_night");
     EXPECT_EQ(PixelAt(*g, 100, 100), clBlack);
@@ -83,7 +83,7 @@ TEST_F(FramesTest, CrossShotScoresAndLeavesFiveMarks) {
     g->Frame();
     SaveFrame(g.Draw, "play_cross_shot");
     EXPECT_EQ(g->TargetsHit, 1);
-    EXPECT_EQ(g->Targets[3].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[3].Type, ttExploding);
     EXPECT_EQ(MarksInUse(), 5);
 }
 

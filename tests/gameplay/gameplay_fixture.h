@@ -15,7 +15,7 @@ protected:
 
     // A visible standing target of the given type and size at (x, y).
     TTargetRec& Place(int n, int x, int y, uint8_t type = ttPlain, uint8_t size = 0) {
-        TTargetRec& t = g->Targets[n];
+        TTargetRec& t = g->Level.Targets[n];
         t = TTargetRec{};
         t.Visible = 1;
         t.NeedHit = 1;
@@ -28,7 +28,7 @@ protected:
     }
 
     TMagnetRec& PlaceMagnet(int n, int x, int y, uint8_t size = 0) {
-        TMagnetRec& m = g->Magnets[n];
+        TMagnetRec& m = g->Level.Magnets[n];
         m = TMagnetRec{};
         m.Visible = 1;
         m.X = x;

@@ -5,8 +5,8 @@
 
 #include "app/form1.h"
 #include "app/placeholder_media.h"
+#include "common/random.h"
 #include "platform/keys.h"
-#include "platform/random.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 
@@ -39,7 +39,7 @@ protected:
     void NewOneLevelGame() {
         WriteFile("one.lev", ScenarioBytes({kLevelText}));
         ASSERT_TRUE(Game().NewGame("one.lev"));
-        ASSERT_TRUE(Game().Targets[1].Visible);
+        ASSERT_TRUE(Game().Level.Targets[1].Visible);
     }
 
     void Ticks(int n) {
@@ -74,11 +74,11 @@ TEST_F(Playthrough, OneLevelFromNewGameToVictory) {
     EXPECT_EQ(g.Medals, 1);
     EXPECT_EQ(g.Misses, 0);
     EXPECT_EQ(g.PendingPoints, 350);
-    EXPECT_EQ(g.Targets[1].Type, ttExploding);
+    EXPECT_EQ(g.Level.Targets[1].Type, ttExploding);
 
     // Ten frames of explosion, then the 15 transition frames.
     Ticks(10);
-    EXPECT_FALSE(g.Targets[1].Visible);
+    EXPECT_FALSE(g.Level.Targets[1].Visible);
     EXPECT_EQ(g.State, gsLevelCleared);
     Ticks(14);
     EXPECT_EQ(g.State, gsLevelCleared);
@@ -139,7 +139,7 @@ struct TPlayState {
 
 TPlayState PlayState(TGame& g) {
     const int32_t chance = RandomInt(1 << 30);
-    return {g.SightX, g.SightY, g.Points, g.PendingPoints, g.Cartridges, g.Targets[1].Phase1,
+    return {g.SightX, g.SightY, g.Points, g.PendingPoints, g.Cartridges, g.Level.Targets[1].Phase1,
             chance};
 }
 

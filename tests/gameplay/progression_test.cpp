@@ -4,6 +4,7 @@
 #include "common/media_table.h"
 #include "common/text_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ protected:
         g->LevelNumber = n;
         g->Cartridges = cartridges;
         g->State = gsPlaying;
-        g->IsUniformBackground = 1;
-        g->BackgroundColor = 0x00FFFFFF;
+        g->Level.IsUniformBackground = 1;
+        g->Level.BackgroundColor = 0x00FFFFFF;
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) g->Frame();
@@ -27,6 +28,10 @@ struct TClearCase {
     uint8_t Level;
     int32_t Cartridges, CartridgesAfter, Pending;
 };
+
+void PrintTo(const TClearCase& c, std::ostream* out) {
+    *out << "level " << int(c.Level) << ", " << c.Cartridges << " cartridges";
+}
 
 class LevelClearing : public ProgressionTest, public ::testing::WithParamInterface<TClearCase> {};
 
@@ -108,17 +113,17 @@ TEST_F(ProgressionTest, CoveredSquaresTurnBlackAndGrowFrameByFrame) {
 
 TEST_F(ProgressionTest, TransitionShowsNoSightMagnetsOrNight) {
     Playing(1, 1);
-    g->IsNight = 1;
+    g->Level.IsNight = 1;
     PlaceMagnet(1, 600, 200);
     g->SightX = 300;
     g->SightY = 300;
     Place(1, 400, 300, ttExploding);
     g->LevelCleared();
     Frames(1);
-    EXPECT_EQ(g->Magnets[1].Phase, 0);
+    EXPECT_EQ(g->Level.Magnets[1].Phase, 0);
     const TColor sight = g.Images.Items[kSightPicture].Surface.GetPixel(0, 0);
     EXPECT_NE(PixelAt(*g, 300 - 16, 300 - 16), sight);
-    EXPECT_EQ(g->Targets[1].Phase1, 1);  // targets go on animating
+    EXPECT_EQ(g->Level.Targets[1].Phase1, 1);  // targets go on animating
     int lit = 0;
     for (int i = 0; i < kCoverColumns; ++i)
         for (int j = 0; j < 10; ++j) lit += PixelAt(*g, 32 * i + 16, 32 * j + 16) == clWhite;
@@ -143,6 +148,10 @@ struct TEndCase {
     int32_t VictoryPoints;   // with 5 cartridges: 11250 more
     int32_t GameOverPoints;  // no bonus
 };
+
+void PrintTo(const TEndCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << c.Pending << " pending";
+}
 
 class GameEnd : public ProgressionTest, public ::testing::WithParamInterface<TEndCase> {};
 
@@ -233,7 +242,7 @@ TEST_F(NewGameFromFile, StartsLevelOneWithTheDifficultysCartridges) {
 TEST_F(NewGameFromFile, ScenarioWithoutLevelsIsReported) {
     EXPECT_FALSE(g->NewGame("none.lev"));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages[0], Text(48));
+    EXPECT_EQ(g.Host.Messages[0], Text(txNoLevels));
     EXPECT_EQ(g->State, gsMenu);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/case_print.h"
+
 namespace {
 
 struct TMagnetAt {
@@ -261,6 +263,11 @@ struct TPressCase {
     int Direction;
     float Expected;
 };
+
+void PrintTo(const TPressCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << (c.Mirror ? ", mirrored" : "") << ", from " << c.Start
+         << (c.Direction > 0 ? ", faster" : ", slower");
+}
 
 class SightPress : public testing::TestWithParam<TPressCase> {};
 

@@ -1,5 +1,6 @@
 #include "common/media_table.h"
 #include "gameplay/gameplay_fixture.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ struct TMoveCase {
     float SpeedX, SpeedY;
     int DX, DY;
 };
+
+void PrintTo(const TMoveCase& c, std::ostream* out) {
+    *out << "speeds " << c.SpeedX << ", " << c.SpeedY;
+}
 
 class SightMotion : public GameplayTest, public ::testing::WithParamInterface<TMoveCase> {};
 
@@ -52,12 +57,17 @@ struct TSteerCase {
     float Expected;
 };
 
+void PrintTo(const TSteerCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << (c.Mirror ? ", mirrored" : "") << ", from " << c.Start
+         << (c.Direction > 0 ? ", faster " : ", slower ") << c.Presses << " times";
+}
+
 class Steering : public GameplayTest, public ::testing::WithParamInterface<TSteerCase> {};
 
 TEST_P(Steering, KeepsEachSpeedBetweenTheFloorAndNine) {
     const TSteerCase c = GetParam();
     g->Difficulty = c.Difficulty;
-    g->IsMirror = c.Mirror;
+    g->Level.IsMirror = c.Mirror;
     g->SightSpeedX = g->SightSpeedY = c.Start;
     for (int i = 0; i < c.Presses; ++i) g->Steer(c.Direction, 0);
     EXPECT_FLOAT_EQ(g->SightSpeedX, c.Expected);
@@ -118,6 +128,8 @@ struct TEdgeCase {
     bool Fires;
 };
 
+void PrintTo(const TEdgeCase& c, std::ostream* out) { *out << "(" << c.X << ", " << c.Y << ")"; }
+
 class FieldEdges : public GameplayTest, public ::testing::WithParamInterface<TEdgeCase> {};
 
 TEST_P(FieldEdges, FireWithinTenPixelsOfTheBorder) {
@@ -141,10 +153,10 @@ TEST_F(GameplayTest, ShotScoresTheTargetFoundByTheLastMotionStep) {
     g->MoveSight();
     EXPECT_TRUE(g->SightOnTarget);
     EXPECT_EQ(g->SightTarget, 1);
-    g->Targets[1].X = 600;  // moved since: the stored result still counts
+    g->Level.Targets[1].X = 600;  // moved since: the stored result still counts
     g->Fire();
-    EXPECT_EQ(g->Targets[1].Type, ttExploding);
-    EXPECT_EQ(g->Targets[1].Phase1, 0);
+    EXPECT_EQ(g->Level.Targets[1].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[1].Phase1, 0);
     EXPECT_EQ(g->PendingPoints, 300);
     EXPECT_EQ(g->TargetsHit, 1);
     EXPECT_EQ(g->Medals, 0);
@@ -160,6 +172,11 @@ struct TPointsCase {
     bool Big;
     int32_t Points;
 };
+
+void PrintTo(const TPointsCase& c, std::ostream* out) {
+    *out << "size " << int(c.Size) << (c.Centre ? ", centre" : ", ring")
+         << (c.Big ? ", big targets" : "");
+}
 
 class HitPoints : public GameplayTest, public ::testing::WithParamInterface<TPointsCase> {};
 
@@ -189,7 +206,7 @@ TEST_F(GameplayTest, CrossShotScoresAtSeventyFivePixelsWithoutCostingACartridge)
     g->MoveSight();
     EXPECT_FALSE(g->SightOnTarget);
     g->Fire();
-    EXPECT_EQ(g->Targets[1].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[1].Type, ttExploding);
     EXPECT_EQ(g->PendingPoints, 350);  // the +75 point lies on the centre
     EXPECT_EQ(g->Cartridges, 5);
     EXPECT_EQ(g->Misses, 0);
@@ -208,7 +225,7 @@ TEST_F(GameplayTest, CrossShotScoresTheMainPointAndEveryCrossPoint) {
     g->MoveSight();
     g->Fire();
     EXPECT_EQ(g->TargetsHit, 2);
-    EXPECT_EQ(g->Targets[2].Type, ttExploding);
+    EXPECT_EQ(g->Level.Targets[2].Type, ttExploding);
     EXPECT_EQ(g->Misses, 0);
 }
 
@@ -226,6 +243,8 @@ struct TChanceCase {
     uint8_t IsBonus;
     double Low, High;
 };
+
+void PrintTo(const TChanceCase& c, std::ostream* out) { *out << "bonus kind " << int(c.IsBonus); }
 
 class BonusChance : public GameplayTest, public ::testing::WithParamInterface<TChanceCase> {};
 

@@ -3,6 +3,7 @@
 
 #include "gameplay/gameplay_fixture.h"
 #include "platform/rounding.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ struct TFrameCase {
     int Disc;     // disc frame expected at the point, -1 for none
     int Picture;  // kPicture, kNothing or an own frame
 };
+
+void PrintTo(const TFrameCase& c, std::ostream* out) {
+    *out << "type " << int(c.Type) << ", size " << int(c.Size) << ", phase " << c.Phase;
+}
 
 class TargetFrames : public GameplayTest, public ::testing::WithParamInterface<TFrameCase> {};
 
@@ -174,6 +179,10 @@ struct TPhaseStep {
     int32_t Before, After;
 };
 
+void PrintTo(const TPhaseStep& c, std::ostream* out) {
+    *out << "type " << int(c.Type) << ", phase " << c.Before;
+}
+
 class DiscPhase : public GameplayTest, public ::testing::WithParamInterface<TPhaseStep> {};
 
 TEST_P(DiscPhase, AdvancesByItsCycle) {
@@ -199,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::pair<int, int>> DrawnPositions(TGame& game, int n, int frames) {
     std::vector<std::pair<int, int>> seen;
     for (int i = 0; i < frames; ++i) {
-        seen.emplace_back(game.Targets[n].X, game.Targets[n].Y);
+        seen.emplace_back(game.Level.Targets[n].X, game.Level.Targets[n].Y);
         game.AnimateTarget(n);
     }
     return seen;
@@ -310,6 +319,8 @@ struct TDistanceCase {
     int Inside, Centre, RingFrom;
 };
 
+void PrintTo(const TDistanceCase& c, std::ostream* out) { *out << "size " << int(c.Size); }
+
 class HitDistances : public GameplayTest, public ::testing::WithParamInterface<TDistanceCase> {};
 
 TEST_P(HitDistances, FollowTheSquaredDistanceTable) {
@@ -360,9 +371,9 @@ TEST_F(GameplayTest, LowerNumberedTargetWinsAndExplodingOrHiddenOnesAreSkipped) 
     Place(5, kX, kY);
     Place(3, kX + 2, kY);
     EXPECT_EQ(g->HitTest(kX + 1, kY).Target, 3);
-    g->Targets[3].Type = ttExploding;
+    g->Level.Targets[3].Type = ttExploding;
     EXPECT_EQ(g->HitTest(kX + 1, kY).Target, 5);
-    g->Targets[5].Visible = 0;
+    g->Level.Targets[5].Visible = 0;
     EXPECT_EQ(g->HitTest(kX + 1, kY).Target, -1);
 }
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/encoding.h"
+#include "common/encoding.h"
 
 namespace {
 

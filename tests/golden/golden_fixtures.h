@@ -26,6 +26,6 @@ std::string PlayerName();
 // A records table of both row styles, won and lost games and every difficulty.
 void FillRecordsTable(TGame& game);
 
-// The about box's parts at their places, as boxes, with the program's own logo and portrait;
-// texts are shown as bars of their alignment and colour.
+// The about box as the game draws it (TAboutPicture), with the program's own logo and portrait;
+// texts are shown as bars of their colour, 6 pixels a character.
 void DrawAboutLayout(TDirectDrawSurface& frame);

@@ -48,8 +48,9 @@ void Loading(TShippedGame& s) {
     for (int i = 0; i < 40; ++i) s.Game.Frame();
 }
 
-// The menu with its n-th item from the top chosen by the keyboard and the pointer on it.
-void Menu(TShippedGame& s, int n) {
+// The menu with its n-th item from the top chosen by the keyboard and the pointer on it,
+// `frames` ticks on.
+void Menu(TShippedGame& s, int n, int frames = 12) {
     TGame& g = s.Game;
     g.State = gsMenu;
     for (int k = 1; k < n; ++k) g.MenuKey(true, false);
@@ -58,7 +59,7 @@ void Menu(TShippedGame& s, int n) {
         if (g.MenuItems[i].Selected) chosen = i;
     const TMenuRec& item = g.MenuItems[chosen];
     g.SetMousePos(item.X + item.Width - 12, item.Y + item.Height / 2);
-    RunFrames(g, 12);
+    RunFrames(g, frames);
 }
 
 // A game in progress on the given level: some points and medals, the sight set flying with
@@ -160,6 +161,8 @@ std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
     for (int n = 1; n <= 8; ++n)
         screens.push_back({"menu-" + std::to_string(n), [n](TShippedGame& s) { Menu(s, n); }});
+    // The marker's pulse re-forms in its second half (frames 20..39 of 40).
+    screens.push_back({"menu-pulse", [](TShippedGame& s) { Menu(s, 1, 30); }});
     for (const TEffectLevel& level : EffectLevels())
         screens.push_back({"play-" + level.Name, [level](TShippedGame& s) {
                                Play(s, level.Text, level.Frames, level.SpeedX, level.SpeedY);

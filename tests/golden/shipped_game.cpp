@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/random.h"
 #include "common/text_table.h"
-#include "platform/random.h"
 #include "resources/embedded_media.h"
 
 std::string ShippedGameDir() {

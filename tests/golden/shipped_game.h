@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "backends/headless/headless_host.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
-#include "platform/headless/headless_host.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 

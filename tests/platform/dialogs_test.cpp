@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 namespace {
 

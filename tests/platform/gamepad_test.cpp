@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ struct TButtonCase {
     uint16_t VirtualKey;
     int Character;  // -1: no character
 };
+
+void PrintTo(const TButtonCase& c, std::ostream* out) { *out << "button " << int(c.Button); }
 
 class PadButtons : public testing::TestWithParam<TButtonCase> {};
 

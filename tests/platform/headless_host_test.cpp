@@ -1,4 +1,4 @@
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 
@@ -117,11 +117,11 @@ TEST(HeadlessHost, TheDefaultFontWritesAndMeasuresTheLoadingText) {
     THeadlessHost host;
     std::unique_ptr<TTextRenderer> font = host.CreateTextRenderer(kDefaultFontHeight);
     int w = 0, h = 0;
-    font->TextExtent(Text(9), w, h);
+    font->TextExtent(Text(txLoading), w, h);
     EXPECT_GT(w, 40);
     EXPECT_GE(h, kDefaultFontHeight);
     TDirectDrawSurface target(w, h);
-    font->TextOut(target, 0, 0, Text(9), clWhite);
+    font->TextOut(target, 0, 0, Text(txLoading), clWhite);
     int inked = 0;
     for (TColor c : target.Pixels()) inked += c != clBlack;
     EXPECT_GT(inked, 50);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/play_measures.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ struct TScreenCase {
     int OutW, OutH;  // drawable size in pixels
     TViewport Expected;
 };
+
+void PrintTo(const TScreenCase& c, std::ostream* out) { *out << c.Name; }
 
 class FieldOnScreen : public testing::TestWithParam<TScreenCase> {};
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/case_print.h"
 #include "support/headless_game.h"
 #include "support/small_disk.h"
 
@@ -139,6 +140,10 @@ struct TLimitCase {
     bool Read;
 };
 
+void PrintTo(const TLimitCase& c, std::ostream* out) {
+    *out << "file " << c.FileSize << ", limit " << c.Limit;
+}
+
 class ReadLimit : public testing::TestWithParam<TLimitCase> {};
 
 // A file up to the limit is read whole; a larger one is refused, not cut.
@@ -232,6 +237,8 @@ struct TIntCase {
     const char* Bytes;
 };
 
+void PrintTo(const TIntCase& c, std::ostream* out) { *out << c.Value; }
+
 class IntBytes : public testing::TestWithParam<TIntCase> {};
 
 TEST_P(IntBytes, LittleEndianBothWays) {
@@ -253,6 +260,8 @@ struct TBytesCase {
     std::string Bytes;
     int32_t Value;
 };
+
+void PrintTo(const TBytesCase& c, std::ostream* out) { *out << Quoted(c.Bytes); }
 
 class BytesOfAnyLength : public testing::TestWithParam<TBytesCase> {};
 

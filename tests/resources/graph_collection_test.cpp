@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "picture_fixtures.h"
+#include "platform/files.h"
 #include "resources/bytes.h"
 #include "resources/picture_decoders.h"
 #include "support/bmp_fixtures.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -17,12 +19,13 @@ const std::string kDamagedBmp = "BM\x10garbage";
 
 struct GraphCollectionTest : ::testing::Test {
     TTempDir Dir;
+    TFiles Disk;
     TGraphCollection Pictures;
 
     bool Load(const std::string& bytes) {
         WriteFile("c.ccg", bytes);
         Pictures.FileName = "c.ccg";
-        return Pictures.LoadFromContainer();
+        return Pictures.LoadFromContainer(Disk);
     }
 };
 
@@ -45,7 +48,7 @@ TEST_F(GraphCollectionTest, LoadsRecordsInOrderWithNamesAndPixels) {
 
 TEST_F(GraphCollectionTest, MissingFileFailsEmptyFileSucceeds) {
     Pictures.FileName = "absent.ccg";
-    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_FALSE(Pictures.LoadFromContainer(Disk));
     EXPECT_EQ(Pictures.Count(), 0);
     EXPECT_TRUE(Load(""));
     EXPECT_EQ(Pictures.Count(), 0);
@@ -83,6 +86,8 @@ struct TDamagedCase {
     std::string Bytes;
 };
 
+void PrintTo(const TDamagedCase& c, std::ostream* out) { *out << c.Name; }
+
 class DamagedContainer : public GraphCollectionTest,
                          public ::testing::WithParamInterface<TDamagedCase> {};
 
@@ -110,7 +115,7 @@ TEST_F(GraphCollectionTest, LoadingAgainFreesThePreviousPictures) {
     ASSERT_EQ(Pictures.Count(), 1);
     EXPECT_EQ(Pictures.GetGraphicName(0), "c");
     Pictures.FileName = "absent.ccg";
-    EXPECT_FALSE(Pictures.LoadFromContainer());
+    EXPECT_FALSE(Pictures.LoadFromContainer(Disk));
     EXPECT_EQ(Pictures.Count(), 0);
 }
 

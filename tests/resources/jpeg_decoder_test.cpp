@@ -4,6 +4,7 @@
 
 #include "picture_fixtures.h"
 #include "resources/picture_decoders.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ struct TJpegCase {
     bool Progressive;
     TJpegColours Colours;
 };
+
+void PrintTo(const TJpegCase& c, std::ostream* out) { *out << c.Name; }
 
 class JpegRoundTrip : public ::testing::TestWithParam<TJpegCase> {};
 

@@ -9,6 +9,7 @@
 #include "platform/png_writer.h"
 #include "platform/surface.h"
 #include "resources/picture_decoders.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ struct TMappingCase {
     std::function<void(TEmfBuilder&)> Draw;
 };
 
+void PrintTo(const TMappingCase& c, std::ostream* out) { *out << c.Name; }
+
 class MetafileMapping : public ::testing::TestWithParam<TMappingCase> {};
 
 TEST_P(MetafileMapping, PlacesTheRectangle) {
@@ -200,6 +203,8 @@ struct TBitmapCase {
     int Cells;  // half the logical size of the placed square
     std::function<std::string(const TDibParts&)> Build;
 };
+
+void PrintTo(const TBitmapCase& c, std::ostream* out) { *out << c.Name; }
 
 class MetafileBitmap : public ::testing::TestWithParam<TBitmapCase> {};
 

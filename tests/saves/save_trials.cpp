@@ -113,7 +113,7 @@ TFolderState Check(const std::string& dir, const std::string& tags, int count, b
             if (entry.path().extension() != ".win") continue;
             ++state.Certificates;
             TCertificate c;
-            if (!ParseCertificate(ReadFile(entry.path().string()), Text(49), c))
+            if (!ParseCertificate(ReadFile(entry.path().string()), Text(txCertificateKey), c))
                 ++state.CertificatesBroken;
         }
     }

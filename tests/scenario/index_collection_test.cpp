@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/bytes.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ struct TBoolCase {
     bool Expected;
 };
 
+void PrintTo(const TBoolCase& c, std::ostream* out) { *out << Quoted(c.Value); }
+
 class FlagValue : public testing::TestWithParam<TBoolCase> {};
 
 TEST_P(FlagValue, FalseOnlyWhenFirstCharacterIsZero) {
@@ -64,6 +67,8 @@ struct TIntCase {
     std::string Text;
     int32_t Expected;
 };
+
+void PrintTo(const TIntCase& c, std::ostream* out) { *out << Quoted(c.Text); }
 
 class IntegerText : public testing::TestWithParam<TIntCase> {};
 

@@ -3,7 +3,8 @@
 #include <climits>
 #include <set>
 
-#include "platform/random.h"
+#include "common/random.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -51,15 +52,16 @@ void ExpectDefaultTarget(const TTargetRec& t, int pictures) {
 TEST_F(LevelTest, TextWithoutKeysGivesDefaults) {
     TGame& g = Parse("just a line\rand another");
     EXPECT_EQ(g.LoadError, 0);
-    EXPECT_EQ(g.LevelName, "");
-    EXPECT_EQ(g.IsNight + g.IsWind + g.IsMirror + g.IsMagnet + g.IsTime, 0);
-    EXPECT_EQ(g.TimeLimit, 1000);
-    EXPECT_EQ(g.WindX, 0.0f);
-    EXPECT_EQ(g.BackgroundType, 0);
-    EXPECT_GE(g.BackgroundIndex, 0);
-    EXPECT_LT(g.BackgroundIndex, 3);
-    for (int n = 1; n <= kTargetCount; ++n) ExpectDefaultTarget(g.Targets[n], 5);
-    for (int n = 1; n <= kMagnetCount; ++n) EXPECT_EQ(g.Magnets[n].Visible, 0);
+    EXPECT_EQ(g.Level.Name, "");
+    EXPECT_EQ(
+        g.Level.IsNight + g.Level.IsWind + g.Level.IsMirror + g.Level.IsMagnet + g.Level.IsTime, 0);
+    EXPECT_EQ(g.Level.TimeLimit, 1000);
+    EXPECT_EQ(g.Level.WindX, 0.0f);
+    EXPECT_EQ(g.Level.BackgroundType, 0);
+    EXPECT_GE(g.Level.BackgroundIndex, 0);
+    EXPECT_LT(g.Level.BackgroundIndex, 3);
+    for (int n = 1; n <= kTargetCount; ++n) ExpectDefaultTarget(g.Level.Targets[n], 5);
+    for (int n = 1; n <= kMagnetCount; ++n) EXPECT_EQ(g.Level.Magnets[n].Visible, 0);
 }
 
 TEST_F(LevelTest, EveryFieldIsResetBeforeTheNextLevel) {
@@ -69,20 +71,23 @@ TEST_F(LevelTest, EveryFieldIsResetBeforeTheNextLevel) {
         "BACKGROUNDPHAZE1=5\rBACKGROUNDPHAZE2=6\rT10_VISIBLE=1\rT10_COORDARRAY=1,2,3\r"
         "M10_VISIBLE=1\rM10_SIZE=2\r");
     game->LevelNameFrame = 77;
-    game->Targets[10].PathIndex = 4;
-    game->Targets[10].PosX = 9.0f;
+    game->Level.Targets[10].PathIndex = 4;
+    game->Level.Targets[10].PosX = 9.0f;
     TGame& g = Parse("");
-    EXPECT_EQ(g.LevelName, "");
+    EXPECT_EQ(g.Level.Name, "");
     EXPECT_EQ(g.LevelNameFrame, 0);
-    EXPECT_EQ(g.IsNight + g.IsWind + g.IsMirror + g.IsMagnet + g.IsTime, 0);
-    EXPECT_EQ(g.IsUniformBackground, 0);
-    EXPECT_EQ(g.TimeLimit, 1000);
-    EXPECT_EQ(g.WindX + g.WindY, 0.0f);
-    EXPECT_EQ(g.BackgroundColor + g.BackgroundType + g.BackgroundPhase1 + g.BackgroundPhase2, 0);
-    ExpectDefaultTarget(g.Targets[10], 5);
-    EXPECT_EQ(g.Targets[10].PosX, 0.0f);
-    EXPECT_EQ(g.Targets[10].Path[0].Frames, 0);
-    EXPECT_EQ(g.Magnets[10].Visible + g.Magnets[10].Size, 0);
+    EXPECT_EQ(
+        g.Level.IsNight + g.Level.IsWind + g.Level.IsMirror + g.Level.IsMagnet + g.Level.IsTime, 0);
+    EXPECT_EQ(g.Level.IsUniformBackground, 0);
+    EXPECT_EQ(g.Level.TimeLimit, 1000);
+    EXPECT_EQ(g.Level.WindX + g.Level.WindY, 0.0f);
+    EXPECT_EQ(g.Level.BackgroundColor + g.Level.BackgroundType + g.Level.BackgroundPhase1 +
+                  g.Level.BackgroundPhase2,
+              0);
+    ExpectDefaultTarget(g.Level.Targets[10], 5);
+    EXPECT_EQ(g.Level.Targets[10].PosX, 0.0f);
+    EXPECT_EQ(g.Level.Targets[10].Path[0].Frames, 0);
+    EXPECT_EQ(g.Level.Magnets[10].Visible + g.Level.Magnets[10].Size, 0);
 }
 
 TEST_F(LevelTest, HeaderKeysAnyCase) {
@@ -91,41 +96,41 @@ TEST_F(LevelTest, HeaderKeysAnyCase) {
         "WINDX=-3\rWINDY=2\rISMAGNET=1\rISUNIFORMBACKGROUND=1\rBACKGROUNDCOLOR=$00FF00\r"
         "BACKGROUNDINDEX=2\rBACKGROUNDTYPE=4\rBACKGROUNDPHAZE1=11\rbackgroundphaze2=-12");
     EXPECT_EQ(g.LoadError, 0);
-    EXPECT_EQ(g.LevelName, "Level one");
-    EXPECT_EQ(g.IsNight, 1);
-    EXPECT_EQ(g.IsWind, 1);
-    EXPECT_EQ(g.IsMirror, 1);
-    EXPECT_EQ(g.IsTime, 1);
-    EXPECT_EQ(g.TimeLimit, 16);
-    EXPECT_EQ(g.WindX, -3.0f);
-    EXPECT_EQ(g.WindY, 2.0f);
-    EXPECT_EQ(g.IsMagnet, 1);
-    EXPECT_EQ(g.IsUniformBackground, 1);
-    EXPECT_EQ(g.BackgroundColor, 0xFF00);
-    EXPECT_EQ(g.BackgroundIndex, 2);
-    EXPECT_EQ(g.BackgroundType, 4);
-    EXPECT_EQ(g.BackgroundPhase1, 11);
-    EXPECT_EQ(g.BackgroundPhase2, -12);
+    EXPECT_EQ(g.Level.Name, "Level one");
+    EXPECT_EQ(g.Level.IsNight, 1);
+    EXPECT_EQ(g.Level.IsWind, 1);
+    EXPECT_EQ(g.Level.IsMirror, 1);
+    EXPECT_EQ(g.Level.IsTime, 1);
+    EXPECT_EQ(g.Level.TimeLimit, 16);
+    EXPECT_EQ(g.Level.WindX, -3.0f);
+    EXPECT_EQ(g.Level.WindY, 2.0f);
+    EXPECT_EQ(g.Level.IsMagnet, 1);
+    EXPECT_EQ(g.Level.IsUniformBackground, 1);
+    EXPECT_EQ(g.Level.BackgroundColor, 0xFF00);
+    EXPECT_EQ(g.Level.BackgroundIndex, 2);
+    EXPECT_EQ(g.Level.BackgroundType, 4);
+    EXPECT_EQ(g.Level.BackgroundPhase1, 11);
+    EXPECT_EQ(g.Level.BackgroundPhase2, -12);
 }
 
 TEST_F(LevelTest, BlanksAroundTheEqualsSign) {
     TGame& g = Parse("ISNIGHT =1\rNAME= Spaced\rT1_X= 42\rT1_Y=42 \r");
-    EXPECT_EQ(g.IsNight, 0);  // the key "ISNIGHT " is never looked up
-    EXPECT_EQ(g.LevelName, " Spaced");
-    EXPECT_EQ(g.Targets[1].X, 42);
-    EXPECT_EQ(g.Targets[1].Y, 0);
+    EXPECT_EQ(g.Level.IsNight, 0);  // the key "ISNIGHT " is never looked up
+    EXPECT_EQ(g.Level.Name, " Spaced");
+    EXPECT_EQ(g.Level.Targets[1].X, 42);
+    EXPECT_EQ(g.Level.Targets[1].Y, 0);
 }
 
 TEST_F(LevelTest, NameCutTo128Characters) {
     std::string name(200, 'n');
     name[127] = 'e';
-    EXPECT_EQ(Parse("NAME=" + name).LevelName, name.substr(0, 128));
+    EXPECT_EQ(Parse("NAME=" + name).Level.Name, name.substr(0, 128));
 }
 
 TEST_F(LevelTest, DuplicateKeysFirstWins) {
     TGame& g = Parse("NAME=First\rT1_X=5\rNAME=Second\rT1_X=6\r");
-    EXPECT_EQ(g.LevelName, "First");
-    EXPECT_EQ(g.Targets[1].X, 5);
+    EXPECT_EQ(g.Level.Name, "First");
+    EXPECT_EQ(g.Level.Targets[1].X, 5);
 }
 
 struct TKeyCase {
@@ -133,19 +138,21 @@ struct TKeyCase {
     int32_t Expected;
 };
 
+void PrintTo(const TKeyCase& c, std::ostream* out) { *out << Quoted(c.Line); }
+
 // One key read through its clamping; the field is read back by a selector.
 class ClampedKey : public LevelTest, public testing::WithParamInterface<TKeyCase> {};
 
 int32_t FieldOf(const TGame& g, const std::string& line) {
     std::string key = line.substr(0, line.find('='));
-    if (key == "BACKGROUNDTYPE") return g.BackgroundType;
-    if (key == "T1_ISBONUS") return g.Targets[1].IsBonus;
-    if (key == "T1_BONUSNUMBER") return g.Targets[1].BonusNumber;
-    if (key == "T1_TYPE") return g.Targets[1].Type;
-    if (key == "T1_SIZE") return g.Targets[1].Size;
-    if (key == "T1_GOTYPE") return g.Targets[1].GoType;
-    if (key == "M1_SIZE") return g.Magnets[1].Size;
-    if (key == "T1_X") return g.Targets[1].X;
+    if (key == "BACKGROUNDTYPE") return g.Level.BackgroundType;
+    if (key == "T1_ISBONUS") return g.Level.Targets[1].IsBonus;
+    if (key == "T1_BONUSNUMBER") return g.Level.Targets[1].BonusNumber;
+    if (key == "T1_TYPE") return g.Level.Targets[1].Type;
+    if (key == "T1_SIZE") return g.Level.Targets[1].Size;
+    if (key == "T1_GOTYPE") return g.Level.Targets[1].GoType;
+    if (key == "M1_SIZE") return g.Level.Magnets[1].Size;
+    if (key == "T1_X") return g.Level.Targets[1].X;
     ADD_FAILURE() << "no field for " << key;
     return -1;
 }
@@ -177,14 +184,16 @@ struct TFlagCase {
     uint8_t Expected;
 };
 
+void PrintTo(const TFlagCase& c, std::ostream* out) { *out << Quoted(c.Value); }
+
 class FlagKey : public LevelTest, public testing::WithParamInterface<TFlagCase> {};
 
 TEST_P(FlagKey, TrueUnlessFirstCharacterIsZero) {
     TGame& g = Parse(std::string("ISNIGHT=") + GetParam().Value +
                      "\rT3_VISIBLE=" + GetParam().Value + "\rM2_VISIBLE=" + GetParam().Value);
-    EXPECT_EQ(g.IsNight, GetParam().Expected);
-    EXPECT_EQ(g.Targets[3].Visible, GetParam().Expected);
-    EXPECT_EQ(g.Magnets[2].Visible, GetParam().Expected);
+    EXPECT_EQ(g.Level.IsNight, GetParam().Expected);
+    EXPECT_EQ(g.Level.Targets[3].Visible, GetParam().Expected);
+    EXPECT_EQ(g.Level.Magnets[2].Visible, GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FlagKey,
@@ -199,14 +208,18 @@ struct TDifficultyCase {
     uint8_t Size;
 };
 
+void PrintTo(const TDifficultyCase& c, std::ostream* out) {
+    *out << DifficultyName(c.Difficulty) << ", " << Quoted(c.Text);
+}
+
 class Difficulty : public LevelTest, public testing::WithParamInterface<TDifficultyCase> {};
 
 TEST_P(Difficulty, ScalesTimeLimitAndSetsSize) {
     TGame& g = Parse(GetParam().Text, GetParam().Difficulty);
-    EXPECT_EQ(g.TimeLimit, GetParam().TimeLimit);
-    EXPECT_EQ(g.Targets[1].Size, GetParam().Size);
-    EXPECT_EQ(g.Targets[10].Size, g.Difficulty == dfSuper ? 2 : 0);  // no key: override only
-    EXPECT_EQ(g.Magnets[1].Size, 1);                                 // magnets keep their size
+    EXPECT_EQ(g.Level.TimeLimit, GetParam().TimeLimit);
+    EXPECT_EQ(g.Level.Targets[1].Size, GetParam().Size);
+    EXPECT_EQ(g.Level.Targets[10].Size, g.Difficulty == dfSuper ? 2 : 0);  // no key: override only
+    EXPECT_EQ(g.Level.Magnets[1].Size, 1);  // magnets keep their size
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,11 +242,11 @@ TEST_F(LevelTest, PathFromCoordArray) {
     TGame& g = Parse(
         "T1_COORDARRAY=100,200,30:300,200,30:100,200,0\r"
         "T2_COORDARRAY=5,6:7,8,9,10:: 11 ,$C,13:\r");
-    const TPathPoint* p = g.Targets[1].Path;
+    const TPathPoint* p = g.Level.Targets[1].Path;
     EXPECT_EQ((std::vector<int32_t>{p[0].X, p[0].Y, p[0].Frames, p[1].X, p[1].Y, p[1].Frames,
                                     p[2].X, p[2].Y, p[2].Frames, p[3].X}),
               (std::vector<int32_t>{100, 200, 30, 300, 200, 30, 100, 200, 0, 0}));
-    const TPathPoint* q = g.Targets[2].Path;
+    const TPathPoint* q = g.Level.Targets[2].Path;
     EXPECT_EQ((std::vector<int32_t>{q[0].X, q[0].Y, q[0].Frames}), (std::vector<int32_t>{5, 6, 0}));
     EXPECT_EQ((std::vector<int32_t>{q[1].X, q[1].Y, q[1].Frames}), (std::vector<int32_t>{7, 8, 9}));
     EXPECT_EQ((std::vector<int32_t>{q[2].X, q[2].Y, q[2].Frames}), (std::vector<int32_t>{0, 0, 0}));
@@ -245,8 +258,8 @@ TEST_F(LevelTest, PathKeepsTwentyPoints) {
     std::string path;
     for (int j = 0; j < 25; ++j) path += (j ? ":" : "") + std::to_string(j + 1) + ",1,1";
     TGame& g = Parse("T4_COORDARRAY=" + path);
-    for (int j = 0; j < kPathPoints; ++j) EXPECT_EQ(g.Targets[4].Path[j].X, j + 1);
-    EXPECT_EQ(g.Targets[5].Path[0].X, 0);
+    for (int j = 0; j < kPathPoints; ++j) EXPECT_EQ(g.Level.Targets[4].Path[j].X, j + 1);
+    EXPECT_EQ(g.Level.Targets[5].Path[0].X, 0);
 }
 
 TEST_F(LevelTest, TargetAndMagnetKeys) {
@@ -254,17 +267,17 @@ TEST_F(LevelTest, TargetAndMagnetKeys) {
         "T10_VISIBLE=1\rT10_NEEDHIT=1\rT10_X=120\rT10_Y=340\rT10_ISBONUS=2\rT10_BONUSNUMBER=5\r"
         "T10_TYPE=3\rT10_SIZE=1\rT10_PICTUREINDEX=4\rT10_PHAZE1=7\rT10_PHAZE2=8\rT10_GOTYPE=1\r"
         "M3_VISIBLE=1\rM3_X=50\rM3_Y=60\rM3_SIZE=2\rM3_PHAZE1=9\rT1_VISIBLE=1\r");
-    const TTargetRec& t = g.Targets[10];
+    const TTargetRec& t = g.Level.Targets[10];
     EXPECT_EQ(
         (std::vector<int32_t>{t.Visible, t.NeedHit, t.X, t.Y, t.IsBonus, t.BonusNumber, t.Type,
                               t.Size, t.PictureIndex, t.Phase1, t.Phase2, t.GoType, t.PathIndex}),
         (std::vector<int32_t>{1, 1, 120, 340, 2, 5, 3, 1, 4, 7, 8, 1, -1}));
-    const TMagnetRec& m = g.Magnets[3];
+    const TMagnetRec& m = g.Level.Magnets[3];
     EXPECT_EQ((std::vector<int32_t>{m.Visible, m.X, m.Y, m.Size, m.Phase}),
               (std::vector<int32_t>{1, 50, 60, 2, 9}));
-    EXPECT_EQ(g.Targets[1].Visible, 1);
-    EXPECT_EQ(g.Targets[2].Visible, 0);
-    EXPECT_EQ(g.Magnets[1].Visible, 0);
+    EXPECT_EQ(g.Level.Targets[1].Visible, 1);
+    EXPECT_EQ(g.Level.Targets[2].Visible, 0);
+    EXPECT_EQ(g.Level.Magnets[1].Visible, 0);
 }
 
 TEST_F(LevelTest, EmptyFlagStopsTheParseAtTheFirstTarget) {
@@ -273,12 +286,12 @@ TEST_F(LevelTest, EmptyFlagStopsTheParseAtTheFirstTarget) {
         "T2_VISIBLE=1\rM1_VISIBLE=1\r",
         dfSuper);
     EXPECT_EQ(g.LoadError, 2);
-    EXPECT_EQ(g.LevelName, "Half");
-    EXPECT_EQ(g.IsNight, 1);
-    EXPECT_EQ(g.TimeLimit, 350);
-    EXPECT_EQ(g.BackgroundType, 3);
-    for (int n = 1; n <= kTargetCount; ++n) ExpectDefaultTarget(g.Targets[n], 5);
-    EXPECT_EQ(g.Magnets[1].Visible, 0);
+    EXPECT_EQ(g.Level.Name, "Half");
+    EXPECT_EQ(g.Level.IsNight, 1);
+    EXPECT_EQ(g.Level.TimeLimit, 350);
+    EXPECT_EQ(g.Level.BackgroundType, 3);
+    for (int n = 1; n <= kTargetCount; ++n) ExpectDefaultTarget(g.Level.Targets[n], 5);
+    EXPECT_EQ(g.Level.Magnets[1].Visible, 0);
 }
 
 TEST_F(LevelTest, EmptyFlagStopsTheParsePartWay) {
@@ -287,21 +300,21 @@ TEST_F(LevelTest, EmptyFlagStopsTheParsePartWay) {
         "ISWIND=1\rM1_VISIBLE=1\r",
         dfSuper);
     EXPECT_EQ(g.LoadError, 2);
-    EXPECT_EQ(g.IsWind, 1);
-    EXPECT_EQ(g.Targets[2].Visible, 1);
-    EXPECT_EQ(g.Targets[2].Size, 2);  // read whole, override included
-    EXPECT_EQ(g.Targets[3].Visible, 1);
-    EXPECT_EQ(g.Targets[3].X, 0);     // after the failing key
-    EXPECT_EQ(g.Targets[3].Size, 0);  // no override
-    EXPECT_EQ(g.Magnets[1].Visible, 0);
+    EXPECT_EQ(g.Level.IsWind, 1);
+    EXPECT_EQ(g.Level.Targets[2].Visible, 1);
+    EXPECT_EQ(g.Level.Targets[2].Size, 2);  // read whole, override included
+    EXPECT_EQ(g.Level.Targets[3].Visible, 1);
+    EXPECT_EQ(g.Level.Targets[3].X, 0);     // after the failing key
+    EXPECT_EQ(g.Level.Targets[3].Size, 0);  // no override
+    EXPECT_EQ(g.Level.Magnets[1].Visible, 0);
 }
 
 TEST_F(LevelTest, EmptyHeaderFlagStopsBeforeTheTargets) {
     TGame& g = Parse("ISMIRROR=1\rISTIME=\rTIMELIMIT=5\rT1_VISIBLE=1");
     EXPECT_EQ(g.LoadError, 2);
-    EXPECT_EQ(g.IsMirror, 1);
-    EXPECT_EQ(g.TimeLimit, 1000);
-    EXPECT_EQ(g.Targets[1].Visible, 0);
+    EXPECT_EQ(g.Level.IsMirror, 1);
+    EXPECT_EQ(g.Level.TimeLimit, 1000);
+    EXPECT_EQ(g.Level.Targets[1].Visible, 0);
 }
 
 TEST_F(LevelTest, LevelNumberOutsideTheScenarioKeepsDefaults) {
@@ -310,7 +323,7 @@ TEST_F(LevelTest, LevelNumberOutsideTheScenarioKeepsDefaults) {
     game->LoadError = 0;
     game->ParseLevelDescription();
     EXPECT_EQ(game->LoadError, 2);
-    EXPECT_EQ(game->Targets[1].Visible, 0);
+    EXPECT_EQ(game->Level.Targets[1].Visible, 0);
 }
 
 struct TIndexCase {
@@ -318,6 +331,10 @@ struct TIndexCase {
     const char* Value;  // nullptr: no key
     int Min, Max;       // the accepted range of the result
 };
+
+void PrintTo(const TIndexCase& c, std::ostream* out) {
+    *out << c.Pictures << " pictures, " << Quoted(c.Value);
+}
 
 class PictureIndex : public LevelTest, public testing::WithParamInterface<TIndexCase> {};
 
@@ -328,7 +345,7 @@ TEST_P(PictureIndex, TakenWhenValidElseRandomButNotTheFirst) {
     std::set<int32_t> seen;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandomSeed(seed);
-        int32_t index = Parse(text).Targets[1].PictureIndex;
+        int32_t index = Parse(text).Level.Targets[1].PictureIndex;
         EXPECT_GE(index, c.Min);
         EXPECT_LE(index, c.Max);
         seen.insert(index);
@@ -353,7 +370,7 @@ TEST_P(BackgroundIndex, TakenWhenValidElseRandom) {
     std::set<int32_t> seen;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         RandomSeed(seed);
-        int32_t index = Parse(text).BackgroundIndex;
+        int32_t index = Parse(text).Level.BackgroundIndex;
         EXPECT_GE(index, c.Min);
         EXPECT_LE(index, c.Max);
         seen.insert(index);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenario/level_keys.h"
+#include "scenario/level_parse.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -19,9 +20,7 @@ struct TReadmeRow {
     std::string Key, Value, Default;
 };
 
-std::string ReadReadme() {
-    return ReadFile(std::filesystem::path(__FILE__).parent_path() / "../../README.md");
-}
+std::string ReadReadme() { return ReadFile(std::filesystem::path(ZOP_SOURCE_DIR) / "README.md"); }
 
 std::string Trimmed(const std::string& s) {
     const size_t from = s.find_first_not_of(' ');
@@ -106,14 +105,13 @@ struct TTableKey {
 
 // Every key of the game's table, named as the README names them.
 std::map<std::string, TTableKey> TableKeys() {
-    THeadlessGame g;
-    g->ResetLevelDescription();
+    const TLevel level = ParseLevel("");
     std::map<std::string, TTableKey> keys;
-    for (const auto& k : LevelHeaderKeys()) keys[k.Spec.Name] = {k.Spec, DefaultOf(k, *g)};
+    for (const auto& k : LevelHeaderKeys()) keys[k.Spec.Name] = {k.Spec, DefaultOf(k, level)};
     for (const auto& k : LevelTargetKeys())
-        keys[std::string("T<n>_") + k.Spec.Name] = {k.Spec, DefaultOf(k, g->Targets[1])};
+        keys[std::string("T<n>_") + k.Spec.Name] = {k.Spec, DefaultOf(k, level.Targets[1])};
     for (const auto& k : LevelMagnetKeys())
-        keys[std::string("M<n>_") + k.Spec.Name] = {k.Spec, DefaultOf(k, g->Magnets[1])};
+        keys[std::string("M<n>_") + k.Spec.Name] = {k.Spec, DefaultOf(k, level.Magnets[1])};
     return keys;
 }
 

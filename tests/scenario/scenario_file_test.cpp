@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "common/text_table.h"
+#include "platform/files.h"
 #include "platform/format.h"
 #include "resources/bytes.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 #include "support/small_disk.h"
 
@@ -24,11 +26,11 @@ protected:
 
     std::string Compile(const std::string& list) {
         WriteFile("list.txt", list);
-        CompileScenario("list.txt", "out.lev", Dialogs);
+        CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
         return ReadFile("out.lev");
     }
     std::string CompileError(const std::string& listName) {
-        return FormatText(Text(1), {listName});
+        return FormatText(Text(txListError), {listName});
     }
 
     TTempDir Dir;
@@ -65,6 +67,8 @@ struct TListCase {
     std::string List;
 };
 
+void PrintTo(const TListCase& c, std::ostream* out) { *out << c.Name; }
+
 class EmptyScenario : public CompileTest, public testing::WithParamInterface<TListCase> {};
 
 TEST_P(EmptyScenario, Is768ZeroBytesAndReadsAsNoLevels) {
@@ -90,6 +94,8 @@ struct TLevelFileCase {
     std::string Content;
     std::string Text;  // the level text compiled from it
 };
+
+void PrintTo(const TLevelFileCase& c, std::ostream* out) { *out << c.Name; }
 
 class LevelFileLines : public CompileTest, public testing::WithParamInterface<TLevelFileCase> {};
 
@@ -157,20 +163,20 @@ TEST_F(CompileTest, MoreLevelsThanTheTableHoldsAreRefused) {
         list += "l" + std::to_string(i) + "\r\n";
     }
     WriteFile("list.txt", list);
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 
 TEST_F(CompileTest, MissingListShowsErrorAndWritesNothing) {
     WriteFile("out.lev", "previous");
-    CompileScenario("missing.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "missing.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("missing.txt")});
     EXPECT_EQ(ReadFile("out.lev"), "previous");
 }
 
 TEST_F(CompileTest, ErrorNamesTheListAsTypedInCp1251) {
-    CompileScenario("уровни/список.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "уровни/список.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages,
               std::vector<std::string>{Cp("Ошибка компиляции файла уровни/список.txt")});
 }
@@ -178,7 +184,7 @@ TEST_F(CompileTest, ErrorNamesTheListAsTypedInCp1251) {
 TEST_F(CompileTest, UnwritableScenarioShowsError) {
     WriteFile("a.txt", "A=1\r\n");
     WriteFile("list.txt", "a.txt\r\n");
-    CompileScenario("list.txt", "no-such-folder/out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "no-such-folder/out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
 }
 
@@ -192,7 +198,7 @@ TEST_F(CompileTest, AFailedWriteKeepsTheScenarioItWouldReplace) {
     WriteFile("list.txt", list + "l0\r\n");
     {
         TSmallDisk full;  // the new scenario cannot be written whole
-        CompileScenario("list.txt", "out.lev", Dialogs);
+        CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     }
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_EQ(ReadFile("out.lev"), old);
@@ -204,13 +210,13 @@ constexpr const char* kUnreadableFile = "/proc/self/mem";
 TEST_F(CompileTest, UnreadableLevelFileStopsTheCompile) {
     WriteFile("a.txt", "A=1\r\n");
     WriteFile("list.txt", std::string("a.txt\r\n") + kUnreadableFile + "\r\n");
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
 
 TEST_F(CompileTest, UnreadableListStopsTheCompile) {
-    CompileScenario(kUnreadableFile, "out.lev", Dialogs);
+    CompileScenario(Host.Files(), kUnreadableFile, "out.lev", Dialogs);
     EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError(kUnreadableFile)});
     EXPECT_FALSE(std::filesystem::exists("out.lev"));
 }
@@ -265,6 +271,10 @@ struct TOffsetCase {
     std::string Text;
 };
 
+void PrintTo(const TOffsetCase& c, std::ostream* out) {
+    *out << "offsets " << c.Start << " to " << c.End;
+}
+
 class LevelOffsets : public ReadScenario, public testing::WithParamInterface<TOffsetCase> {};
 
 // Level 1's text between its own entry and level 2's, in the block "0123456789".
@@ -290,6 +300,8 @@ struct THeaderCase {
     std::string Bytes;
     bool Scenario;
 };
+
+void PrintTo(const THeaderCase& c, std::ostream* out) { *out << c.Name; }
 
 class ScenarioHeader : public testing::TestWithParam<THeaderCase> {};
 
@@ -329,10 +341,11 @@ TEST(ScenarioFileKind, TellsPlayableFromJunkFromUnreadable) {
     ASSERT_EQ(mkfifo("pipe.lev", 0600), 0);
     std::filesystem::create_symlink("/dev/zero", "zero.lev");
     std::filesystem::create_directory("folder.lev");
-    EXPECT_EQ(ScenarioFileKind("main.lev"), skPlayable);
-    EXPECT_EQ(ScenarioFileKind("junk.lev"), skNoScenario);
+    TFiles files;
+    EXPECT_EQ(ScenarioFileKind(files, "main.lev"), skPlayable);
+    EXPECT_EQ(ScenarioFileKind(files, "junk.lev"), skNoScenario);
     for (const char* name : {"pipe.lev", "zero.lev", "folder.lev", "missing.lev"})
-        EXPECT_EQ(ScenarioFileKind(name), skUnreadable) << name;
+        EXPECT_EQ(ScenarioFileKind(files, name), skUnreadable) << name;
 }
 
 // Neither waits for a writer nor reads without end; a file too large for a scenario is
@@ -355,7 +368,7 @@ TEST_F(CompileTest, ListNamingADeviceStopsTheCompile) {
     for (const char* name : {"/dev/zero", "pipe.txt"}) {
         Host.Messages.clear();
         WriteFile("list.txt", std::string("a.txt\r\n") + name + "\r\n");
-        CompileScenario("list.txt", "out.lev", Dialogs);
+        CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
         EXPECT_EQ(Host.Messages, std::vector<std::string>{CompileError("list.txt")}) << name;
         EXPECT_FALSE(std::filesystem::exists("out.lev"));
     }
@@ -365,6 +378,8 @@ struct TNameCase {
     const char* Scenario;
     const char* Records;
 };
+
+void PrintTo(const TNameCase& c, std::ostream* out) { *out << Quoted(c.Scenario); }
 
 class RecordsName : public testing::TestWithParam<TNameCase> {};
 

@@ -70,7 +70,7 @@ TEST(Certificate, WrittenCertificateShowsItsSevenLines) {
     EXPECT_EQ(data.substr(0, 4), std::string("\x08\0\0\0", 4));
     EXPECT_EQ(data.substr(4, 8), "main.lev");
 
-    ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+    ASSERT_TRUE(ShowCertificate(data, Text(txCertificateKey), g.Dialogs));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
     EXPECT_EQ(g.Host.Messages[0], ExpectedLines("main.lev", Cp("Вася      "),
                                                 LevelChecksum(g->Levels), 12345, 2, 17, -4));
@@ -92,7 +92,7 @@ TEST(Certificate, ScenarioNameIsStoredInCp1251) {
         ASSERT_TRUE(g->WriteCertificate());
         const std::string data = ReadFile("1.win");
         EXPECT_EQ(data.substr(0, c.Stored.size()), c.Stored) << c.FileName;
-        ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+        ASSERT_TRUE(ShowCertificate(data, Text(txCertificateKey), g.Dialogs));
         EXPECT_EQ(g.Host.Messages.at(0).substr(0, 8 + c.Stored.size() - 4),
                   Cp("Уровень ") + c.Stored.substr(4));
     }
@@ -104,10 +104,10 @@ TEST(Certificate, EditedCheckValueOrWrongKeyIsRefused) {
     const std::string data = ReadFile("1.win");
     std::string edited = data;
     edited[edited.size() - 1] = char(edited.back() ^ 0x10);
-    EXPECT_FALSE(ShowCertificate(edited, Text(49), g.Dialogs));
+    EXPECT_FALSE(ShowCertificate(edited, Text(txCertificateKey), g.Dialogs));
     std::string points = data;
     points[4 + 8 + 10] = char(points[4 + 8 + 10] + 1);
-    EXPECT_FALSE(ShowCertificate(points, Text(49), g.Dialogs));
+    EXPECT_FALSE(ShowCertificate(points, Text(txCertificateKey), g.Dialogs));
     EXPECT_FALSE(ShowCertificate(data, "another key", g.Dialogs));
     EXPECT_TRUE(g.Host.Messages.empty());
 }
@@ -118,7 +118,7 @@ TEST(Certificate, EditedNamesAreShownAsChanged) {
     std::string data = ReadFile("1.win");
     data[4] = 'M';
     data[12] = 'X';
-    ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+    ASSERT_TRUE(ShowCertificate(data, Text(txCertificateKey), g.Dialogs));
     const std::string& shown = g.Host.Messages.at(0);
     EXPECT_NE(shown.find(Cp("Уровень ") + "Main.lev"), std::string::npos);
     EXPECT_NE(shown.find(Cp("Игрок ") + "X"), std::string::npos);

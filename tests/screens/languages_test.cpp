@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
 #include "resources/bytes.h"
 #include "screens/certificate.h"
 #include "support/headless_game.h"
@@ -30,7 +30,7 @@ void WinAndEnterName(const std::string& language) {
     SetupTextTable(language);
     TGame& game = *g;
     GiveBoxFont(game);  // a name takes only characters the font can draw
-    game.SetScenario(Text(10));
+    game.SetScenario(Text(txDefaultScenario));
     game.Levels = {"NAME=one\r\nT1_VISIBLE=1", "NAME=two"};
     game.Points = game.LastResult.Points = 31337;
     game.LevelNumber = game.LastResult.LevelNumber = 2;
@@ -58,7 +58,7 @@ TEST_P(FilesAcrossLanguages, ReadTheSame) {
 
     THeadlessGame g;
     SetupTextTable(reader);
-    g->SetScenario(Text(10));
+    g->SetScenario(Text(txDefaultScenario));
     const std::vector<std::string>& messages = g.Host.Messages;
     EXPECT_TRUE(messages.empty()) << Cp1251ToUtf8(messages.front());
     const TScoreRec& r = g->Records[1];
@@ -72,7 +72,7 @@ TEST_P(FilesAcrossLanguages, ReadTheSame) {
 
     std::string data;
     ASSERT_TRUE(ReadFileToString("1.win", data, kCertificateFileLimit));
-    ASSERT_TRUE(ShowCertificate(data, Text(49), g.Dialogs));
+    ASSERT_TRUE(ShowCertificate(data, Text(txCertificateKey), g.Dialogs));
     ASSERT_EQ(messages.size(), 1u);
     const std::string& shown = messages[0];
     EXPECT_EQ(shown.substr(0, Phrase(phCertificateScenario).size() + 8),

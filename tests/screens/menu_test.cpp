@@ -6,6 +6,7 @@
 #include "common/text_table.h"
 #include "platform/format.h"
 #include "screens/menu_table.h"
+#include "support/case_print.h"
 #include "support/gameplay_pictures.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
@@ -50,9 +51,10 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
     EXPECT_EQ(MenuSlot(maHelp), 2);  // "Как играть" under "Новая игра"
     EXPECT_EQ(g->MenuItems[MenuSlot(maHelp)].Caption, Phrase(phMenuHelp));
-    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(14) + "main.lev");
-    EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption, Text(15) + Text(19));
-    EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption, Text(27) + "100%");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(txScenarioItem) + "main.lev");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption,
+              Text(txDifficultyItem) + Text(txNormal));
+    EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption, Text(txBrightnessItem) + "100%");
 }
 
 TEST(MenuLayout, WithoutTitlePictureItemsStartAt100And50) {
@@ -68,6 +70,10 @@ struct KeyCase {
     bool Down;
     int To;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "from " << c.From << (c.Down ? " down" : " up");
+}
 
 class MenuNavigation : public ::testing::TestWithParam<KeyCase> {};
 
@@ -148,11 +154,12 @@ TEST(MenuItems, DifficultyStepsNormalSuperChildren) {
     MenuGame g;
     g.Select(MenuSlot(maDifficulty));
     const TDifficulty expected[] = {dfSuper, dfChildren, dfNormal};
-    const int names[] = {51, 20, 19};
+    const int names[] = {txSuper, txChildren, txNormal};
     for (int k = 0; k < 3; ++k) {
         g->MenuKey(true, true);
         EXPECT_EQ(g->Difficulty, expected[k]);
-        EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption, Text(15) + Text(names[k]));
+        EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption,
+                  Text(txDifficultyItem) + Text(names[k]));
     }
     EXPECT_EQ(g.Selected(), MenuSlot(maDifficulty));
 }
@@ -166,7 +173,7 @@ TEST_P(MenuBrightness, StepsAndShowsThePercentage) {
     g->MenuKey(true, true);
     EXPECT_EQ(g->Brightness, GetParam().second);
     EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption,
-              Text(27) + std::to_string(GetParam().second) + "%");
+              Text(txBrightnessItem) + std::to_string(GetParam().second) + "%");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuBrightness,
@@ -193,7 +200,8 @@ TEST(MenuItems, FailedNewGameShowsTheTwoLineErrorAndStays) {
     g->MenuKey(true, true);
     EXPECT_EQ(g->State, gsMenu);
     ASSERT_FALSE(g.Host.Messages.empty());
-    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(11), {std::string("missing.lev")}));
+    EXPECT_EQ(g.Host.Messages.back(),
+              FormatText(Text(txScenarioError), {std::string("missing.lev")}));
 }
 
 // A text file put in the folder under a scenario's name: its first bytes read as a count of
@@ -209,7 +217,7 @@ TEST(MenuItems, NewGameRefusesAFileThatCannotBeAScenarioAndTheMenuGoesOn) {
     EXPECT_EQ(g->State, gsMenu);
     EXPECT_TRUE(g->Levels.empty());
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(11), {std::string("junk.lev")}));
+    EXPECT_EQ(g.Host.Messages.back(), FormatText(Text(txScenarioError), {std::string("junk.lev")}));
     g->MenuKey(false, false);  // the keys still move through the menu
     EXPECT_NE(g.Selected(), 1);
 }
@@ -231,7 +239,7 @@ TEST(NextScenario, ASingleFileStaysCurrent) {
     g.Select(MenuSlot(maScenario));
     g->MenuKey(true, true);
     EXPECT_EQ(g->ScenarioName, "main.lev");
-    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(14) + "main.lev");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(txScenarioItem) + "main.lev");
 }
 
 TEST(NextScenario, CyclesInFolderOrderFoldersIncludedAndStartsAtTheFirst) {
@@ -271,8 +279,8 @@ TEST(NextScenario, AFileThatCannotBeAScenarioIsRefusedOnceAndPassedOver) {
     g->ScenarioName = good;
     g->NextScenario();  // the junk file is next, whichever order the folder lists them in
     EXPECT_EQ(g->ScenarioName, good);
-    EXPECT_EQ(g.Host.Messages,
-              std::vector<std::string>{FormatText(Text(11), {std::string("junk.lev")})});
+    EXPECT_EQ(g.Host.Messages, std::vector<std::string>{
+                                   FormatText(Text(txScenarioError), {std::string("junk.lev")})});
 }
 
 TEST(NextScenario, NoScenarioFilesChangesNothing) {

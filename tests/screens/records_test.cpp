@@ -8,6 +8,7 @@
 #include "scenario/scenario_file.h"
 #include "screens/records_file.h"
 #include "screens/records_table.h"
+#include "support/case_print.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
 
@@ -136,7 +137,7 @@ TEST(RecordsFile, EditedNumberIsRefusedAsDamaged) {
 
     EXPECT_FALSE(g->LoadRecords("main.tbl"));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(35), {std::string("main.tbl")}));
+    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(txRecordsDamaged), {std::string("main.tbl")}));
     for (int i = 1; i <= kRecordCount; ++i) EXPECT_EQ(g->Records[i].Used, 0);
     EXPECT_EQ(ReadFile("main.tbl"), bytes);  // left as it is on disk
 }
@@ -162,7 +163,7 @@ TEST(RecordsFile, ShortFileIsAReadError) {
     WriteFile("main.tbl", ReadFile("main.tbl").substr(0, 360));  // no seal
     EXPECT_FALSE(g->LoadRecords("main.tbl"));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(34), {std::string("main.tbl")}));
+    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(txRecordsReadError), {std::string("main.tbl")}));
 }
 
 TEST(RecordsFile, MissingFileIsAnEmptyTableWithoutMessage) {
@@ -183,7 +184,7 @@ TEST(RecordsFile, FailedSaveKeepsThePreviousFile) {
 
     EXPECT_FALSE(g->SaveRecords("main.tbl", Result(999999)));
     ASSERT_EQ(g.Host.Messages.size(), 1u);
-    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(33), {std::string("main.tbl")}));
+    EXPECT_EQ(g.Host.Messages[0], FormatText(Text(txRecordsWriteError), {std::string("main.tbl")}));
     EXPECT_EQ(ReadFile("main.tbl"), before);
     EXPECT_EQ(g->Records[1].Points, 999999);  // the table in memory keeps the new result
 }
@@ -291,6 +292,8 @@ struct RankCase {
     TScoreRec Result;
     bool Above;
 };
+
+void PrintTo(const RankCase& c, std::ostream* out) { *out << c.What; }
 
 class RecordsRanking : public ::testing::TestWithParam<RankCase> {};
 

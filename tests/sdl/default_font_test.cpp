@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/headless_host.h"
+#include "backends/sdl/sdl_host.h"
+#include "common/encoding.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
-#include "platform/headless/headless_host.h"
-#include "platform/sdl/sdl_host.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ std::vector<TFontCase> Cases() {
     SetupTextTable();
     std::vector<TFontCase> cases;
     for (int size : {9, 11, 16, 19, 30}) {
-        cases.push_back({size, Text(9)});
-        cases.push_back({size, Text(8)});
+        cases.push_back({size, Text(txLoading)});
+        cases.push_back({size, Text(txGraphicsError)});
         // Every printable code, in runs: overhangs, descenders, capitals with accents, the
         // soft hyphen, glyphs that overlap their neighbours.
         for (int start = 32; start < 256; start += 32) {

@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "backends/sdl/audio_problem.h"
+#include "backends/sdl/sdl_host.h"
 #include "platform/image_list.h"
-#include "platform/sdl/audio_problem.h"
-#include "platform/sdl/sdl_host.h"
 #include "platform/wave_list.h"
 #include "resources/embedded_media.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ struct TAudioCase {
     const char* Error;
     TAudioProblem Problem;
 };
+
+void PrintTo(const TAudioCase& c, std::ostream* out) {
+    *out << (c.Started ? "started, " : "not started, ") << c.Devices << " devices, "
+         << Quoted(c.Error);
+}
 
 class AudioProblem : public testing::TestWithParam<TAudioCase> {};
 

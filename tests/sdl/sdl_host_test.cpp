@@ -1,5 +1,5 @@
 // The SDL window's input path, run on SDL's dummy video driver with made-up events.
-#include "platform/sdl/sdl_host.h"
+#include "backends/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "backends/sdl/about_box.h"
+#include "backends/sdl/sdl_synthetic_input.h"
 #include "common/play_measures.h"
 #include "platform/dib.h"
 #include "platform/keys.h"
-#include "platform/sdl/about_box.h"
-#include "platform/sdl/sdl_synthetic_input.h"
 
 namespace {
 

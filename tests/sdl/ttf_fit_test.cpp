@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
+#include "backends/sdl/about_box.h"
+#include "backends/sdl/sdl_host.h"
 #include "common/catalogue.h"
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/text_table.h"
 #include "platform/dxdraw.h"
-#include "platform/encoding.h"
-#include "platform/sdl/about_box.h"
-#include "platform/sdl/sdl_host.h"
 #include "screens/about_layout.h"
 
 namespace {
@@ -61,11 +61,11 @@ const TTtfCase kCases[] = {
     {"about: version", AboutVersionText,
      [](const std::string& t) { return AboutTextSize(t, kAboutTextSize, true).Width; },
      kVersionRoom},
-    {"about: author caption", [] { return Text(39); }, Plain, kAuthorCaptionRoom},
-    {"about: author", [] { return Text(40); }, [](const std::string& t) { return -AuthorFits(t); },
-     -1},
+    {"about: author caption", [] { return Text(txAuthorCaption); }, Plain, kAuthorCaptionRoom},
+    {"about: author", [] { return Text(txAuthorName); },
+     [](const std::string& t) { return -AuthorFits(t); }, -1},
     {"about: messenger", AboutMessenger, Plain, kMessengerRoom},
-    {"loading screen", [] { return Text(9); }, LoadingBarRoom, -kLeastBar},
+    {"loading screen", [] { return Text(txLoading); }, LoadingBarRoom, -kLeastBar},
 };
 
 struct TtfFit : ::testing::TestWithParam<std::tuple<std::string, TTtfCase>> {};

@@ -1,12 +1,13 @@
 // The window's choices before it draws: which video drivers the game accepts, and whether an
 // OpenGL renderer is worth trying.
-#include "platform/sdl/video_choice.h"
+#include "backends/sdl/video_choice.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "support/case_print.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -16,6 +17,12 @@ struct TDriverCase {
     const char* Driver;
     const char* Expected;  // nullptr: accepted; else a part of the message
 };
+
+void PrintTo(const TDriverCase& c, std::ostream* out) {
+    *out << "driver " << Quoted(c.Driver) << ", SDL_VIDEODRIVER " << Quoted(c.Env.VideoDriver)
+         << ", DISPLAY " << Quoted(c.Env.X11Display) << ", WAYLAND_DISPLAY "
+         << Quoted(c.Env.WaylandDisplay);
+}
 
 class DriverChoice : public testing::TestWithParam<TDriverCase> {};
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 // The real program in the built game folder ($ZOP_GAME_DIR) on the headless backend, with its
 // own pictures and sounds and its graphics built: frames as a player would see them.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 // BMP files of any form, written field by field, for the BMP reader's tests.
 struct TBmpForm {

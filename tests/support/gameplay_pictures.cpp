@@ -114,7 +114,7 @@ void FillGameplayPictures(TGame& g) {
 void FillOwnFrames(TGame& g, int n) {
     TSurfaceCollection& own = g.PerTargetFrames[n];
     own.Clear();
-    const TTargetRec& t = g.Targets[n];
+    const TTargetRec& t = g.Level.Targets[n];
     const int count = t.Type == ttFading ? 10 : t.Type == ttDissolving ? 20 : 0;
     if (count == 0 || !g.TargetPictures.Valid(t.PictureIndex)) return;
     const TDirectDrawSurface& picture = g.TargetPictures.GetSurface(t.PictureIndex);

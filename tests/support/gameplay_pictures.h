@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "common/color.h"
 #include "game/game.h"
-#include "platform/color.h"
 #include "platform/image_list.h"
 
 // Small picture sets for play tests, made in code. Every frame carries a marker colour at a

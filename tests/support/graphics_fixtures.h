@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 // Whole BMP files made in code: 24 bits per pixel, or 8 bits with a palette (each pixel's
 // colour is entered into the palette as it comes).

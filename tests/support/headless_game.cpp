@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "app/placeholder_media.h"
+#include "common/encoding.h"
+#include "common/random.h"
 #include "common/text_table.h"
-#include "platform/encoding.h"
 #include "platform/png_writer.h"
-#include "platform/random.h"
 
 THeadlessGame::THeadlessGame(uint32_t seed) {
     SetupTextTable("ru");

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless_host.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/dxdraw.h"
-#include "platform/headless/headless_host.h"
 #include "platform/image_list.h"
 #include "platform/wave_list.h"
 

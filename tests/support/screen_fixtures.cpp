@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "backends/headless/headless_host.h"
 #include "platform/dxdraw.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 

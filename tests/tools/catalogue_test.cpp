@@ -6,6 +6,7 @@
 
 #include "catalogue_rules.h"
 #include "po_file.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ struct TBrokenCase {
     const char* Problem;
 };
 
+void PrintTo(const TBrokenCase& c, std::ostream* out) { *out << Quoted(c.Text); }
+
 class PoSyntax : public ::testing::TestWithParam<TBrokenCase> {};
 
 TEST_P(PoSyntax, IsRefusedNamingTheLine) {
@@ -112,6 +115,8 @@ struct TRuleCase {
     const char* Entry;    // one entry after a sound header
     const char* Problem;  // "" when the entry is fine
 };
+
+void PrintTo(const TRuleCase& c, std::ostream* out) { *out << Quoted(c.Entry); }
 
 class CatalogueRule : public ::testing::TestWithParam<TRuleCase> {};
 

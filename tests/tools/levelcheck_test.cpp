@@ -11,6 +11,7 @@
 #include "scenario/level_check.h"
 #include "scenario/scenario_file.h"
 #include "scenario/text_file.h"
+#include "support/case_print.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 
@@ -47,6 +48,8 @@ struct TLevelCase {
     std::vector<std::string> Expected;
     int Status;
 };
+
+void PrintTo(const TLevelCase& c, std::ostream* out) { *out << c.Name; }
 
 class BadLevel : public testing::TestWithParam<TLevelCase> {
 protected:
@@ -327,7 +330,7 @@ TEST_F(LevelCheckFiles, ListOfMoreThan128Levels) {
     EXPECT_EQ(run.Status, 1);
 
     // The compiler agrees: it writes nothing.
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     EXPECT_FALSE(FileExists("out.lev"));
 }
 
@@ -348,7 +351,7 @@ TEST_F(LevelCheckFiles, CompiledScenarioIsDetectedAndNumberedByLevelAndLine) {
               "; the compiler drops this line\r\nT1_VISIBLE=1\r\nT1_NEEDHIT=1\r\nT1_X =5\r\n");
     WriteFile("three.txt", "NAME=Three\r\n");
     WriteFile("list.txt", "one.txt\r\ntwo.txt\r\nthree.txt\r\n");
-    CompileScenario("list.txt", "out.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "out.lev", Dialogs);
     ASSERT_TRUE(Host.Messages.empty());
 
     TLevelChecker checker(kSets);
@@ -372,7 +375,7 @@ TEST_F(LevelCheckFiles, CompiledScenarioIsDetectedAndNumberedByLevelAndLine) {
 
 TEST_F(LevelCheckFiles, EmptyScenarioAndLevFileWithoutHeader) {
     WriteFile("list.txt", "");
-    CompileScenario("list.txt", "empty.lev", Dialogs);
+    CompileScenario(Host.Files(), "list.txt", "empty.lev", Dialogs);
     WriteFile("plain.lev", kBase);
     TLevelChecker checker(kSets);
     checker.CheckFile("empty.lev");
@@ -420,10 +423,11 @@ TEST_F(LevelCheckFiles, ShippedSetsComeFromTheContainers) {
     TSmallGameData data;
     data.WriteFont = false;
     WriteSmallGameData(data);
-    TShippedSets sets = CountShippedSets(".", Text(0), Text(3));
+    TShippedSets sets = CountShippedSets(".", Text(txBackgroundsFile), Text(txTargetsFile));
     EXPECT_EQ(sets.Backgrounds, 2);
     EXPECT_EQ(sets.TargetPictures, 3);
-    TShippedSets none = CountShippedSets("no-such-folder", Text(0), Text(3));
+    TShippedSets none =
+        CountShippedSets("no-such-folder", Text(txBackgroundsFile), Text(txTargetsFile));
     EXPECT_EQ(none.Backgrounds, -1);
     EXPECT_EQ(none.TargetPictures, -1);
 

@@ -1,9 +1,11 @@
-#include "platform/web/frame_change.h"
+#include "backends/web/frame_change.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "support/case_print.h"
 
 namespace {
 
@@ -11,6 +13,8 @@ struct TChangeCase {
     const char* Name;
     size_t Changed;  // the word that differs in the second frame, or npos for none
 };
+
+void PrintTo(const TChangeCase& c, std::ostream* out) { *out << c.Name; }
 
 class FrameChangeCases : public testing::TestWithParam<TChangeCase> {};
 

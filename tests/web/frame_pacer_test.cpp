@@ -1,6 +1,8 @@
-#include "platform/web/frame_pacer.h"
+#include "backends/web/frame_pacer.h"
 
 #include <gtest/gtest.h>
+
+#include "support/case_print.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ int TicksOver(TFramePacer& pacer, double hertz, double seconds, double start = 0
 struct TRateCase {
     double Hertz;
 };
+
+void PrintTo(const TRateCase& c, std::ostream* out) { *out << c.Hertz << " Hz"; }
 
 class FramePacerRates : public testing::TestWithParam<TRateCase> {};
 

@@ -1,4 +1,4 @@
-#include "platform/web/wav_samples.h"
+#include "backends/web/wav_samples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "platform/web/web_keys.h"
+#include "backends/web/web_keys.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/keys.h"
+#include "support/case_print.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ struct TKeyCase {
     uint16_t VirtualKey;
     std::string Characters;  // cp1251
 };
+
+void PrintTo(const TKeyCase& c, std::ostream* out) {
+    *out << Quoted(c.Key) << " " << c.Code << (c.Mods.Ctrl ? " ctrl" : "")
+         << (c.Mods.Alt ? " alt" : "") << (c.Mods.Meta ? " meta" : "");
+}
 
 class WebKeyMapping : public testing::TestWithParam<TKeyCase> {};
 

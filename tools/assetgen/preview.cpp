@@ -8,11 +8,11 @@
 #include <map>
 #include <sstream>
 
+#include "common/encoding.h"
 #include "common/media_table.h"
 #include "common/play_measures.h"
 #include "file_formats.h"
 #include "pictures.h"
-#include "platform/encoding.h"
 #include "platform/png_writer.h"
 #include "platform/surface.h"
 #include "scenario/level_text.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
+#include "backends/headless/headless_host.h"
 #include "file_formats.h"
 #include "platform/dialogs.h"
-#include "platform/headless/headless_host.h"
 #include "scenario/scenario_file.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +99,7 @@ bool BuildScenario(const std::string& sourceDir, const std::string& workDir,
     TDialogs dialogs(&host);
     const fs::path previous = fs::current_path();
     fs::current_path(work);
-    CompileScenario("list.txt", target, dialogs);
+    CompileScenario(host.Files(), "list.txt", target, dialogs);
     fs::current_path(previous);
     if (!host.Messages.empty()) {
         error = "the compile mode failed for " + sourceDir;

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "common/encoding.h"
 #include "common/language.h"
 #include "common/source_texts.h"
 #include "common/text_table.h"
-#include "game/game.h"
-#include "platform/encoding.h"
+#include "platform/files.h"
 #include "po_file.h"
 #include "resources/bytes.h"
+#include "scenario/level_parse.h"
+#include "scenario/scenario_file.h"
 
 namespace {
 
@@ -47,14 +49,14 @@ void AddEntry(std::string& out, const TPoEntry& entry) {
 // The names of a scenario's levels as the game reads them (UTF-8), each with where it stands.
 bool AddLevelNames(const std::string& scenario, std::vector<std::string>& order,
                    std::map<std::string, std::string>& places) {
-    TGame game;
-    if (!game.LoadScenarioLevels(scenario)) return false;
+    TFiles disk;
+    std::vector<std::string> levels;
+    if (!ReadScenarioLevels(disk, scenario, levels)) return false;
     const std::string file = scenario.substr(scenario.rfind('/') + 1);
-    for (size_t k = 1; k <= game.Levels.size(); ++k) {
-        game.LevelNumber = uint8_t(k);
-        game.ParseLevelDescription();
-        if (game.LevelName.empty()) continue;
-        const std::string name = Cp1251ToUtf8(game.LevelName);
+    for (size_t k = 1; k <= levels.size(); ++k) {
+        const TLevel level = ReadLevelForPlay(levels[k - 1], TPlayRules{});
+        if (level.Name.empty()) continue;
+        const std::string name = Cp1251ToUtf8(level.Name);
         std::string& place = places[name];
         if (place.empty()) order.push_back(name);
         place += (place.empty() ? "" : "; ") + file + ", level " + std::to_string(k);

@@ -4,6 +4,7 @@
 
 #include "common/text_table.h"
 #include "luminance.h"
+#include "platform/files.h"
 #include "resources/graph_collection.h"
 
 TSpread SpreadOf(const std::vector<double>& figures, double target) {
@@ -19,10 +20,11 @@ TSpread SpreadOf(const std::vector<double>& figures, double target) {
 
 std::vector<std::string> BackgroundNames() {
     std::vector<std::string> names;
+    TFiles disk;
     TGraphCollection backs;
-    backs.FileName = Text(0);
+    backs.FileName = Text(txBackgroundsFile);
     try {
-        if (!backs.LoadFromContainer()) return names;
+        if (!backs.LoadFromContainer(disk)) return names;
     } catch (const EGraphicError&) {
         return names;
     }

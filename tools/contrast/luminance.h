@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/color.h"
+#include "common/color.h"
 
 // Relative luminance of an sRGB colour (0 black .. 1 white), as the WCAG contrast formula
 // defines it.

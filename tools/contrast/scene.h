@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 // The game of the current folder on a headless drawing surface, with the program's own
 // pictures and its graphics built: what every measurement and picture of this tool draws with.

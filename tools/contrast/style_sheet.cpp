@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "game/game.h"
-#include "platform/encoding.h"
 #include "platform/png_writer.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/encoding.h"
 #include "common/text_table.h"
 #include "game/game.h"
 #include "measure.h"
-#include "platform/encoding.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ void ShowEverything(TGame& g) {
     g.LevelNumber = 10;
     g.Cartridges = 7;
     g.Points = 23456890;
-    g.LevelName = Utf8ToCp1251(kSampleName);
-    for (int i = g.IsNight ? bnTimeStop : bnLight; i <= bnPoints; ++i) g.BonusTimers[i] = 800;
-    g.IsTime = 1;
-    g.TimeLimit = 1000;
-    g.IsWind = 1;
-    g.WindX = 5;
-    g.WindY = -5;
+    g.Level.Name = Utf8ToCp1251(kSampleName);
+    for (int i = g.Level.IsNight ? bnTimeStop : bnLight; i <= bnPoints; ++i) g.BonusTimers[i] = 800;
+    g.Level.IsTime = 1;
+    g.Level.TimeLimit = 1000;
+    g.Level.IsWind = 1;
+    g.Level.WindX = 5;
+    g.Level.WindY = -5;
 }
 
 void NameStanding(TGame& g) { g.LevelNameFrame = 50; }
@@ -58,7 +58,7 @@ std::vector<TElement> Elements(TGame& g, TDirectDrawSurface& frame) {
             g, frame, dpValues,
             MakeText(std::to_string(f.Value), tsShadowed, f.X + 5 + g.FontTextWidth(label), top)));
     }
-    TTextRec name = MakeText(g.LevelName, tsShadowed);
+    TTextRec name = MakeText(g.Level.Name, tsShadowed);
     name.X = frame.Width() - g.FontTextWidth(name) - 5;
     name.Y = 2;
     list.push_back(Alone(g, frame, dpName, name));
@@ -101,10 +101,10 @@ std::vector<TTextRow> MeasureTexts(TScene& scene) {
             std::vector<double> figures[dpPartCount];
             for (int i = 0; i < kOffsetsPerSide; ++i)
                 for (int j = 0; j < kOffsetsPerSide; ++j) {
-                    g.BackgroundPhase1 = tile.Width() * i / kOffsetsPerSide;
-                    g.BackgroundPhase2 = tile.Height() * j / kOffsetsPerSide;
+                    g.Level.BackgroundPhase1 = tile.Width() * i / kOffsetsPerSide;
+                    g.Level.BackgroundPhase2 = tile.Height() * j / kOffsetsPerSide;
                     g.DrawBackground();
-                    if (g.IsNight) g.DrawNight();
+                    if (g.Level.IsNight) g.DrawNight();
                     NameStanding(g);
                     g.DrawDisplay();
                     double least[dpPartCount] = {99, 99, 99, 99};

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     SetupTextTable();  // the container names are game texts 0 and 3
-    TLevelChecker checker(CountShippedSets(options.DataFolder, Text(0), Text(3)));
+    TLevelChecker checker(
+        CountShippedSets(options.DataFolder, Text(txBackgroundsFile), Text(txTargetsFile)));
     for (const TInput& input : options.Inputs) {
         if (input.Kind == ikList)
             checker.CheckListFile(input.Name);

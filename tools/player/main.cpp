@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "backends/headless/headless_host.h"
 #include "common/address_sanitizer.h"
 #include "person_main.h"
 #include "platform/files.h"
-#include "platform/headless/headless_host.h"
 #include "player.h"
 #include "program_start.h"
 #include "replay_main.h"

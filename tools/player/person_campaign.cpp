@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/form1.h"
+#include "common/random.h"
 #include "person.h"
-#include "platform/random.h"
 
 namespace {
 

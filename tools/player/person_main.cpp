@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "backends/headless/headless_host.h"
+#include "common/encoding.h"
 #include "person.h"
 #include "person_campaign.h"
 #include "person_trials.h"
-#include "platform/encoding.h"
-#include "platform/headless/headless_host.h"
 #include "program_start.h"
 
 namespace {
@@ -128,7 +128,7 @@ int PlayShare(const TPersonOptions& o, int first, FILE* out) {
                     PlayTrial(form, person, o.Scenario, d, level, seed, kMaxFrames, o.Trace);
                 std::fprintf(out, "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%s\n", t.Seed, int(t.Difficulty),
                              t.Level, int(t.Won), t.Frames, t.Misses, t.Shots,
-                             Cp1251ToUtf8(form.Game->LevelName).c_str());
+                             Cp1251ToUtf8(form.Game->Level.Name).c_str());
                 std::fflush(out);
             }
     return 0;

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "app/form1.h"
+#include "common/random.h"
 #include "person.h"
-#include "platform/random.h"
 
 namespace {
 

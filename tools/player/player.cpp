@@ -47,14 +47,14 @@ void TPlayer::SetUpInMenu(const std::string& scenario, TDifficulty difficulty) {
 void TPlayer::HoldSpeeds() {
     int dx = 0, dy = 0;
     HoldPresses(G().SightSpeedX, G().SightSpeedY, Aim.SpeedX, Aim.SpeedY, dx, dy);
-    const bool mirror = G().IsMirror;
+    const bool mirror = G().Level.IsMirror;
     if (dx != 0) Press((dx > 0) != mirror ? VK_RIGHT : VK_LEFT);
     if (dy != 0) Press((dy > 0) != mirror ? VK_UP : VK_DOWN);
 }
 
 // Sets the planned speeds with the arrow keys; each press also sets the sight off.
 void TPlayer::LaunchSight() {
-    const bool mirror = G().IsMirror;
+    const bool mirror = G().Level.IsMirror;
     const uint16_t faster = mirror ? VK_LEFT : VK_RIGHT, slower = mirror ? VK_RIGHT : VK_LEFT;
     const uint16_t climb = mirror ? VK_DOWN : VK_UP, sink = mirror ? VK_UP : VK_DOWN;
     bool pressed = false;
@@ -98,7 +98,7 @@ void TPlayer::ActPlaying() {
     // Wait a frame for the centre the plan promised; fire at any needed target otherwise.
     bool fire = g.SightOnTarget && g.SightTarget >= 1;
     if (fire && Aim.Centre && !g.SightOnCentre && Flown < Aim.Frames) fire = false;
-    if (fire && !g.Targets[g.SightTarget].NeedHit && Flown < Aim.Frames) fire = false;
+    if (fire && !g.Level.Targets[g.SightTarget].NeedHit && Flown < Aim.Frames) fire = false;
     if (!fire) {
         HoldSpeeds();
         return;

@@ -16,7 +16,7 @@ void HoldPresses(float speedX, float speedY, int planX, int planY, int& dx, int&
 }
 
 TPredictor::TPredictor(const TGame& game) : Rules(SightRules(game)) {
-    for (int n = 1; n <= kTargetCount; ++n) Targets[n] = game.Targets[n];
+    for (int n = 1; n <= kTargetCount; ++n) Targets[n] = game.Level.Targets[n];
     TimeStop = game.BonusTimers[bnTimeStop] > 0;
     BigTargets = game.BonusTimers[bnBigTargets] > 0;
 }

@@ -1,6 +1,6 @@
 #include "program_start.h"
 
-#include "platform/random.h"
+#include "common/random.h"
 #include "resources/embedded_media.h"
 
 bool StartProgram(THeadlessHost& host, TForm1& form, uint32_t seed) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "app/form1.h"
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 
 // Starts the program on the headless host for a long run: the mouse off the field, no frames
 // or sounds kept (message boxes are answered at once; they still go to standard error), the

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/form1.h"
+#include "backends/headless/headless_host.h"
 #include "person.h"
 #include "platform/files.h"
-#include "platform/headless/headless_host.h"
 #include "platform/keys.h"
 #include "player.h"
 #include "program_start.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/form1.h"
-#include "platform/headless/headless_host.h"
+#include "backends/headless/headless_host.h"
 #include "resources/bytes.h"
 #include "resources/embedded_media.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
+#include "backends/sdl/about_box.h"
 #include "common/text_table.h"
-#include "platform/sdl/about_box.h"
 
 int main() {
     SetupTextTable();

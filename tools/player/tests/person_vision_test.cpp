@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "common/encoding.h"
 #include "common/play_measures.h"
-#include "platform/encoding.h"
 #include "platform/keys.h"
 #include "shipped_program.h"
 
@@ -34,27 +34,28 @@ TEST(PersonVision, SeesWhatEveryShippedLevelDraws) {
     const int levels = int(g.Levels.size());
     for (int n = 1; n <= levels; ++n) {
         ASSERT_TRUE(game.StartLevel(n));
-        SCOPED_TRACE("level " + std::to_string(n) + " " + Cp1251ToUtf8(g.LevelName));
+        SCOPED_TRACE("level " + std::to_string(n) + " " + Cp1251ToUtf8(g.Level.Name));
         game.Frames(40);  // past the level name sliding in; the sight still waits
         const TPercept p = eye.Look(game.Form.DXDraw.Surface);
 
         ASSERT_EQ(p.Sights.size(), 1u);
         EXPECT_EQ(p.Sights[0].X, g.SightX);
         EXPECT_EQ(p.Sights[0].Y, g.SightY);
-        EXPECT_EQ(p.Dark, bool(g.IsNight));
-        EXPECT_EQ(p.MirrorIcon, bool(g.IsMirror));
-        EXPECT_EQ(p.MagnetIcon, bool(g.IsMagnet)) << "magnets on the field are no effect icon";
-        if (g.IsNight) continue;  // the targets and magnets lie in the dark
+        EXPECT_EQ(p.Dark, bool(g.Level.IsNight));
+        EXPECT_EQ(p.MirrorIcon, bool(g.Level.IsMirror));
+        EXPECT_EQ(p.MagnetIcon, bool(g.Level.IsMagnet))
+            << "magnets on the field are no effect icon";
+        if (g.Level.IsNight) continue;  // the targets and magnets lie in the dark
         for (int m = 1; m <= kMagnetCount; ++m) {
-            if (!g.Magnets[m].Visible) continue;
+            if (!g.Level.Magnets[m].Visible) continue;
             bool found = false;
             for (const TSeenMagnet& s : p.Magnets)
-                found = found || (s.X == g.Magnets[m].X && s.Y == g.Magnets[m].Y &&
-                                  s.Size == g.Magnets[m].Size);
+                found = found || (s.X == g.Level.Magnets[m].X && s.Y == g.Level.Magnets[m].Y &&
+                                  s.Size == g.Level.Magnets[m].Size);
             EXPECT_TRUE(found) << "magnet " << m;
         }
         for (int k = 1; k <= kTargetCount; ++k) {
-            const TTargetRec& t = g.Targets[k];
+            const TTargetRec& t = g.Level.Targets[k];
             if (!DrawnPlainly(t)) continue;
             const TSeenTarget* s = Near(p, t.X, t.Y);
             ASSERT_TRUE(s) << "target " << k << " at (" << t.X << ", " << t.Y << ")";

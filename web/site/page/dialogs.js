@@ -44,96 +44,57 @@ export function createDialogs(canvas, game) {
     show(messageBox, id, () => { document.getElementById('zop-message-text').textContent = text; });
   }
 
-  // A picture at its own size in its part's corner, or shrunk to fit when it is larger.
-  function pictureElement(part, picture) {
-    const c = document.createElement('canvas');
-    c.setAttribute('aria-hidden', 'true');
-    if (!picture) return c;
-    c.width = picture.w;
-    c.height = picture.h;
-    c.getContext('2d').putImageData(new ImageData(picture.rgba, picture.w, picture.h), 0, 0);
-    const scale = Math.min(1, part.w / picture.w, part.h / picture.h);
-    const w = Math.max(1, Math.floor(picture.w * scale)), h = Math.max(1, Math.floor(picture.h * scale));
-    Object.assign(c.style, {width: `${w}px`, height: `${h}px`});
-    if (scale < 1) {
-      c.style.left = `${part.x + (part.w - w) / 2}px`;
-      c.style.top = `${part.y + (part.h - h) / 2}px`;
+  // A link opens in a new tab (an e-mail address in the mail program). It lies over its text in
+  // the picture, which shows it; the element is there for the pointer and the keyboard.
+  function linkElement(link) {
+    const e = document.createElement('a');
+    e.className = 'link';
+    e.textContent = link.text;
+    e.href = link.href;
+    if (!link.href.startsWith('mailto:')) {
+      e.target = '_blank';
+      e.rel = 'noopener noreferrer';
     }
-    return c;
-  }
-
-  // A label grows with its text from its left edge (or its right one); a wrapped label keeps to
-  // its box. A link opens in a new tab (an e-mail address in the mail program).
-  function labelElement(part, width) {
-    const e = document.createElement(part.href ? 'a' : 'p');
-    e.className = part.wrap ? 'label wrap' : 'label';
-    e.textContent = part.text;
-    Object.assign(e.style, {color: part.colour, fontSize: `${part.size}px`,
-                            fontWeight: part.bold ? 'bold' : 'normal'});
-    if (part.wrap) Object.assign(e.style, {width: `${part.w}px`, height: `${part.h}px`});
-    if (part.align === 'right' && !part.wrap) {
-      e.style.right = `${width - part.x - part.w}px`;
-    } else {
-      e.style.left = `${part.x}px`;
-    }
-    e.style.top = `${part.y}px`;
-    if (part.href) {
-      e.href = part.href;
-      if (!part.href.startsWith('mailto:')) {
-        e.target = '_blank';
-        e.rel = 'noopener noreferrer';
-      }
-      e.style.setProperty('--hot', part.hot);
-      e.addEventListener('mouseenter', () => e.classList.add('hot'));
-    }
+    Object.assign(e.style, {left: `${link.x}px`, top: `${link.y}px`, width: `${link.w}px`,
+                            height: `${link.h}px`});
     return e;
   }
 
-  function boxElement(part, face) {
-    const e = document.createElement(part.kind === 'button' ? 'button' : 'div');
-    Object.assign(e.style, {left: `${part.x}px`, top: `${part.y}px`, width: `${part.w}px`,
-                            height: `${part.h}px`});
-    if (part.kind === 'button') {
-      e.value = 'ok';
-      e.textContent = part.text;
-      e.style.fontSize = `${part.size}px`;
-    } else {
-      e.className = part.kind;
-    }
-    // A link stays lit until the pointer comes back over a panel.
-    if (part.kind === 'panel') {
-      e.addEventListener('mouseover', (ev) => {
-        if (ev.target === e) face.querySelectorAll('a.hot').forEach((a) => a.classList.remove('hot'));
-      });
-    }
-    return e;
-  }
-
-  // The about box from the program's layout: panels, bevels, pictures, labels, links, button.
-  function about(layout, logo, portrait, id) {
+  // The about box: the game's picture of it, in the look of its links, with the page's links
+  // and Ok button over it. A link is lit from the moment the pointer comes over it until the
+  // pointer comes over a panel, as the game's parts map says.
+  function about(box, looks, parts, id) {
     const face = aboutBox.querySelector('.about-face');
     show(aboutBox, id, () => {
       face.replaceChildren();
-      Object.assign(face.style, {width: `${layout.width}px`, height: `${layout.height}px`});
-      aboutBox.setAttribute('aria-label', layout.caption);
-      for (const part of layout.parts) {
-        if (part.kind === 'picture') {
-          const e = pictureElement(part, part.name === 'logo' ? logo : portrait);
-          if (!e.style.left) Object.assign(e.style, {left: `${part.x}px`, top: `${part.y}px`});
-          face.append(e);
-        } else if (part.kind === 'label') {
-          face.append(labelElement(part, layout.width));
-        } else {
-          face.append(boxElement(part, face));
-        }
-      }
-    }, () => {
-      // A wrapped label takes the largest size, down to the box's text size, that fits it.
-      const textSize = layout.parts.find((p) => p.kind === 'button').size;
-      for (const e of face.querySelectorAll('.label.wrap')) {
-        let size = parseInt(e.style.fontSize, 10);
-        while (size > textSize && e.scrollHeight > e.clientHeight) e.style.fontSize = `${--size}px`;
-      }
+      Object.assign(face.style, {width: `${box.width}px`, height: `${box.height}px`});
+      aboutBox.setAttribute('aria-label', box.caption);
+      const picture = document.createElement('canvas');
+      picture.setAttribute('aria-hidden', 'true');
+      picture.width = box.width;
+      picture.height = box.height;
+      const context = picture.getContext('2d');
+      const lit = {http: false, email: false};
+      const draw = () => context.putImageData(looks[(lit.http ? 1 : 0) + (lit.email ? 2 : 0)], 0, 0);
+      draw();
+      face.addEventListener('mousemove', (ev) => {
+        const r = picture.getBoundingClientRect();
+        const x = Math.floor(ev.clientX - r.left), y = Math.floor(ev.clientY - r.top);
+        if (x < 0 || y < 0 || x >= box.width || y >= box.height) return;
+        const part = parts[y * box.width + x];
+        const was = lit.http + 2 * lit.email;
+        if (part === box.parts.http) lit.http = true;
+        if (part === box.parts.email) lit.email = true;
+        if (part === box.parts.panel) lit.http = lit.email = false;
+        if (lit.http + 2 * lit.email !== was) draw();
+      });
+      const button = document.createElement('button');
+      button.value = 'ok';
+      button.textContent = box.button.text;
+      Object.assign(button.style, {left: `${box.button.x}px`, top: `${box.button.y}px`,
+                                   width: `${box.button.w}px`, height: `${box.button.h}px`,
+                                   fontSize: `${box.button.size}px`});
+      face.append(picture, ...box.links.map(linkElement), button);
     });
   }
 

@@ -1,0 +1,145 @@
+#include "backends/web/browser/web_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/form1.h"
+#include "backends/web/browser/about_page.h"
+#include "backends/web/browser/page.h"
+#include "backends/web/web_keys.h"
+#include "common/encoding.h"
+#include "platform/wave_list.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#zop-canvas";
+constexpr size_t kDurationsKept = 1 << 16;
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
+    bool consumed = false;
+    static_cast<TWebHost*>(user)->KeyDown(e->key, e->code,
+                                          {bool(e->ctrlKey), bool(e->altKey), bool(e->metaKey)},
+                                          e->repeat, consumed);
+    return consumed;
+}
+
+EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user) {
+    double w = 0, h = 0;
+    if (emscripten_get_element_css_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+    static_cast<TWebHost*>(user)->MouseDown(e->targetX, e->targetY, w, h);
+    return true;
+}
+
+}  // namespace
+
+void TWebFiles::Changed(const std::string& name) { zop_page_file_changed(name.c_str()); }
+
+TWebHost::TWebHost(int fieldW, int fieldH) : FFieldW(fieldW), FFieldH(fieldH) {}
+
+TWebHost::~TWebHost() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
+}
+
+void TWebHost::Start() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKeyDown);
+    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouseDown);
+    zop_page_fit_canvas(FFieldW, FFieldH);
+}
+
+void TWebHost::KeyDown(const std::string& key, const std::string& code, TWebModifiers mods,
+                       bool repeat, bool& consumed) {
+    // Keys belong to the page's own dialogs while one is open.
+    if (!zop_page_takes_input()) return;
+    const TWebKeyPress press = MapWebKey(key, code, mods);
+    consumed = WebKeyIsGames(press);
+    if (press.Fullscreen) {
+        if (!repeat) zop_page_toggle_fullscreen();  // holding the key switches once
+        return;
+    }
+    if (Events.KeyDown) Events.KeyDown(press.VirtualKey, repeat);
+    if (Events.KeyPress)
+        for (char c : press.Characters) Events.KeyPress(uint8_t(c), repeat);
+}
+
+void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
+    if (!zop_page_takes_input() || cssW <= 0 || cssH <= 0) return;
+    const int x = int(cssX * FFieldW / cssW), y = int(cssY * FFieldH / cssH);
+    if (x < 0 || y < 0 || x >= FFieldW || y >= FFieldH) return;
+    if (Events.MouseDown) Events.MouseDown(x, y);
+}
+
+bool TWebHost::RunTick(TForm1& form) {
+    const double start = emscripten_get_now();
+    if (!form.RunTick()) return false;
+    ++FTicks;
+    if (FDurations.size() < kDurationsKept)
+        FDurations.push_back(float(emscripten_get_now() - start));
+    NoteState(form);
+    return true;
+}
+
+void TWebHost::NoteState(const TForm1& form) {
+    const int state = form.Game ? int(form.Game->State) : -1;
+    if (state == FShownState) return;
+    FShownState = state;
+    zop_page_state(state);
+}
+
+void TWebHost::Frame(TForm1& form, double nowMs) {
+    // The graphics build goes on while the page has no focus, as on the desktop; play pauses
+    // then (a hidden tab gets no animation frames at all). An open dialog is a pause, not a debt.
+    const bool run = !form.Dialogs.Open() && (form.Loading() || zop_page_active() != 0);
+    if (!form.Dialogs.Open() && !form.Loading() && zop_page_active() == 0) form.FocusLost();
+    const int due = FPacer.TicksDue(nowMs, run);
+    for (int i = 0; i < due && !FClosing; ++i) {
+        const bool loading = form.Loading();
+        if (!RunTick(form)) break;
+        // Play's first tick waits for a frame in which the page is active.
+        if (loading && !form.Loading()) break;
+    }
+}
+
+void TWebHost::Step(TForm1& form) { RunTick(form); }
+
+bool TWebHost::MousePos(int& x, int& y) { return zop_page_pointer(FFieldW, FFieldH, &x, &y) != 0; }
+
+int TWebHost::Opened(std::function<void()> closed) {
+    const int id = FNextDialog++;
+    FDialogs[id] = std::move(closed);
+    return id;
+}
+
+void TWebHost::DialogClosed(int id) {
+    auto it = FDialogs.find(id);
+    if (it == FDialogs.end()) return;
+    std::function<void()> closed = std::move(it->second);
+    FDialogs.erase(it);
+    if (closed) closed();
+}
+
+void TWebHost::ShowMessage(const std::string& cp1251Text, std::function<void()> closed) {
+    const int id = Opened(std::move(closed));
+    zop_page_message(Cp1251ToUtf8(cp1251Text).c_str(), id);
+}
+
+void TWebHost::ShowAboutBox(const TDIB& logo, const TDIB& portrait, std::function<void()> closed) {
+    ShowAboutPage(logo, portrait, Opened(std::move(closed)));
+}
+
+void TWebHost::OpenUrl(const std::string& url) { zop_page_open_url(url.c_str()); }
+
+std::unique_ptr<TTextRenderer> TWebHost::CreateTextRenderer(int pixelHeight) {
+    return CreatePageText(pixelHeight);
+}
+
+std::unique_ptr<TAudioBackend> TWebHost::OpenAudio() { return OpenPageAudio(); }
+
+void TWebHost::Present(const TDirectDrawSurface& backBuffer) {
+    const int w = backBuffer.Width(), h = backBuffer.Height();
+    const TColor* pixels = backBuffer.Pixels().data();
+    // A frame the screen already shows costs nothing more; the page takes the 0x00RRGGBB
+    // words straight from the module's memory.
+    if (!FShown.Changed(pixels, size_t(w) * h)) return;
+    zop_page_present(pixels, w, h);
+}

@@ -1,0 +1,139 @@
+// Program entry of the browser build: the page's host, the main window and the game, driven by
+// the page's animation frames. There is no command line; the page offers the desktop's modes by
+// dropping files on it.
+#include <emscripten/emscripten.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "backends/web/browser/page.h"
+#include "backends/web/browser/web_host.h"
+#include "common/encoding.h"
+#include "common/play_measures.h"
+#include "common/random.h"
+#include "programs/program_media.h"
+
+namespace {
+
+// Everything that lives as long as the page; the page holds it by address.
+struct TWebApp {
+    TWebHost Host{kFieldWidth, kFieldHeight};
+    TForm1 Form{Host, {}};
+    bool Ended = false;
+};
+
+void RunFrame(void* user) {
+    TWebApp& app = *static_cast<TWebApp*>(user);
+    if (app.Ended) return;
+    app.Host.Frame(app.Form, emscripten_get_now());
+    if (app.Host.Closing()) {
+        app.Ended = true;
+        app.Form.FormDestroy();
+        emscripten_cancel_main_loop();
+        zop_page_closed();
+    }
+}
+
+void Wire(TWebApp& app) {
+    TForm1& form = app.Form;
+    form.Connect(app.Host.Events);
+    LoadProgramMedia(form);
+}
+
+}  // namespace
+
+extern "C" {
+
+// A certificate dropped on the page, as the desktop's `win` mode shows one (the game goes on).
+EMSCRIPTEN_KEEPALIVE void zop_show_certificate(TWebApp* app, const char* path,
+                                               const char* shownName) {
+    app->Form.ShowCertificateFile(path, shownName);
+}
+
+// The player closed the page's dialog number `id`.
+EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
+
+// The page's touch controls: a key pressed (DOM key and code names, UTF-8; held keys repeat),
+// a tap on the field at a point of its cssW x cssH box, the name being typed (UTF-8, without
+// its padding), and a frame to show again whatever the last one held (a new canvas context).
+EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char* code,
+                                       int repeat) {
+    bool consumed = false;
+    app->Host.KeyDown(key, code, {}, repeat != 0, consumed);
+}
+// Whether the page shows its touch controls: the help screen names them instead of keys.
+EMSCRIPTEN_KEEPALIVE void zop_set_touch(TWebApp* app, int on) {
+    if (app->Form.Game) app->Form.Game->TouchControls = on != 0;
+}
+EMSCRIPTEN_KEEPALIVE void zop_tap(TWebApp* app, double x, double y, double cssW, double cssH) {
+    app->Host.MouseDown(x, y, cssW, cssH);
+}
+EMSCRIPTEN_KEEPALIVE const char* zop_player_name(TWebApp* app) {
+    static std::string name;
+    name = app->Form.Game ? Cp1251ToUtf8(app->Form.Game->LastResult.Name) : std::string();
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE void zop_show_frame_again(TWebApp* app) { app->Host.ForgetShownFrame(); }
+
+// What the page's tests and benchmark read and do.
+EMSCRIPTEN_KEEPALIVE double zop_tick_count(TWebApp* app) { return double(app->Host.TickCount()); }
+EMSCRIPTEN_KEEPALIVE int zop_game_state(TWebApp* app) {
+    return app->Form.Game ? int(app->Form.Game->State) : -1;
+}
+// Runs n steps of the window at once, whatever the page's state (tests hold the clock).
+EMSCRIPTEN_KEEPALIVE void zop_step(TWebApp* app, int n) {
+    for (int i = 0; i < n && !app->Host.Closing(); ++i) app->Host.Step(app->Form);
+}
+EMSCRIPTEN_KEEPALIVE void zop_seed(uint32_t seed) { RandomSeed(seed); }
+// The sight: x, y, its speeds times 100 and whether it flies, into `out`.
+EMSCRIPTEN_KEEPALIVE void zop_sight(TWebApp* app, int* out) {
+    const TGame* g = app->Form.Game.get();
+    if (!g) return;
+    out[0] = g->SightX;
+    out[1] = g->SightY;
+    out[2] = int(g->SightSpeedX * 100);
+    out[3] = int(g->SightSpeedY * 100);
+    out[4] = g->SightFlying;
+}
+// Menu item n's box in field pixels: x, y, width, height into `box`; false when it is hidden.
+EMSCRIPTEN_KEEPALIVE int zop_menu_item(TWebApp* app, int n, int* box) {
+    if (!app->Form.Game || n < 1 || n > kMenuSlots) return 0;
+    const TMenuRec& item = app->Form.Game->MenuItems[n];
+    box[0] = item.X;
+    box[1] = item.Y;
+    box[2] = item.Width;
+    box[3] = item.Height;
+    return item.Visible ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* zop_scenario_name(TWebApp* app) {
+    return app->Form.Game ? app->Form.Game->ScenarioName.c_str() : "";
+}
+EMSCRIPTEN_KEEPALIVE int zop_tick_durations(TWebApp* app, float* out, int max) {
+    const std::vector<float>& d = app->Host.TickDurations();
+    const int n = std::min(max, int(d.size()));
+    std::copy(d.end() - n, d.end(), out);
+    return n;
+}
+EMSCRIPTEN_KEEPALIVE void zop_clear_tick_durations(TWebApp* app) { app->Host.ClearTickDurations(); }
+
+}  // extern "C"
+
+int main() {
+    // The game's folder: its data, and the records and certificates the page keeps.
+    if (chdir("/zop") != 0) return 1;
+    TWebApp app;
+    Wire(app);
+    app.Form.FormCreate();
+    if (const uint32_t seed = zop_page_seed()) RandomSeed(seed);
+    if (const int speed = zop_page_replay()) app.Form.ReplayFile(kPageReplayFile, speed);
+    app.Host.Start();
+    EM_ASM({ Module.zopPage.attach($0); }, &app);
+    app.Form.DXDrawInitialize();
+    // Never returns: the frame callback runs until the page goes; app stays alive with it.
+    emscripten_set_main_loop_arg(RunFrame, &app, 0, 1);
+    return 0;
+}

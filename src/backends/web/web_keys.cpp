@@ -1,0 +1,75 @@
+#include "backends/web/web_keys.h"
+
+#include "common/encoding.h"
+#include "platform/keys.h"
+
+namespace {
+
+struct TNamedKey {
+    const char* Name;
+    uint16_t VirtualKey;
+};
+
+constexpr TNamedKey kNamedKeys[] = {
+    {"Backspace", VK_BACK},   {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE},
+    {" ", VK_SPACE},          {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"F1", VK_F1},
+};
+
+constexpr uint16_t kUnusedKey = 0xFF;
+
+// Letters and digits by their place on the keyboard, whatever the layout types there.
+uint16_t KeyByPlace(const std::string& code) {
+    if (code.size() == 4 && code.compare(0, 3, "Key") == 0 && code[3] >= 'A' && code[3] <= 'Z')
+        return uint16_t(code[3]);
+    if (code.size() == 6 && code.compare(0, 5, "Digit") == 0 && code[5] >= '0' && code[5] <= '9')
+        return uint16_t(code[5]);
+    return kUnusedKey;
+}
+
+// One printable character: KeyboardEvent.key holds exactly one code point then.
+bool IsOneCharacter(const std::string& key) {
+    if (key.empty()) return false;
+    const unsigned char lead = static_cast<unsigned char>(key[0]);
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 4;
+    if (key.size() != length) return false;
+    return !(length == 1 && (lead < 0x20 || lead == 0x7F));
+}
+
+}  // namespace
+
+TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModifiers mods) {
+    TWebKeyPress press;
+    if (key == "F11" || (key == "Enter" && mods.Alt)) {
+        press.Fullscreen = true;
+        return press;
+    }
+    press.VirtualKey = kUnusedKey;
+    for (const TNamedKey& named : kNamedKeys)
+        if (key == named.Name) press.VirtualKey = named.VirtualKey;
+    if (press.VirtualKey == kUnusedKey) press.VirtualKey = KeyByPlace(code);
+    if (code == "NumpadEnter") press.VirtualKey = VK_RETURN;
+    const int typed = TypedControlCharacter(press.VirtualKey);
+    if (typed >= 0) press.Characters = std::string(1, char(typed));
+    // Typed text: a printable character without a shortcut modifier, in the game's code page
+    // (one it lacks types nothing, as on the desktop).
+    if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToTypedCp1251(key);
+    return press;
+}
+
+bool WebKeyIsGames(const TWebKeyPress& press) {
+    if (press.Fullscreen) return true;
+    switch (press.VirtualKey) {
+        case VK_BACK:
+        case VK_RETURN:
+        case VK_ESCAPE:
+        case VK_SPACE:
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            return true;
+        default:
+            return !press.Characters.empty();
+    }
+}
