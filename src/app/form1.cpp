@@ -114,7 +114,14 @@ bool TForm1::Poll(uint64_t nowMs, bool active) {
         return false;
     }
     if (FLoading.Poll(nowMs, true)) return true;
+    if (!active) FocusLost();
     return DXTimer.Poll(nowMs, active);
+}
+
+void TForm1::FocusLost() {
+    if (!Game || Game->State != gsPlaying || Game->Paused || !DXTimer.Enabled()) return;
+    Game->PauseGame();
+    Game->DrawFrame();  // the pause screen, drawn once: no tick runs until the focus is back
 }
 
 bool TForm1::RunTick() {
@@ -184,9 +191,13 @@ void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
     // close the about box, or run through the end screens, again and again.
     if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
         return;
+    // The pause opens and closes on a key's first press only.
+    if (repeat && g.State == gsPlaying && (g.Paused || key == VK_ESCAPE || key == VK_P)) return;
     switch (g.State) {
         case gsMenu:
-            if (key == VK_SPACE || key == VK_RETURN)
+            if (key == VK_F1)
+                g.OpenHelp();
+            else if (key == VK_SPACE || key == VK_RETURN)
                 g.MenuKey(true, true);
             else if (key == VK_DOWN)
                 g.MenuKey(true, false);
@@ -194,6 +205,14 @@ void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
                 g.MenuKey(false, false);
             break;
         case gsPlaying:
+            if (g.Paused) {
+                if (key != VK_RETURN) g.PauseKey(key);  // Enter acts as its character
+                break;
+            }
+            if (key == VK_ESCAPE || key == VK_P) {
+                g.PauseGame();
+                break;
+            }
             if (key == VK_SPACE) {
                 if (!g.SightFlying)
                     g.SightFlying = 1;
@@ -217,6 +236,10 @@ void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
         case gsRecords:
             if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE) g.State = gsMenu;
             break;
+        case gsHelp:
+            if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE || key == VK_F1)
+                g.State = gsMenu;
+            break;
         default:
             break;
     }
@@ -228,7 +251,9 @@ void TForm1::TakeKeyPress(uint8_t ch, bool repeat) {
     TGame& g = *Game;
     // Enter and Esc confirm or leave; typing and Backspace may repeat.
     if (repeat && (ch == 13 || ch == 27)) return;
-    if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
+    if (g.State == gsPlaying && g.Paused && ch == 13)
+        g.PauseKey(VK_RETURN);
+    else if ((g.State == gsVictory || g.State == gsGameOver) && ch == 13)
         g.ResultKey(' ', true);
     else if (g.State == gsNameEntry)
         g.ResultKey(ch, false);
@@ -243,11 +268,15 @@ void TForm1::TakeMouseDown(int x, int y) {
             g.SetMousePos(x, y);
             g.MenuClick();
             break;
+        case gsPlaying:
+            g.PauseClick(x, y);
+            break;
         case gsVictory:
         case gsGameOver:
             g.ResultKey(' ', true);
             break;
         case gsRecords:
+        case gsHelp:
             g.State = gsMenu;
             break;
         default:

@@ -53,6 +53,12 @@ public:
     // the graphics build while it runs, else the frame timer's tick if the timer is on; nothing
     // while a dialog is open. True if a tick ran.
     bool RunTick();
+    // The window has lost the focus: a game in play pauses and shows the pause screen at once;
+    // it waits there for the player to continue.
+    void FocusLost();
+    // Whether the host shows the main window: not in the win mode, whose certificate box stands
+    // alone.
+    bool ShowsWindow() const { return !IsMode("win", 2); }
     // The graphics are being built behind the loading screen.
     bool Loading() const { return FLoading.Enabled(); }
 

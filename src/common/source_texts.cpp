@@ -73,6 +73,12 @@ constexpr TTableText kTableTexts[] = {
 
 constexpr const char* kCertificateLine = "win mode, a line of the certificate; the value follows";
 
+constexpr const char* kHelpLine =
+    "help screen, game font, at most 440 pixels: a line beside a small scene of play";
+constexpr const char* kHelpTouchLine =
+    "help screen on a touch screen, game font, at most 440 pixels: as the line for keys, "
+    "with the touch controls \"Fire\" and the pad";
+
 constexpr TPhraseText kPhrases[kPhraseCount] = {
     {"certificate: scenario", "Уровень ",
      "win mode, a line of the certificate; the scenario file's name follows"},
@@ -88,6 +94,28 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Тир Zop",
      "about box: the product title, 19 pixels high, right of the logo in 129 pixels"},
     {nullptr, "нет", "about box: the author's messenger number (there is none)"},
+    {nullptr, "ПАУЗА", "title of the pause screen over the playing field, game font, capitals"},
+    {nullptr, "Продолжить", "pause screen item: back to the game, game font"},
+    {nullptr, "Закончить игру",
+     "pause screen item: the game ends as lost at this point, game font"},
+    {nullptr, "Enter - готово, Backspace - стереть",
+     "under the name entry, game font, at most 600 pixels: how to confirm and erase"},
+    {nullptr, "Очки, уровень или кубок, медали, мишени, сложность, промахи",
+     "records screen, foot line, game font, at most 700 pixels: the picture columns, left to "
+     "right (the cup stands for a won game)"},
+    {nullptr, "Как играть", kMenuItem},
+    {nullptr, "КАК ИГРАТЬ", "title of the help screen, game font, capitals"},
+    {nullptr, "Пробел - пуск, прицел летит сам", kHelpLine},
+    {nullptr, "Огонь - пуск, прицел летит сам", kHelpTouchLine},
+    {nullptr, "Стрелки меняют скорость", kHelpLine},
+    {nullptr, "Крестовина меняет скорость", kHelpTouchLine},
+    {nullptr, "Пробел еще раз - выстрел", kHelpLine},
+    {nullptr, "Огонь еще раз - выстрел", kHelpTouchLine},
+    {nullptr, "В центр - медаль, 7 медалей - патрон", kHelpLine},
+    {nullptr, "Мишень-бонус дарит подарок", kHelpLine},
+    {nullptr, "Esc - назад в меню", "help screen, foot line, game font: how to leave it"},
+    {nullptr, "Назад - в меню",
+     "help screen on a touch screen, foot line, game font: the touch control \"Back\" leaves it"},
 };
 
 }  // namespace

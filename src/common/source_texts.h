@@ -32,6 +32,23 @@ enum TPhrase : uint8_t {
     phAboutCaption,    // the about box's window caption
     phAboutTitle,      // the product title in the about box
     phAboutMessenger,  // the about box's messenger number
+    phPauseTitle,      // the pause screen's title and its two items
+    phPauseContinue,
+    phPauseEnd,
+    phNameEntryHint,  // under the name being typed: how to confirm it
+    phRecordsLegend,  // under the records' headings: what the picture columns count
+    phMenuHelp,       // the menu item of the help screen
+    phHelpTitle,      // the help screen: its title, a line beside each scene (for keys and for
+    phHelpLaunch,     // touch controls) and the way back
+    phHelpLaunchTouch,
+    phHelpSpeed,
+    phHelpSpeedTouch,
+    phHelpShot,
+    phHelpShotTouch,
+    phHelpMedal,
+    phHelpBonus,
+    phHelpBack,
+    phHelpBackTouch,
     kPhraseCount
 };
 

@@ -15,12 +15,14 @@ void TGame::Frame(bool draw) {
 
 void TGame::ScreenFrame(TGameState shown, bool draw) {
     if (!Draw || !Draw->CanDraw()) return;
-    StepBeforeDrawing(shown);
+    // While the pause is up nothing of play steps: the frame only shows the pause screen.
+    const bool frozen = Paused && shown == gsPlaying;
+    if (!frozen) StepBeforeDrawing(shown);
     if (draw) {
         DrawFrameOf(shown);
         Draw->Flip();
     }
-    StepAfterDrawing(shown);
+    if (!frozen) StepAfterDrawing(shown);
 }
 
 void TGame::DrawFrame() {
@@ -80,6 +82,10 @@ void TGame::StepAfterDrawing(TGameState state) {
         case gsRecords:
             StepShimmer(*this, Text(txRecordsTitle));
             break;
+        case gsHelp:
+            StepShimmer(*this, Phrase(phHelpTitle));
+            ++HelpFrame;
+            break;
         default:
             break;
     }
@@ -94,7 +100,10 @@ void TGame::DrawFrameOf(TGameState state) {
             DrawMenu();
             break;
         case gsPlaying:
-            DrawPlayingFrame();
+            if (Paused)
+                DrawPauseScreen();
+            else
+                DrawPlayingFrame();
             break;
         case gsLevelCleared:
             DrawLevelClearedFrame();
@@ -110,6 +119,9 @@ void TGame::DrawFrameOf(TGameState state) {
             break;
         case gsRecords:
             DrawRecords();
+            break;
+        case gsHelp:
+            DrawHelp();
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 #include "common/color.h"
 #include "common/play_measures.h"
 #include "graphics/font.h"
+#include "platform/surface.h"
 #include "resources/surface_collection.h"
 #include "scenario/level.h"
 #include "scenario/level_parse.h"
@@ -36,6 +37,7 @@ enum TGameState : uint8_t {
     gsGameOver = 8,
     gsNameEntry = 9,
     gsRecords = 10,
+    gsHelp = 11,
 };
 
 // How far the graphics start-up has come.
@@ -55,6 +57,7 @@ struct THitResult {
     bool Hit = false;
 };
 
+constexpr int kPauseContinue = 0, kPauseEnd = 1;  // the pause screen's items
 constexpr int kShotMarks = 10;
 constexpr int kBonusSlots = 7;
 constexpr int kDiscTypes = 8;
@@ -251,6 +254,25 @@ public:
     // copy of the game stored it): the records table shown is read again, and on the menu a
     // chosen scenario that is gone gives way to the shipped one.
     void FileChangedOutside(const std::string& name);
+
+    // ---- Pause (screens/) ----
+    // The pause over the frozen field while a game is played; the tick does nothing meanwhile.
+    bool Paused = false;
+    int32_t PauseChoice = 0;         // kPauseContinue or kPauseEnd
+    TDirectDrawSurface PausedField;  // the field as it was at the pause
+
+    void PauseGame();  // only while playing
+    void DrawPauseScreen();
+    void PauseKey(uint16_t key);  // arrows choose, Space/Enter take, Esc and P continue
+    void PauseClick(int32_t x, int32_t y);
+    void ChoosePauseItem(int item);  // ending the game is a lost game at this point
+
+    // ---- How to play (screens/) ----
+    int32_t HelpFrame = 0;       // frames since the help screen opened
+    bool TouchControls = false;  // the host has touch controls: the help names them
+
+    void OpenHelp();
+    void DrawHelp();
 
     // ---- End screens (screens/) ----
     int32_t ColumnFirstPicture = 0;

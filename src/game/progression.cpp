@@ -13,6 +13,7 @@ bool TGame::NewGame(const std::string& scenarioFileName) {
     static constexpr int32_t kStartCartridges[] = {7, 10, 4};
     Cartridges = kStartCartridges[Difficulty <= dfSuper ? Difficulty : dfNormal];
     LevelNumber = 0;
+    Paused = false;
     Points = PendingPoints = MedalsForCartridge = 0;
     State = gsPlaying;
     StartLevel(1);

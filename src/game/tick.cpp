@@ -15,6 +15,7 @@ void TGame::CountPendingPoints() {
 }
 
 void TGame::Tick() {
+    if (Paused) return;  // as while the window is away: nothing is counted or runs down
     CountPendingPoints();
     if (State != gsPlaying) return;
 

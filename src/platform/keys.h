@@ -10,7 +10,9 @@ constexpr uint16_t VK_LEFT = 37;
 constexpr uint16_t VK_UP = 38;
 constexpr uint16_t VK_RIGHT = 39;
 constexpr uint16_t VK_DOWN = 40;
+constexpr uint16_t VK_F1 = 112;
 constexpr uint16_t VK_F11 = 122;
+constexpr uint16_t VK_P = 80;  // letters come as their capital's code
 
 // Enter, Backspace and Esc also type a character as they go down (CR, BS, ESC), as the window
 // toolkit the game was designed on delivers them; every host follows this one rule. -1 for a

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     LoadProgramMedia(form);
 
     form.FormCreate();
-    host.Show();
+    if (form.ShowsWindow()) host.Show();
     form.DXDrawInitialize();
     host.Run(form);
     form.FormDestroy();

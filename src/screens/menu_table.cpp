@@ -52,6 +52,8 @@ void StartNewGame(TGame& game) {
 
 const TMenuRow kMenu[] = {
     {maNewGame, [](const TGame&) { return Text(txNewGame); }, StartNewGame, false},
+    {maHelp, [](const TGame&) { return Phrase(phMenuHelp); }, [](TGame& g) { g.OpenHelp(); },
+     false},
     {maScenario, ScenarioCaption, [](TGame& g) { g.NextScenario(); }, true},
     {maDifficulty,
      [](const TGame& g) { return Text(txDifficultyItem) + DifficultyName(g.Difficulty); },

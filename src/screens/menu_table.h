@@ -7,6 +7,7 @@ class TGame;
 // What a main-menu item does when it is chosen.
 enum TMenuAction : uint8_t {
     maNewGame,
+    maHelp,
     maScenario,
     maDifficulty,
     maBrightness,

@@ -18,6 +18,8 @@ constexpr int32_t kMedalsX = 480;
 constexpr int32_t kTargetsX = 550;
 constexpr int32_t kDifficultyX = 620;
 constexpr int32_t kMissesX = 690;
+constexpr int32_t kCursorWidth = 12;
+constexpr int32_t kLegendAboveBottom = 40;
 
 int PictureIndex(const TGame& game, const char* name) {
     return game.Images ? game.Images->Find(name) : -1;
@@ -72,8 +74,17 @@ void TGame::DrawNameEntry() {
     int32_t y0 = DrawCentredPicture(*this, "ZOP", 10);
     if (y0 < 0) y0 = 120;
     DrawShimmerTitle(*this, Text(txEnterName), y0 + 35, clRed, clWhite);
-    DrawText(*this, LastResult.Name, tsShadowed,
-             cx - TextWidth(*this, LastResult.Name, tsShadowed) / 2, y0 + 75);
+    const int32_t nameX = cx - TextWidth(*this, LastResult.Name, tsShadowed) / 2;
+    DrawText(*this, LastResult.Name, tsShadowed, nameX, y0 + 75);
+    // The cursor stands after the last letter typed, on the line's foot.
+    std::string typed = LastResult.Name;
+    while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+    const int32_t lh = GlyphHeight() > 0 ? GlyphHeight() : 20;
+    const int32_t cursorX = nameX + (typed.empty() ? 0 : TextWidth(*this, typed, tsShadowed)) + 2;
+    Draw->Surface.FillRect(cursorX, y0 + 75 + lh - 3, cursorX + kCursorWidth, y0 + 75 + lh,
+                           clWhite);
+    const std::string& hint = Phrase(phNameEntryHint);
+    DrawText(*this, hint, tsPlain, cx - TextWidth(*this, hint, tsPlain) / 2, y0 + 75 + 2 * lh + 20);
 }
 
 void TGame::DrawRecords() {
@@ -92,4 +103,8 @@ void TGame::DrawRecords() {
         DrawRecordRow(*this, Records[i], i % 2 == 1 ? tsPlain : tsShadowed, y, lh);
         y += lh + 10;
     }
+    const std::string& legend = Phrase(phRecordsLegend);
+    DrawText(*this, legend, tsPlain,
+             Draw->SurfaceWidth() / 2 - TextWidth(*this, legend, tsPlain) / 2,
+             Draw->SurfaceHeight() - kLegendAboveBottom);
 }

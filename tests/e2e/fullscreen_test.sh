@@ -49,13 +49,13 @@ sight_at() {
 }
 sight_at 1510 menu || e2e_fail "the scaled menu does not follow the mouse"
 e2e_screenshot fullscreen
-# "Рекорды" is the fifth item: field (230, 333), on screen (210 + 2 * 230, 21 + 2 * 333).
-xdotool mousemove 230 333 click 1  # where the item would be without scaling: nothing
+# "Рекорды" is the sixth item: field (230, 364), on screen (210 + 2 * 230, 21 + 2 * 364).
+xdotool mousemove 230 364 click 1  # where the item would be without scaling: nothing
 xdotool mousemove 100 500 click 1  # on the black bar: nothing
 sight_at 1410 bar || e2e_fail "the menu stopped following the mouse"
 [ "$(e2e_changed_pixels "$E2E_TMP/menu.png" "$E2E_TMP/bar.png")" -lt 20000 ] ||
     e2e_fail "a click off the field did something"
-xdotool mousemove 671 688 click 1
+xdotool mousemove 671 749 click 1
 e2e_wait_change root "$E2E_TMP/menu.png" 30 20000 || e2e_fail "a click on the item did not open it"
 [ -n "${ZOP_FRAME_DIR:-}" ] && cp "$E2E_TMP/menu.png.changed.png" "$ZOP_FRAME_DIR/fullscreen_records.png"
 xdotool key Escape

@@ -39,16 +39,18 @@ kill -TERM "$E2E_GAME_PID"
 e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "SIGTERM did not end the game"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "SIGTERM ended the game with status $E2E_STATUS"
 
-# The win mode with a missing certificate.
+# The win mode with a missing certificate: its message box stands alone, with no game window
+# of the field's size behind it.
 e2e_start_game "$E2E_TMP" win missing.win
-WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window in the win mode"
+e2e_wait_window '^Zop$' >/dev/null || e2e_fail "no window in the win mode"
 e2e_wait_line "$E2E_TMP/stderr.txt" "Файл missing.win содержит ошибку" ||
     e2e_fail "no error message on standard error"
 e2e_wait_message >/dev/null || e2e_fail "no message box"
 e2e_screenshot win_mode_message
-e2e_capture "$WIN" "$E2E_TMP/win.png" &&
-    [ "$(e2e_lit_pixels "$E2E_TMP/win.png")" = "0" ] ||
-    echo "note: the main window in the win mode is not all black"
+for shown in $(xdotool search --onlyvisible --name '^Zop$' 2>/dev/null); do
+    size=$(xdotool getwindowgeometry "$shown" | awk '/Geometry/ {print $2}')
+    [ "$size" != "750x519" ] || e2e_fail "the win mode shows the empty game window ($size)"
+done
 e2e_dismiss_until_exit "$E2E_GAME_PID" || e2e_fail "the win mode did not end after the message"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "the win mode ended with status $E2E_STATUS"
 echo "window test passed"

@@ -130,4 +130,82 @@ TEST_F(Playthrough, ArrowKeysSetTheSightOffAndSteerIt) {
     EXPECT_EQ(g.SightY, 488);
 }
 
+// What play leaves to be seen: the rules' state that a pause must leave as it was.
+struct TPlayState {
+    int32_t SightX, SightY, Points, Pending, Cartridges, Phase;
+    int32_t Chance;
+    bool operator==(const TPlayState&) const = default;
+};
+
+TPlayState PlayState(TGame& g) {
+    const int32_t chance = RandomInt(1 << 30);
+    return {g.SightX, g.SightY, g.Points, g.PendingPoints, g.Cartridges, g.Level.Targets[1].Phase1,
+            chance};
+}
+
+TEST_F(Playthrough, EscAndPPauseOverTheFrozenFieldAndNothingOfPlayMoves) {
+    for (uint16_t key : {VK_ESCAPE, VK_P}) {
+        NewOneLevelGame();
+        TGame& g = Game();
+        Form.FormKeyDown(VK_SPACE);  // the sight flies
+        Ticks(10);
+        g.PendingPoints = 300;  // points still being counted
+        Form.FormKeyDown(key);
+        ASSERT_TRUE(g.Paused) << key;
+        RandomSeed(7);
+        const TPlayState before = PlayState(g);
+        RandomSeed(7);
+        const std::vector<TColor> field = Form.DXDraw.Surface.Pixels();
+        Ticks(40);
+        Form.FormKeyDown(VK_SPACE, true);  // a held key neither fires nor leaves the pause
+        Form.FormKeyDown(key, true);
+        EXPECT_TRUE(g.Paused);
+        EXPECT_EQ(PlayState(g), before) << "the pause let play move on";
+        EXPECT_NE(Form.DXDraw.Surface.Pixels(), field) << "no pause screen shown";
+        Form.FormKeyDown(key);  // the same key continues
+        EXPECT_FALSE(g.Paused);
+        EXPECT_EQ(g.State, gsPlaying);
+        Ticks(1);
+        EXPECT_NE(g.SightX, before.SightX);  // play goes on from where it stood
+    }
+}
+
+TEST_F(Playthrough, EndingTheGameFromThePauseIsALostGameAtThatPoint) {
+    NewOneLevelGame();
+    TGame& g = Game();
+    Form.FormKeyDown(VK_SPACE);
+    Ticks(3);
+    Form.FormKeyDown(VK_ESCAPE);
+    Form.FormKeyDown(VK_DOWN);  // "End the game"
+    EXPECT_EQ(g.PauseChoice, kPauseEnd);
+    Form.FormKeyDown(VK_RETURN);  // Enter as the window delivers it: the key, then its character
+    Form.FormKeyPress(13);
+    EXPECT_FALSE(g.Paused);
+    EXPECT_EQ(g.State, gsGameOver) << "the same Enter went on past the game-over screen";
+    EXPECT_EQ(g.LastResult.Won, 0);
+    EXPECT_EQ(g.LastResult.LevelNumber, 1);
+    Form.FormKeyDown(VK_SPACE);  // on as from any lost game: the name entry or the records
+    EXPECT_TRUE(g.State == gsNameEntry || g.State == gsRecords);
+}
+
+TEST_F(Playthrough, FocusLossShowsThePauseAndTheGameWaitsForThePlayer) {
+    NewOneLevelGame();
+    TGame& g = Game();
+    Form.DXTimer.SetEnabled(true);
+    Form.FormKeyDown(VK_SPACE);
+    Ticks(5);
+    const uint64_t flips = Form.DXDraw.FlipCount();
+    Form.Poll(1000, false);  // the window is away
+    EXPECT_TRUE(g.Paused);
+    EXPECT_EQ(Form.DXDraw.FlipCount(), flips + 1);  // the pause screen is shown at once
+    const int32_t x = g.SightX;
+    for (uint64_t t = 1025; t < 1500; t += 25) Form.Poll(t, true);  // back, but still paused
+    EXPECT_TRUE(g.Paused);
+    EXPECT_EQ(g.SightX, x);
+    Form.FormKeyDown(VK_RETURN);  // "Continue"
+    Form.FormKeyPress(13);
+    EXPECT_FALSE(g.Paused);
+    EXPECT_EQ(g.State, gsPlaying);
+}
+
 }  // namespace

@@ -48,12 +48,16 @@ void Loading(TShippedGame& s) {
     for (int i = 0; i < 40; ++i) s.Game.Frame();
 }
 
-// The menu with item n chosen by the keyboard and the pointer resting on it, `frames` ticks on.
+// The menu with its n-th item from the top chosen by the keyboard and the pointer on it,
+// `frames` ticks on.
 void Menu(TShippedGame& s, int n, int frames = 12) {
     TGame& g = s.Game;
     g.State = gsMenu;
     for (int k = 1; k < n; ++k) g.MenuKey(true, false);
-    const TMenuRec& item = g.MenuItems[n];
+    int chosen = 1;
+    for (int i = 1; i <= kMenuSlots; ++i)
+        if (g.MenuItems[i].Selected) chosen = i;
+    const TMenuRec& item = g.MenuItems[chosen];
     g.SetMousePos(item.X + item.Width - 12, item.Y + item.Height / 2);
     RunFrames(g, frames);
 }
@@ -92,6 +96,22 @@ void LevelCleared(TShippedGame& s) {
     Play(s, PlainLevel(), 40);
     s.Game.LevelCleared();
     RunFrames(s.Game, 4);
+}
+
+// The help screen with its scenes part way through, for keys or for touch controls.
+void Help(TShippedGame& s, bool touch) {
+    s.Game.TouchControls = touch;
+    s.Game.AnimPhase = 0;
+    s.Game.OpenHelp();
+    RunFrames(s.Game, 56);
+}
+
+// The pause over a game in progress, "End the game" chosen.
+void Pause(TShippedGame& s) {
+    Play(s, PlainLevel(), 60, 2, 1);
+    s.Game.PauseGame();
+    s.Game.PauseChoice = kPauseEnd;
+    RunFrames(s.Game, 3);
 }
 
 void EndOfGame(TGame& g, bool won) {
@@ -133,12 +153,13 @@ struct TScreen {
 
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
-const char* const kEnglishScreens[] = {"loading",   "menu-1",     "play-plain", "victory",
-                                       "game-over", "name-entry", "records"};
+const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain", "victory",
+                                       "game-over",  "name-entry", "records",    "help",
+                                       "help-touch", "pause"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
-    for (int n = 1; n <= 7; ++n)
+    for (int n = 1; n <= 8; ++n)
         screens.push_back({"menu-" + std::to_string(n), [n](TShippedGame& s) { Menu(s, n); }});
     // The marker's pulse re-forms in its second half (frames 20..39 of 40).
     screens.push_back({"menu-pulse", [](TShippedGame& s) { Menu(s, 1, 30); }});
@@ -152,6 +173,9 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"game-over", [](TShippedGame& s) { EndOfGame(s.Game, false); }});
     screens.push_back({"name-entry", NameEntry});
     screens.push_back({"records", Records});
+    screens.push_back({"help", [](TShippedGame& s) { Help(s, false); }});
+    screens.push_back({"help-touch", [](TShippedGame& s) { Help(s, true); }});
+    screens.push_back({"pause", Pause});
     return screens;
 }
 

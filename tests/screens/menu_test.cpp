@@ -49,9 +49,12 @@ TEST(MenuLayout, ItemsLineUpUnderTheTitleAndTheFirstIsSelected) {
     for (int i = items + 1; i <= kMenuSlots; ++i) EXPECT_FALSE(g->MenuItems[i].Visible);
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g.Sounds.PlayCount(kMissSound), 1);
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
-    EXPECT_EQ(g->MenuItems[3].Caption, Text(txDifficultyItem) + Text(txNormal));
-    EXPECT_EQ(g->MenuItems[4].Caption, Text(txBrightnessItem) + "100%");
+    EXPECT_EQ(MenuSlot(maHelp), 2);  // "Как играть" under "Новая игра"
+    EXPECT_EQ(g->MenuItems[MenuSlot(maHelp)].Caption, Phrase(phMenuHelp));
+    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(txScenarioItem) + "main.lev");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption,
+              Text(txDifficultyItem) + Text(txNormal));
+    EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption, Text(txBrightnessItem) + "100%");
 }
 
 TEST(MenuLayout, WithoutTitlePictureItemsStartAt100And50) {
@@ -100,7 +103,7 @@ TEST(MenuNavigation, SelectingAgainKeepsThePulseAndPlaysTheSound) {
 
 TEST(MenuMouse, HitRectangleRunsFromTheMarkerToOnePastTheCaption) {
     MenuGame g;
-    const TMenuRec item = g->MenuItems[5];
+    const TMenuRec item = g->MenuItems[MenuSlot(maRecords)];
     struct {
         int X, Y;
         bool Hit;
@@ -116,7 +119,7 @@ TEST(MenuMouse, HitRectangleRunsFromTheMarkerToOnePastTheCaption) {
         g->SetMousePos(p.X, p.Y);
         int n = 0;
         EXPECT_EQ(g->MenuItemAt(n), p.Hit) << p.X << "," << p.Y;
-        EXPECT_EQ(n, p.Hit ? 5 : -1);
+        EXPECT_EQ(n, p.Hit ? MenuSlot(maRecords) : -1);
     }
 }
 
@@ -136,28 +139,29 @@ TEST(MenuMouse, PointerIsYellowOverAnItemAndBlueElsewhere) {
 
 TEST(MenuMouse, PressActivatesTheItemUnderThePointerOnly) {
     MenuGame g;
-    const TMenuRec& records = g->MenuItems[5];
+    const TMenuRec& records = g->MenuItems[MenuSlot(maRecords)];
     g->SetMousePos(records.X - 1, records.Y);
     g->MenuClick();
     EXPECT_EQ(g.Selected(), 1);
     EXPECT_EQ(g->State, gsMenu);
     g->SetMousePos(records.X + 2, records.Y + 2);
     g->MenuClick();
-    EXPECT_EQ(g.Selected(), 5);
+    EXPECT_EQ(g.Selected(), MenuSlot(maRecords));
     EXPECT_EQ(g->State, gsRecords);
 }
 
 TEST(MenuItems, DifficultyStepsNormalSuperChildren) {
     MenuGame g;
-    g.Select(3);
+    g.Select(MenuSlot(maDifficulty));
     const TDifficulty expected[] = {dfSuper, dfChildren, dfNormal};
     const int names[] = {txSuper, txChildren, txNormal};
     for (int k = 0; k < 3; ++k) {
         g->MenuKey(true, true);
         EXPECT_EQ(g->Difficulty, expected[k]);
-        EXPECT_EQ(g->MenuItems[3].Caption, Text(txDifficultyItem) + Text(names[k]));
+        EXPECT_EQ(g->MenuItems[MenuSlot(maDifficulty)].Caption,
+                  Text(txDifficultyItem) + Text(names[k]));
     }
-    EXPECT_EQ(g.Selected(), 3);
+    EXPECT_EQ(g.Selected(), MenuSlot(maDifficulty));
 }
 
 class MenuBrightness : public ::testing::TestWithParam<std::pair<int, int>> {};
@@ -165,10 +169,10 @@ class MenuBrightness : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(MenuBrightness, StepsAndShowsThePercentage) {
     MenuGame g;
     g->Brightness = uint8_t(GetParam().first);
-    g.Select(4);
+    g.Select(MenuSlot(maBrightness));
     g->MenuKey(true, true);
     EXPECT_EQ(g->Brightness, GetParam().second);
-    EXPECT_EQ(g->MenuItems[4].Caption,
+    EXPECT_EQ(g->MenuItems[MenuSlot(maBrightness)].Caption,
               Text(txBrightnessItem) + std::to_string(GetParam().second) + "%");
 }
 
@@ -178,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenuBrightness,
 
 TEST(MenuItems, RecordsAboutAndQuit) {
     MenuGame g;
-    g.Select(6);
+    g.Select(MenuSlot(maAbout));
     g->MenuKey(true, true);
     EXPECT_EQ(g.Host.AboutBoxes, 1);
     EXPECT_EQ(g->State, gsMenu);
-    g.Select(7);
+    g.Select(MenuSlot(maQuit));
     g->MenuKey(true, true);
     EXPECT_EQ(g->State, gsQuit);
     g->MenuKey(true, true);  // nothing happens outside the menu
@@ -232,10 +236,10 @@ TEST(NextScenario, ASingleFileStaysCurrent) {
     WriteFile("notes.txt", "");
     MenuGame g;
     g->ScenarioName = "main.lev";
-    g.Select(2);
+    g.Select(MenuSlot(maScenario));
     g->MenuKey(true, true);
     EXPECT_EQ(g->ScenarioName, "main.lev");
-    EXPECT_EQ(g->MenuItems[2].Caption, Text(txScenarioItem) + "main.lev");
+    EXPECT_EQ(g->MenuItems[MenuSlot(maScenario)].Caption, Text(txScenarioItem) + "main.lev");
 }
 
 TEST(NextScenario, CyclesInFolderOrderFoldersIncludedAndStartsAtTheFirst) {

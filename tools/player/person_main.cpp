@@ -18,6 +18,7 @@
 #include "backends/headless/headless_host.h"
 #include "common/encoding.h"
 #include "person.h"
+#include "person_campaign.h"
 #include "person_trials.h"
 #include "program_start.h"
 
@@ -30,6 +31,8 @@ struct TPersonOptions {
     int Seeds = 20;
     int FirstLevel = 1, LastLevel = 0;  // 0: the scenario's last
     std::vector<TDifficulty> Difficulties{dfNormal, dfChildren};
+    std::vector<TDifficulty> Campaigns;  // whole games from level 1, on these difficulties
+    bool PlayLevels = true;
     int Jobs = 1;
     std::string Table, Sources, Command = "zop-player --person";
     bool Trace = false, RequireWins = false;
@@ -40,6 +43,22 @@ bool ParseRange(const char* text, int& first, int& last) {
     first = int(std::strtol(text, &end, 10));
     last = *end == '-' ? int(std::strtol(end + 1, &end, 10)) : first;
     return *end == 0 && first >= 1 && last >= first;
+}
+
+bool ParseDifficulties(const std::string& d, std::vector<TDifficulty>& out) {
+    if (d == "normal")
+        out = {dfNormal};
+    else if (d == "children")
+        out = {dfChildren};
+    else if (d == "super")
+        out = {dfSuper};
+    else if (d == "both")
+        out = {dfNormal, dfChildren};
+    else if (d == "all")
+        out = {dfNormal, dfChildren, dfSuper};
+    else
+        return false;
+    return true;
 }
 
 bool Parse(int argc, char** argv, TPersonOptions& o) {
@@ -66,15 +85,11 @@ bool Parse(int argc, char** argv, TPersonOptions& o) {
         } else if (a == "--command" && more) {
             o.Command = argv[++i];
         } else if (a == "--difficulty" && more) {
-            const std::string d = argv[++i];
-            if (d == "normal")
-                o.Difficulties = {dfNormal};
-            else if (d == "children")
-                o.Difficulties = {dfChildren};
-            else if (d == "both")
-                o.Difficulties = {dfNormal, dfChildren};
-            else
-                return false;
+            if (!ParseDifficulties(argv[++i], o.Difficulties)) return false;
+        } else if (a == "--campaign" && more) {
+            if (!ParseDifficulties(argv[++i], o.Campaigns)) return false;
+        } else if (a == "--no-levels") {
+            o.PlayLevels = false;
         } else {
             return false;
         }
@@ -94,6 +109,17 @@ int PlayShare(const TPersonOptions& o, int first, FILE* out) {
     const int last = o.LastLevel > 0 ? std::min(o.LastLevel, levels) : levels;
     TPerson person(form);
     int k = 0;
+    // The whole games first: they are the longest, and the workers share them out evenly.
+    for (TDifficulty d : o.Campaigns)
+        for (int seed = 1; seed <= o.Seeds; ++seed, ++k) {
+            if (k % o.Jobs != first) continue;
+            const TCampaignRun r =
+                PlayCampaign(form, person, o.Scenario, d, seed, kMaxFrames, o.Trace);
+            std::fprintf(out, "C\t%d\t%d\t%d\t%d\t%d\t%d\n", r.Seed, int(r.Difficulty), r.Cleared,
+                         r.EndLevel, int(r.Finished), r.Frames);
+            std::fflush(out);
+        }
+    if (!o.PlayLevels) return 0;
     for (int level = o.FirstLevel; level <= last; ++level)
         for (TDifficulty d : o.Difficulties)
             for (int seed = 1; seed <= o.Seeds; ++seed, ++k) {
@@ -106,6 +132,18 @@ int PlayShare(const TPersonOptions& o, int first, FILE* out) {
                 std::fflush(out);
             }
     return 0;
+}
+
+bool ReadCampaignRun(const std::string& line, TCampaignRun& r) {
+    std::istringstream in(line);
+    char tag = 0;
+    int d = 0, finished = 0;
+    if (!(in >> tag >> r.Seed >> d >> r.Cleared >> r.EndLevel >> finished >> r.Frames) ||
+        tag != 'C')
+        return false;
+    r.Difficulty = TDifficulty(d);
+    r.Finished = finished != 0;
+    return true;
 }
 
 bool ReadTrial(const std::string& line, TTrial& t, std::string& name) {
@@ -147,8 +185,13 @@ bool StartWorkers(const TPersonOptions& o, std::vector<TWorker>& workers) {
     return true;
 }
 
+const char* DifficultyName(TDifficulty d) {
+    return d == dfChildren ? "children" : d == dfSuper ? "super" : "normal";
+}
+
 // Reads every worker's lines as they come, so that none waits on a full pipe.
-std::vector<TTrial> Collect(std::vector<TWorker>& workers, std::vector<std::string>& names) {
+std::vector<TTrial> Collect(std::vector<TWorker>& workers, std::vector<std::string>& names,
+                            std::vector<TCampaignRun>& runs) {
     std::vector<TTrial> trials;
     size_t open = workers.size();
     while (open > 0) {
@@ -171,14 +214,23 @@ std::vector<TTrial> Collect(std::vector<TWorker>& workers, std::vector<std::stri
             for (size_t end; (end = w.Pending.find('\n')) != std::string::npos;) {
                 const std::string line = w.Pending.substr(0, end);
                 w.Pending.erase(0, end + 1);
+                TCampaignRun r;
+                if (ReadCampaignRun(line, r)) {
+                    std::printf("campaign  seed %3d  %-8s  %-8s  cleared %2d  ended on %2d\n",
+                                r.Seed, DifficultyName(r.Difficulty),
+                                r.Finished ? "finished" : "ended", r.Cleared, r.EndLevel);
+                    std::fflush(stdout);
+                    runs.push_back(r);
+                    continue;
+                }
                 TTrial t;
                 std::string name;
                 if (!ReadTrial(line, t, name)) continue;
                 if (names.size() < size_t(t.Level)) names.resize(size_t(t.Level));
                 names[size_t(t.Level - 1)] = name;
                 std::printf("level %3d  seed %3d  %-8s  %-4s  %5d frames  %2d misses  %2d shots\n",
-                            t.Level, t.Seed, t.Difficulty == dfChildren ? "children" : "normal",
-                            t.Won ? "won" : "lost", t.Frames, t.Misses, t.Shots);
+                            t.Level, t.Seed, DifficultyName(t.Difficulty), t.Won ? "won" : "lost",
+                            t.Frames, t.Misses, t.Shots);
                 trials.push_back(t);
             }
         }
@@ -205,13 +257,16 @@ bool IsPersonMode(int argc, char** argv) {
 }
 
 const char* PersonUsage() {
-    return "zop-player --person [--seeds N] [--levels A[-B]] [--difficulty normal|children|both]\n"
-           "           [--jobs N] [--scenario FILE] [--table FILE] [--sources DIR]\n"
+    return "zop-player --person [--seeds N] [--levels A[-B]] [--difficulty D] [--campaign D]\n"
+           "           [--no-levels] [--jobs N] [--scenario FILE] [--table FILE] [--sources DIR]\n"
            "           [--command TEXT] [--trace] [--require-wins]\n"
            "  plays each level on its own as a person would, once for each seed, and reports\n"
-           "  how often it was won, the misses and the time. --table writes them as Markdown,\n"
-           "  with the step-up marks of the level files in DIR and TEXT as the command that made\n"
-           "  it; --require-wins fails unless every play was won\n";
+           "  how often it was won, the misses and the time. D is normal, children, super,\n"
+           "  both (normal and children) or all. --campaign also plays whole games from level 1\n"
+           "  on D, once for each seed, and reports the levels cleared and where the runs ended;\n"
+           "  --no-levels plays only those. --table writes the tables as Markdown, with the\n"
+           "  step-up marks of the level files in DIR and TEXT as the command that made it;\n"
+           "  --require-wins fails unless every play was won\n";
 }
 
 int RunPersonMode(int argc, char** argv) {
@@ -228,18 +283,27 @@ int RunPersonMode(int argc, char** argv) {
     std::vector<TWorker> workers;
     const bool started = StartWorkers(o, workers);
     std::vector<std::string> names;
-    const std::vector<TTrial> trials = Collect(workers, names);
+    std::vector<TCampaignRun> runs;
+    const std::vector<TTrial> trials = Collect(workers, names, runs);
     if (!WaitForWorkers(workers) || !started) {
         std::fprintf(stderr, "zop-player: a worker failed\n");
         return 1;
     }
-    if (trials.empty()) {
+    if (trials.empty() && runs.empty()) {
         std::fprintf(stderr, "zop-player: %s has none of the levels asked for\n",
                      o.Scenario.c_str());
         return 1;
     }
-    const std::string table =
-        PersonTable(Summarise(trials, names, marks), o.Seeds, o.Difficulties, o.Command);
+    std::string table;
+    if (!trials.empty())
+        table = PersonTable(Summarise(trials, names, marks), o.Seeds, o.Difficulties, o.Command);
+    if (!runs.empty()) {
+        if (table.empty()) table = "# The campaign as a person-like player plays it\n";
+        const int levels = std::max(int(marks.size()), int(names.size()));
+        int last = levels;
+        for (const TCampaignRun& r : runs) last = std::max(last, r.EndLevel);
+        table += CampaignTable(SummariseCampaigns(runs, last), o.Seeds, last);
+    }
     if (o.Table.empty()) {
         std::fputs(table.c_str(), stdout);
     } else {

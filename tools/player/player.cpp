@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/keys.h"
+#include "screens/menu_table.h"
 
 void TPlayer::Frame() {
     Form.DXTimerTimer();
@@ -30,16 +31,16 @@ bool TPlayer::ReachMenuItem(int slot) {
 void TPlayer::SetUpInMenu(const std::string& scenario, TDifficulty difficulty) {
     for (int tries = 0; tries < 64 && strcasecmp(G().ScenarioName.c_str(), scenario.c_str()) != 0;
          ++tries) {
-        if (!ReachMenuItem(2)) return;
+        if (!ReachMenuItem(MenuSlot(maScenario))) return;
         Press(VK_RETURN);
         Frame();
     }
     for (int tries = 0; tries < 3 && G().Difficulty != difficulty; ++tries) {
-        if (!ReachMenuItem(3)) return;
+        if (!ReachMenuItem(MenuSlot(maDifficulty))) return;
         Press(VK_RETURN);
         Frame();
     }
-    if (ReachMenuItem(1)) Press(VK_RETURN);
+    if (ReachMenuItem(MenuSlot(maNewGame))) Press(VK_RETURN);
 }
 
 // Presses the arrows that keep the planned speeds against wind and pulls.

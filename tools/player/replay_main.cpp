@@ -184,8 +184,8 @@ void PlayLost(TScript& p, TForm1& form) {
     Frames(p, 20);
 }
 
-// The menu by keys: difficulty and brightness round, the records and back, the about box;
-// then by the pointer: over the items, a click on the scenario and on the difficulty.
+// The menu by keys: difficulty and brightness round, the records and the help and back, the
+// about box; then by the pointer: over the items, a click on the scenario and on the difficulty.
 void PlayMenu(TScript& p, TForm1& form, THeadlessHost& host) {
     TGame& g = *form.Game;
     for (int i = 0; i < 8; ++i) {
@@ -202,7 +202,7 @@ void PlayMenu(TScript& p, TForm1& form, THeadlessHost& host) {
         p.Held(VK_RETURN);
         p.Frame();
     }
-    for (int k = 0; k < 7; ++k) {
+    for (size_t k = 0; k < MenuItemCount(); ++k) {
         // the selected item acted on, where it is harmless
         int selected = 0;
         for (int i = 1; i <= kMenuSlots; ++i)
@@ -211,7 +211,7 @@ void PlayMenu(TScript& p, TForm1& form, THeadlessHost& host) {
         if (action != maNewGame && action != maQuit) {
             p.Press(VK_RETURN);
             Frames(p, 25);
-            if (g.State == gsRecords) {
+            if (g.State == gsRecords || g.State == gsHelp) {
                 p.Press(VK_ESCAPE);
                 Frames(p, 10);
             }

@@ -134,11 +134,13 @@ export const press = (page, name) => pressKey(page, ...Keys[name]);
 
 // From "Новая игра", switches the menu's scenario to `name` (a few presses at most) and goes back.
 export async function chooseScenario(page, name) {
+  await press(page, 'down');  // "Как играть"
   await press(page, 'down');  // "Сценарий:"
   for (let i = 0; i < 10 && (await page.evaluate(() => window.zop.scenario())) !== name; ++i) {
     await press(page, 'enter');
   }
   assert.equal(await page.evaluate(() => window.zop.scenario()), name);
+  await press(page, 'up');    // "Как играть"
   await press(page, 'up');    // back to "Новая игра"
 }
 

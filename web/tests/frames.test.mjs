@@ -44,7 +44,7 @@ function differences(expected, actual) {
   return {count, first, map: {width: expected.width, height: expected.height, rgb: map}};
 }
 
-// Menu item n chosen with the keyboard, the pointer resting near its right end, 12 ticks.
+// The n-th menu item from the top chosen with the keyboard, the pointer resting near its right end, 12 ticks.
 async function drawMenu(n, s = session, query = '', screen = /^webgl in a worker$/) {
   const page = await s.browser.newPage();
   // A window where the field shows at one device pixel per field pixel: the browser puts the
@@ -82,7 +82,7 @@ async function expectGolden(name, actual) {
   assert.equal(d.count, 0, `${d.count} pixels differ, the first at ${d.first}; see ${FAILURES}`);
 }
 
-for (let n = 1; n <= 7; ++n) {
+for (let n = 1; n <= 8; ++n) {
   test(`menu with item ${n} chosen equals the desktop's golden frame`, async () => {
     await expectGolden(`menu-${n}`, await drawMenu(n));
   });

@@ -93,7 +93,7 @@ test('a scenario played to victory keeps its records table and certificate', asy
     assert.ok((await again.evaluate(() => window.zop.files())).includes(SCENARIO));
     // The game reads the table back: its records screen opens from the menu.
     await chooseScenario(again, SCENARIO);
-    for (let i = 0; i < 4; ++i) await press(again, 'down');  // "Рекорды"
+    for (let i = 0; i < 5; ++i) await press(again, 'down');  // "Рекорды"
     await press(again, 'enter');
     await waitForState(again, State.records);
     await press(again, 'escape');

@@ -94,7 +94,7 @@ async function chooseScenarioByTouch(page, name, levels) {
   await tap(page, await centre(page, '#zop-message button'));
   await page.waitForSelector('#zop-message:not([open])');
   for (let i = 0; i < 10 && (await page.evaluate(() => window.zop.scenario())) !== name; ++i) {
-    await tapMenuItem(page, 2);  // "Сценарий:"
+    await tapMenuItem(page, 3);  // "Сценарий:"
   }
   assert.equal(await page.evaluate(() => window.zop.scenario()), name);
 }

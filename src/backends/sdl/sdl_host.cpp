@@ -36,6 +36,8 @@ uint16_t VirtualKey(SDL_Keycode key) {
             return VK_RIGHT;
         case SDLK_DOWN:
             return VK_DOWN;
+        case SDLK_F1:
+            return VK_F1;
         default:
             break;
     }

@@ -11,8 +11,9 @@ struct TNamedKey {
 };
 
 constexpr TNamedKey kNamedKeys[] = {
-    {"Backspace", VK_BACK}, {"Enter", VK_RETURN}, {"Escape", VK_ESCAPE},    {" ", VK_SPACE},
-    {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},   {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN},
+    {"Backspace", VK_BACK},   {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE},
+    {" ", VK_SPACE},          {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"F1", VK_F1},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;

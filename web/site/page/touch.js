@@ -160,6 +160,9 @@ export function createTouch({controls, canvas, game, view, texts}) {
   function afterInput() {
     const now = state();
     showNameEntry(now === NAME_ENTRY && touching());
+    // The help screen shows the touch controls instead of keys while they are on screen.
+    const m = module();
+    if (m && m._zop_set_touch) m._zop_set_touch(game.app, touching() ? 1 : 0);
     // On the menu the fire button chooses the item, as Space does there.
     const choosing = now === MENU;
     if (choosing !== fireChooses) {

@@ -98,6 +98,10 @@ EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char
     bool consumed = false;
     app->Host.KeyDown(key, code, {}, repeat != 0, consumed);
 }
+// Whether the page shows its touch controls: the help screen names them instead of keys.
+EMSCRIPTEN_KEEPALIVE void zop_set_touch(TWebApp* app, int on) {
+    if (app->Form.Game) app->Form.Game->TouchControls = on != 0;
+}
 EMSCRIPTEN_KEEPALIVE void zop_tap(TWebApp* app, double x, double y, double cssW, double cssH) {
     app->Host.MouseDown(x, y, cssW, cssH);
 }
