@@ -15,6 +15,8 @@ bool IsItem(TEditSelection item) {
 
 }  // namespace
 
+TLevelEditor::TLevelEditor() : TLevelEditor(ParseLevel("")) {}
+
 TOpenResult TLevelEditor::Open(TFiles& files, const std::string& fileName) {
     std::string bytes;
     TOpenResult result = orOpened;

@@ -37,7 +37,8 @@ enum TOpenResult : uint8_t {
 
 class TLevelEditor {
 public:
-    TLevelEditor() = default;
+    // An empty level: the level an empty text gives (ParseLevel), pictures chosen at random.
+    TLevelEditor();
     explicit TLevelEditor(TLevel level) : FLevel(std::move(level)), FSaved(FLevel) {}
 
     // Reads a level file through files; the history starts anew.

@@ -79,7 +79,9 @@ TEST(LevelEditor, ShippedLevelsSaveUnchangedByteForByte) {
 TEST(LevelEditor, ScriptedLevelReadsBackAsMeant) {
     TMemoryFiles files;
     TLevelEditor editor;
+    editor.PlaceTarget(1, 1);  // what was open before goes
     ASSERT_EQ(editor.Open(files, "new.txt"), orNew);
+    EXPECT_FALSE(editor.CanUndo());
     EXPECT_EQ(editor.PlaceTarget(100, 120), 1);
     EXPECT_EQ(editor.PlaceTarget(300, 200), 2);
     EXPECT_EQ(editor.Selection(), (TEditSelection{kgTarget, 2}));
@@ -112,6 +114,8 @@ TEST(LevelEditor, ScriptedLevelReadsBackAsMeant) {
     EXPECT_EQ(stander.Y, 200);
     EXPECT_EQ(stander.GoType, gtStand);
     EXPECT_EQ(read.Targets[3].Visible, 0);
+    // An empty level holds no picture or background indices, so the game picks them at random.
+    EXPECT_EQ(files.Stored["new.txt"].find("INDEX"), std::string::npos) << files.Stored["new.txt"];
     // The level the editor held is the level the text gives.
     EXPECT_EQ(static_cast<const TLevelValues&>(read),
               static_cast<const TLevelValues&>(editor.Level()));
@@ -202,9 +206,13 @@ TEST(LevelEditor, UndoAndRedoRetraceEveryStep) {
 TEST(LevelEditor, DirtyFollowsTheSavedLevelThroughUndo) {
     TMemoryFiles files;
     TLevelEditor editor;
+    EXPECT_FALSE(editor.Dirty());
     editor.PlaceTarget(5, 5);
+    EXPECT_TRUE(editor.Dirty());
     ASSERT_TRUE(editor.Save(files, "d.txt"));
     EXPECT_FALSE(editor.Dirty());
+    // A new level holds no picture or background indices: the game picks them at random.
+    EXPECT_EQ(files.Stored["d.txt"].find("INDEX"), std::string::npos) << files.Stored["d.txt"];
     editor.Undo();
     EXPECT_TRUE(editor.Dirty());
     editor.Redo();
