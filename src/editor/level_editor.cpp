@@ -24,6 +24,7 @@ TOpenResult TLevelEditor::Open(TFiles& files, const std::string& fileName) {
         if (files.Exists(fileName)) return orUnreadable;
         result = orNew;
     }
+    EndGesture();
     FLevel = ParseLevel(bytes);
     FSaved = FLevel;
     FSelection = {};
@@ -45,9 +46,21 @@ bool TLevelEditor::Change(TChange change) {
         FLevel = std::move(before.Level);
         return false;
     }
-    FUndo.push_back(std::move(before));
+    if (!FInGesture || !FGestureStepped) FUndo.push_back(std::move(before));
+    FGestureStepped = FInGesture;
     FRedo.clear();
     return true;
+}
+
+void TLevelEditor::BeginGesture() {
+    FInGesture = true;
+    FGestureStepped = false;
+}
+
+void TLevelEditor::EndGesture() {
+    if (FInGesture && FGestureStepped && FUndo.back().Level == FLevel) FUndo.pop_back();
+    FInGesture = false;
+    FGestureStepped = false;
 }
 
 void TLevelEditor::Select(TEditSelection selection) {
@@ -183,6 +196,7 @@ bool TLevelEditor::RemovePathPoint(int target, int index) {
 }
 
 bool TLevelEditor::Undo() {
+    EndGesture();
     if (FUndo.empty()) return false;
     FRedo.push_back({std::move(FLevel), FSelection});
     FLevel = std::move(FUndo.back().Level);
@@ -192,6 +206,7 @@ bool TLevelEditor::Undo() {
 }
 
 bool TLevelEditor::Redo() {
+    EndGesture();
     if (FRedo.empty()) return false;
     FUndo.push_back({std::move(FLevel), FSelection});
     FLevel = std::move(FRedo.back().Level);

@@ -79,6 +79,11 @@ public:
     bool SetPathFrames(int target, int index, int32_t frames);
     bool RemovePathPoint(int target, int index);
 
+    // A gesture (a drag of a target, a magnet or a path point) makes one step of the history
+    // however many changes it makes, and none when it ends where it began.
+    void BeginGesture();
+    void EndGesture();
+
     bool CanUndo() const { return !FUndo.empty(); }
     bool CanRedo() const { return !FRedo.empty(); }
     bool Undo();
@@ -100,4 +105,6 @@ private:
     TEditSelection FSelection;  // the level as last opened or saved
     std::vector<TSnapshot> FUndo;
     std::vector<TSnapshot> FRedo;
+    bool FInGesture = false;
+    bool FGestureStepped = false;  // the gesture's step is on the undo history
 };

@@ -203,6 +203,27 @@ TEST(LevelEditor, UndoAndRedoRetraceEveryStep) {
     EXPECT_FALSE(editor.CanRedo());
 }
 
+TEST(LevelEditor, AGestureIsOneStepAndNoneWhenItEndsWhereItBegan) {
+    TLevelEditor editor;
+    editor.PlaceTarget(10, 10);
+    const TLevel placed = editor.Level();
+    editor.BeginGesture();
+    for (int x = 11; x <= 50; ++x) EXPECT_TRUE(editor.MoveItem({kgTarget, 1}, x, 10));
+    editor.EndGesture();
+    EXPECT_EQ(editor.Level().Targets[1].X, 50);
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Level(), placed);
+    ASSERT_TRUE(editor.Redo());
+    EXPECT_EQ(editor.Level().Targets[1].X, 50);
+
+    editor.BeginGesture();
+    editor.MoveItem({kgTarget, 1}, 70, 10);
+    editor.MoveItem({kgTarget, 1}, 50, 10);
+    editor.EndGesture();
+    ASSERT_TRUE(editor.Undo());  // the drag back made no step: this undoes the first drag
+    EXPECT_EQ(editor.Level(), placed);
+}
+
 TEST(LevelEditor, DirtyFollowsTheSavedLevelThroughUndo) {
     TMemoryFiles files;
     TLevelEditor editor;
