@@ -33,10 +33,14 @@ TOpenResult TLevelEditor::Open(TFiles& files, const std::string& fileName) {
     return result;
 }
 
-bool TLevelEditor::Save(TFiles& files, const std::string& fileName) {
-    if (!files.Replace(fileName, WriteLevel(FLevel))) return false;
+TSaveResult TLevelEditor::Save(TFiles& files, const std::string& fileName) {
+    const std::string text = WriteLevel(FLevel);
+    const TLevel reread = ParseLevel(text);
+    if (static_cast<const TLevelValues&>(reread) != static_cast<const TLevelValues&>(FLevel))
+        return srWouldNotRead;
+    if (!files.Replace(fileName, text)) return srNotWritten;
     FSaved = FLevel;
-    return true;
+    return srSaved;
 }
 
 template <class TChange>

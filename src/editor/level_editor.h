@@ -35,6 +35,14 @@ enum TOpenResult : uint8_t {
     orUnreadable,  // the file exists but cannot be read; the editor is left as it was
 };
 
+enum TSaveResult : uint8_t {
+    srSaved,
+    srNotWritten,    // the file could not be written
+    srWouldNotRead,  // the text would not read back as the level edited: a flag without a value
+                     // stops the game's reading before a changed key (the checker's error shows
+                     // which), so the change would be lost
+};
+
 class TLevelEditor {
 public:
     // An empty level: the level an empty text gives (ParseLevel), pictures chosen at random.
@@ -43,9 +51,9 @@ public:
 
     // Reads a level file through files; the history starts anew.
     TOpenResult Open(TFiles& files, const std::string& fileName);
-    // Writes the level text (WriteLevel) whole or not at all. False, with the level still
-    // unsaved, when it cannot be written.
-    bool Save(TFiles& files, const std::string& fileName);
+    // Writes the level text (WriteLevel) whole or not at all; on any result but srSaved the
+    // file is as it was and the level still unsaved.
+    TSaveResult Save(TFiles& files, const std::string& fileName);
 
     const TLevel& Level() const { return FLevel; }
     bool Dirty() const { return FLevel != FSaved; }
@@ -68,7 +76,7 @@ public:
     std::optional<int32_t> Number(const std::string& key) const;
     bool SetNumber(const std::string& key, int32_t value);
     static std::optional<TKeyRange> RangeOf(const std::string& key);
-    // The level's name (the key of kind text), cut to the table's length.
+    // The level's name (the key of kind text), cut to the table's length, line breaks as blanks.
     bool SetText(const std::string& key, const std::string& cp1251);
 
     // A target's path: the points up to the last one that is not (0, 0, 0), as WriteLevel

@@ -121,7 +121,10 @@ bool WriteTextKey(TLevel& level, const TKnownKey& key, const std::string& text) 
     if (key.Spec->Kind != kkText) return false;
     return WithKey(level, key, [&text](auto& record, const auto& row) {
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record)>, TLevel>) {
-            record.*FieldOf<std::string>(row) = text.substr(0, size_t(row.Spec.Last));
+            std::string& name = record.*FieldOf<std::string>(row);
+            name = text.substr(0, size_t(row.Spec.Last));
+            for (char& c : name)
+                if (c == '\r' || c == '\n' || c == 26) c = ' ';  // they would cut the line
             return true;
         } else {
             return false;

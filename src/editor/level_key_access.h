@@ -19,5 +19,6 @@ TKeyRange RangeOfSpec(const TKeySpec& spec);
 std::optional<int32_t> ReadNumberKey(const TLevel& level, const TKnownKey& key);
 // Sets a number key, within its range; false for a text or a path.
 bool WriteNumberKey(TLevel& level, const TKnownKey& key, int32_t value);
-// Sets a text key, cut to the table's length; false for a key of any other kind.
+// Sets a text key, cut to the table's length, with a blank for each CR, LF or Ctrl-Z (which
+// would end its line or the text); false for a key of any other kind.
 bool WriteTextKey(TLevel& level, const TKnownKey& key, const std::string& text);

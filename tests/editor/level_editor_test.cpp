@@ -71,7 +71,7 @@ TEST(LevelEditor, ShippedLevelsSaveUnchangedByteForByte) {
         EXPECT_FALSE(editor.SetNumber("ISWIND", *editor.Number("ISWIND")));
         EXPECT_FALSE(editor.Dirty());
         EXPECT_FALSE(editor.CanUndo());
-        ASSERT_TRUE(editor.Save(files, "copy.txt"));
+        ASSERT_EQ(editor.Save(files, "copy.txt"), srSaved);
         EXPECT_EQ(files.Stored["copy.txt"], text);
     }
 }
@@ -92,13 +92,14 @@ TEST(LevelEditor, ScriptedLevelReadsBackAsMeant) {
     EXPECT_TRUE(editor.SetNumber("T2_NEEDHIT", 1));
     EXPECT_TRUE(editor.SetNumber("ISWIND", 1));
     EXPECT_TRUE(editor.SetNumber("WINDX", 3));
-    EXPECT_TRUE(editor.SetText("NAME", "Wind"));
+    EXPECT_TRUE(editor.SetText("NAME", "Wind\r\nISNIGHT=1"));
     EXPECT_TRUE(editor.Dirty());
-    ASSERT_TRUE(editor.Save(files, "new.txt"));
+    ASSERT_EQ(editor.Save(files, "new.txt"), srSaved);
     EXPECT_FALSE(editor.Dirty());
 
     const TLevel read = ParseLevel(files.Stored["new.txt"]);
-    EXPECT_EQ(read.Name, "Wind");
+    EXPECT_EQ(read.Name, "Wind  ISNIGHT=1");  // a name cannot break its line
+    EXPECT_EQ(read.IsNight, 0);
     EXPECT_EQ(read.IsWind, 1);
     EXPECT_EQ(read.WindX, 3.0f);
     const TTargetRec& glider = read.Targets[1];
@@ -128,7 +129,7 @@ TEST(LevelEditor, AuthorsLinesStayAndChangedKeysAreRewrittenInPlace) {
     TLevelEditor editor;
     ASSERT_EQ(editor.Open(files, "a.txt"), orOpened);
     EXPECT_TRUE(editor.MoveItem({kgTarget, 1}, 50, 60));
-    ASSERT_TRUE(editor.Save(files, "a.txt"));
+    ASSERT_EQ(editor.Save(files, "a.txt"), srSaved);
     EXPECT_EQ(files.Stored["a.txt"],
               "; my level\r\nt1_visible=1\r\nT1_X=50\r\nT1_Y=60\r\nMYNOTE=keep me\r\nT1_X=99\r\n");
 }
@@ -149,7 +150,7 @@ TEST(LevelEditor, EveryKeyOfTheTableIsEditableWithinItsRange) {
         }
         const int32_t kept = *editor.Number(key.Key);
         TMemoryFiles files;
-        ASSERT_TRUE(editor.Save(files, "k.txt"));
+        ASSERT_EQ(editor.Save(files, "k.txt"), srSaved);
         TLevelEditor reread;
         ASSERT_EQ(reread.Open(files, "k.txt"), orOpened);
         EXPECT_EQ(reread.Number(key.Key), kept);
@@ -230,7 +231,7 @@ TEST(LevelEditor, DirtyFollowsTheSavedLevelThroughUndo) {
     EXPECT_FALSE(editor.Dirty());
     editor.PlaceTarget(5, 5);
     EXPECT_TRUE(editor.Dirty());
-    ASSERT_TRUE(editor.Save(files, "d.txt"));
+    ASSERT_EQ(editor.Save(files, "d.txt"), srSaved);
     EXPECT_FALSE(editor.Dirty());
     // A new level holds no picture or background indices: the game picks them at random.
     EXPECT_EQ(files.Stored["d.txt"].find("INDEX"), std::string::npos) << files.Stored["d.txt"];
@@ -247,9 +248,30 @@ TEST(LevelEditor, FailedSaveKeepsTheChangeUnsavedAndTheFileAsItWas) {
     ASSERT_EQ(editor.Open(files, "f.txt"), orOpened);
     editor.SetNumber("ISWIND", 1);
     files.FailWrites = true;
-    EXPECT_FALSE(editor.Save(files, "f.txt"));
+    EXPECT_EQ(editor.Save(files, "f.txt"), srNotWritten);
     EXPECT_TRUE(editor.Dirty());
     EXPECT_EQ(files.Stored["f.txt"], "ISWIND=0\r\n");
+}
+
+TEST(LevelEditor, ASaveThatWouldLoseAnEditIsRefused) {
+    // The empty flag stops the game's reading, which goes in the key table's order: every key
+    // after ISWIND there (the targets' among them) would not be read back.
+    const std::string text = "ISWIND=\r\nT1_VISIBLE=1\r\n";
+    TMemoryFiles files;
+    files.Stored["s.txt"] = text;
+    TLevelEditor editor;
+    ASSERT_EQ(editor.Open(files, "s.txt"), orOpened);
+    ASSERT_EQ(editor.Save(files, "s.txt"), srSaved);  // unchanged, it saves as it was
+    EXPECT_EQ(files.Stored["s.txt"], text);
+    EXPECT_EQ(editor.PlaceTarget(40, 50), 1);
+    EXPECT_EQ(editor.Save(files, "s.txt"), srWouldNotRead);
+    EXPECT_TRUE(editor.Dirty());
+    EXPECT_EQ(files.Stored["s.txt"], text);
+    // A key read before the stop saves as usual.
+    editor.Undo();
+    editor.SetNumber("ISNIGHT", 1);
+    ASSERT_EQ(editor.Save(files, "s.txt"), srSaved);
+    EXPECT_EQ(ParseLevel(files.Stored["s.txt"]).IsNight, 1);
 }
 
 TEST(LevelEditor, UnreadableFileLeavesTheEditorAsItWas) {

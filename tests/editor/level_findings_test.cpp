@@ -61,3 +61,16 @@ TEST(LevelFindings, AFixedProblemGoesAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelFindings, AFlagWithoutValueThatStopsTheLevelIsAnErrorOnItsKey) {
+    TLevelEditor editor(ParseLevel("T1_VISIBLE=1\r\nT1_NEEDHIT=1\r\nISWIND=\r\nISNIGHT=1\r\n"));
+    EXPECT_FALSE(editor.Level().Complete);
+    const std::vector<TLevelFinding> findings = FindLevelProblems(editor.Level(), {});
+    EXPECT_TRUE(std::any_of(findings.begin(), findings.end(), [](const TLevelFinding& f) {
+        return f.Severity == csError && f.Key == "ISWIND" && f.Item == TEditSelection{};
+    })) << Listed(findings);
+}
+
+}  // namespace
