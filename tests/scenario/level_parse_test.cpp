@@ -259,7 +259,7 @@ TEST(WriteLevel, GivesBackOddTextsByteForByte) {
         "T1_X=1\r\nT1_X=2\r\nT1_X=3",
         "ISNIGHT\r\n=1\r\n==\r\n",
         "ISTIME=1\x1a\r\nTIMELIMIT=5\r\n",
-        std::string("NAME=zero\0byte\r\n", 18),
+        std::string("NAME=zero\0byte\r\n", 16),
     };
     for (const std::string& text : texts) {
         const TLevel level = ParseLevel(text);
