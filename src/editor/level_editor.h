@@ -105,12 +105,11 @@ private:
     // Applies a change to a copy of the level and keeps it as a step when it changed anything.
     template <class TChange>
     bool Change(TChange change);
-    TTargetRec* Target(int n);
     int PlaceItem(TKeyGroup group, int32_t x, int32_t y);
 
     TLevel FLevel;
-    TLevel FSaved;              // the level as last opened or saved
-    TEditSelection FSelection;  // the level as last opened or saved
+    TLevel FSaved;  // the level as last opened or saved
+    TEditSelection FSelection;
     std::vector<TSnapshot> FUndo;
     std::vector<TSnapshot> FRedo;
     bool FInGesture = false;
