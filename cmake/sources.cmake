@@ -5,8 +5,8 @@
 
 # The game: rules, drawing, files, formats, the main window. It reaches the machine only
 # through the host it is handed (src/platform/host.h) and links no SDL.
-set(ZOP_CORE_FOLDERS common platform resources resources/metafile scenario graphics game
-    gameplay screens app)
+set(ZOP_CORE_FOLDERS common platform resources resources/metafile scenario editor graphics
+    game gameplay screens app)
 set(ZOP_CORE_SOURCES)
 foreach(folder ${ZOP_CORE_FOLDERS})
     file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
