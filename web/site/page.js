@@ -65,6 +65,8 @@ function failed(line, error) {
 const takesInput = () => !game.closed && !dialogs.isOpen();
 // The game runs while its tab is seen and has the focus, and no dialog waits for an answer.
 const active = () => takesInput() && !game.held && !document.hidden && document.hasFocus();
+// The player went elsewhere: the game shows its pause. A clock held by a test is no such thing.
+const lostFocus = () => takesInput() && !game.held && (document.hidden || !document.hasFocus());
 
 function seed() {
   const value = Number.parseInt(query.get('seed') || '0', 10);
@@ -100,6 +102,7 @@ const zopPage = {
   toggleFullscreen: view.toggleFullscreen,
   pointerInField: view.pointerInField,
   active,
+  lostFocus,
   takesInput,
   textExtent: text.textExtent,
   textAlpha: text.textAlpha,

@@ -170,7 +170,8 @@ test('an added scenario is removed again from the page\'s file list, for good', 
   await dropFiles(page, [{name: 'gone.lev', bytes: scenarioBytes([ONE_TARGET_LEVEL])}]);
   await closeMessage(page);
   await waitForStore(page);
-  // Chosen in the menu, then removed: the menu falls back to the shipped scenario.
+  // Chosen in the menu (its third item), then removed: the menu falls back to the shipped scenario.
+  await press(page, 'down');
   await press(page, 'down');
   for (let i = 0; i < 10 && (await page.evaluate(() => window.zop.scenario())) !== 'gone.lev'; ++i) {
     await press(page, 'enter');

@@ -125,13 +125,14 @@ test('clicks land on field pixels at twice the size: a menu item, then the recor
     await page.mouse.down();
     await page.mouse.up();
   };
-  // "Рекорды", the fifth item of the menu's column.
-  await click(250, 332);
+  // "Рекорды", the sixth item of the menu's column.
+  const records = await page.evaluate(() => window.zop.menuItem(6));
+  await click(records.x + records.w / 2, records.y + records.h / 2);
   await waitForState(page, State.records);
   await click(10, 10);
   await waitForState(page, State.menu);
   // A click beside the canvas is not on the field.
-  await page.mouse.click(box.x - 20, box.y + 332 * box.scale);
+  await page.mouse.click(box.x - 20, box.y + (records.y + records.h / 2) * box.scale);
   await waitForTicks(page, (await ticks(page)) + 5);
   assert.equal(await page.evaluate(() => window.zop.state()), State.menu);
   await page.close();

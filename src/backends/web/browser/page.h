@@ -6,6 +6,7 @@ extern "C" {
 void zop_page_present(const uint32_t* xrgb, int width, int height);  // 0x00RRGGBB words
 void zop_page_state(int state);  // the game's state changed (-1: no game)
 int zop_page_active();           // the tab is visible and focused, and no dialog is open
+int zop_page_lost_focus();       // the player left the tab (hidden or unfocused); not a held clock
 int zop_page_takes_input();      // no dialog is open and the game has not closed
 int zop_page_pointer(int fieldW, int fieldH, int* x, int* y);  // 0 while unknown
 void zop_page_fit_canvas(int fieldW, int fieldH);

@@ -15,6 +15,10 @@ mergeInto(LibraryManager.library, {
     return Module.zopPage.active() ? 1 : 0;
   },
 
+  zop_page_lost_focus: function () {
+    return Module.zopPage.lostFocus() ? 1 : 0;
+  },
+
   zop_page_takes_input: function () {
     return Module.zopPage.takesInput() ? 1 : 0;
   },

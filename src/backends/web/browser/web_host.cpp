@@ -121,7 +121,7 @@ void TWebHost::Frame(TForm1& form, double nowMs) {
     // The graphics build goes on while the page has no focus, as on the desktop; play pauses
     // then (a hidden tab gets no animation frames at all). An open dialog is a pause, not a debt.
     const bool run = !form.Dialogs.Open() && (form.Loading() || zop_page_active() != 0);
-    if (!form.Dialogs.Open() && !form.Loading() && zop_page_active() == 0) form.FocusLost();
+    if (!form.Dialogs.Open() && !form.Loading() && zop_page_lost_focus() != 0) form.FocusLost();
     const int due = FPacer.TicksDue(nowMs, run);
     for (int i = 0; i < due && !FClosing; ++i) {
         const bool loading = form.Loading();
