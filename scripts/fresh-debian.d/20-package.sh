@@ -7,22 +7,8 @@ set -euo pipefail
 scripts/setup fresh  # debootstrap for the second system
 package=$(scripts/package)
 
-# The first Debian archive and suite of this system's apt sources, in either format.
-archive=$(
-    [ ! -f /etc/apt/sources.list ] ||
-        awk '$1 == "deb" && $2 !~ /^\[/ {print $2, $3; exit}' /etc/apt/sources.list
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk 'function found() { return deb && uri != "" && suite != "" }
-             tolower($1) == "types:" {for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1}
-             tolower($1) == "uris:" {uri = $2}
-             tolower($1) == "suites:" {suite = $2}
-             /^[ \t]*$/ {if (found()) exit; deb = 0; uri = suite = ""}
-             END {if (found()) print uri, suite}' "$f"
-    done
-)
-read -r mirror suite <<<"${archive%%$'\n'*}" || true
-[ -n "${mirror:-}" ] && [ -n "${suite:-}" ] || { echo "no Debian archive in the apt sources" >&2; exit 1; }
+# The first Debian archive and suite of this system's apt sources: mirror, suite.
+source scripts/lib/first-archive.sh
 
 player_root=$(mktemp -d /var/tmp/zop-player-system-XXXXXX)
 chmod 755 "$player_root"  # the system's root folder, open to its ordinary users
