@@ -2,15 +2,23 @@
 // headless Chromium, against the site's own server: the four scores beside their targets and
 // every audit that cost points.
 //   node bench/web_lighthouse.mjs [--runs N] [--report build-web/lighthouse.html]
-// Build the site first (scripts/web --build). Lighthouse comes from web/package-lock.json.
-import {writeFileSync} from 'node:fs';
+// Build the site first (scripts/web --build). Lighthouse comes from bench/lighthouse/package-lock.json
+// and is installed there on the first run (it needs npm 10 or later: npm 9 cannot read a lock
+// whose packages ask for a "latest" release under an override).
+import {spawnSync} from 'node:child_process';
+import {existsSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 import {startSession} from '../web/tests/browser.mjs';
 
-// Lighthouse is installed with the browser tests' packages, in web/node_modules.
-const fromWeb = createRequire(new URL('../web/package.json', import.meta.url));
-const {default: lighthouse} = await import(pathToFileURL(fromWeb.resolve('lighthouse')));
+// Lighthouse has a folder of its own, so the tests never install it.
+const LIGHTHOUSE_DIR = new URL('./lighthouse/', import.meta.url);
+if (!existsSync(new URL('node_modules/lighthouse/package.json', LIGHTHOUSE_DIR))) {
+  const ci = spawnSync('npm', ['ci', '--no-audit', '--no-fund'], {cwd: LIGHTHOUSE_DIR, stdio: 'inherit'});
+  if (ci.status !== 0) throw new Error('could not install Lighthouse in bench/lighthouse (npm ci)');
+}
+const fromBench = createRequire(new URL('package.json', LIGHTHOUSE_DIR));
+const {default: lighthouse} = await import(pathToFileURL(fromBench.resolve('lighthouse')));
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
