@@ -81,8 +81,8 @@ void SceneFlight(TGame& game, const TStage& s, int t) {
 
 // Half way the right arrow is pressed: it shows behind the sight, which flies on faster.
 void SceneSpeed(TGame& game, const TStage& s, int t) {
-    const int turn = kSceneFrames / 2;
-    auto path = [&s, turn](int k) {
+    constexpr int turn = kSceneFrames / 2;
+    auto path = [&s](int k) {
         const int32_t x = k < turn ? s.Left + 20 + k : s.Left + 20 + turn + (k - turn) * 4;
         return TPoint{std::min(x, s.Left + kStageWidth - 16),
                       s.Bottom() - 16 - k * (kStageHeight - 32) / kSceneFrames};

@@ -91,7 +91,9 @@ setup_with 1000 "" nonsense
 [ "$status" -eq 2 ] || fail "an unknown group: status $status"
 
 # The real check, as an ordinary user, on this machine.
-if [ "$(id -u)" -eq 0 ] && "$source_dir/scripts/setup" run >/dev/null 2>&1 && command -v setpriv >/dev/null; then
+# (Only where an ordinary user can reach the checkout: not in a clone under root's home.)
+if [ "$(id -u)" -eq 0 ] && "$source_dir/scripts/setup" run >/dev/null 2>&1 && command -v setpriv >/dev/null &&
+    setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$source_dir/scripts/setup"; then
     touch "$tmp/stamp"
     sleep 1
     status=0
