@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz_input.h"
+#include "platform/files.h"
 #include "resources/graph_collection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TGraphCollection pictures;
     pictures.FileName = path;
     try {
-        pictures.LoadFromContainer();
+        TFiles files;
+        pictures.LoadFromContainer(files);
     } catch (const EGraphicError&) {
         // a damaged container is refused: that is the expected outcome
     }
