@@ -213,6 +213,8 @@ bool ParseBody(TReader& in, TRecording& r) {
             const size_t at = line.find("final") + 6;
             r.Final = at < line.size() ? line.substr(at) : std::string();
             if (r.Final.size() > kMaxFinal) return in.Fail("final too long");
+            // A carriage return would be taken for the line's end when the text is read again.
+            if (r.Final.find('\r') != std::string::npos) return in.Fail("bad final");
         } else {
             return in.Fail("unexpected " + w[0]);
         }
