@@ -50,12 +50,15 @@ TCommandLineAction ReadCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-    return "usage: zop [compile LIST SCENARIO | win CERTIFICATE]\n"
+    return "usage: zop [compile LIST SCENARIO | win CERTIFICATE | edit LEVEL | edit SCENARIO N]\n"
            "       zop --record FILE | --replay FILE [--replay-speed N]\n"
            "  zop                         starts the game\n"
            "  zop compile LIST SCENARIO   compiles the level files named in LIST (one per\n"
            "                              line) into SCENARIO, then starts the game\n"
            "  zop win CERTIFICATE         shows a victory certificate (N.win) and ends\n"
+           "  zop edit LEVEL              opens the level editor on a level file (a new\n"
+           "                              one when there is none)\n"
+           "  zop edit SCENARIO N         opens the level editor on level N of a scenario\n"
            "  zop --record FILE           plays and records the game into FILE\n"
            "  zop --replay FILE           shows the game recorded in FILE; --replay-speed N\n"
            "                              (1 to 256) runs N ticks a frame\n"

@@ -56,6 +56,9 @@ void TForm1::Connect(TWindowEvents& events) {
     events.KeyDown = [this](uint16_t key, bool repeat) { FormKeyDown(key, repeat); };
     events.KeyPress = [this](uint8_t ch, bool repeat) { FormKeyPress(ch, repeat); };
     events.MouseDown = [this](int x, int y) { DXDrawMouseDown(x, y); };
+    events.MouseMove = [this](int x, int y) { DXDrawMouseMove(x, y); };
+    events.MouseUp = [this](int x, int y) { DXDrawMouseUp(x, y); };
+    events.CloseRequest = [this] { return CloseRequested(); };
 }
 
 void TForm1::ShowCertificateFile(const std::string& path, const std::string& shownName) {
@@ -97,6 +100,25 @@ void TForm1::PollLoading() {
         CloseWhenAnswered();
     }
     DXTimer.SetEnabled(true);  // also after a failure: the window is closing then
+    if (progress == gpReady) OpenEditorFromCommandLine();
+}
+
+// "edit FILE" opens the editor on a level file, "edit SCENARIO N" on level N of a scenario.
+void TForm1::OpenEditorFromCommandLine() {
+    if (!IsMode("edit", 2) || !Game || Game->State != gsMenu) return;
+    int level = 0;
+    if (Args.size() >= 3) {
+        const std::string& n = Args[2];
+        level = n.size() <= 3 && !n.empty() &&
+                        n.find_first_not_of("0123456789") == std::string::npos
+                    ? std::stoi(n)
+                    : -1;
+        if (level < 1 || level > 128) {
+            Dialogs.ShowMessage("edit: the level number must be 1 to 128: " + n);
+            return;
+        }
+    }
+    Game->OpenEditor(Args[1], level);
 }
 
 bool TForm1::Poll(uint64_t nowMs, bool active) {
@@ -183,10 +205,30 @@ void TForm1::DXDrawMouseDown(int x, int y) {
     if (!Replaying()) TakeMouseDown(x, y);
 }
 
+void TForm1::DXDrawMouseMove(int x, int y) {
+    if (!Replaying()) TakePointer(paMove, x, y);
+}
+
+void TForm1::DXDrawMouseUp(int x, int y) {
+    if (!Replaying()) TakePointer(paUp, x, y);
+}
+
+// Moves and releases matter to the editor alone; elsewhere they are neither taken nor recorded.
+void TForm1::TakePointer(TPointerAction action, int x, int y) {
+    if (!TakesInput() || Game->State != gsEditor) return;
+    Game->EditorPointer(action, x, y);
+}
+
+bool TForm1::CloseRequested() { return !Game || Game->MayClose(); }
+
 void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
     if (!TakesInput()) return;
     Log({0, rkKeyDown, key, 0, repeat, {}});
     TGame& g = *Game;
+    if (g.State == gsEditor) {
+        g.EditorKey(key, repeat);
+        return;
+    }
     // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
     // close the about box, or run through the end screens, again and again.
     if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
@@ -249,6 +291,10 @@ void TForm1::TakeKeyPress(uint8_t ch, bool repeat) {
     if (!TakesInput()) return;
     Log({0, rkKeyPress, ch, 0, repeat, {}});
     TGame& g = *Game;
+    if (g.State == gsEditor) {
+        g.EditorChar(ch, repeat);
+        return;
+    }
     // Enter and Esc confirm or leave; typing and Backspace may repeat.
     if (repeat && (ch == 13 || ch == 27)) return;
     if (g.State == gsPlaying && g.Paused && ch == 13)
@@ -278,6 +324,9 @@ void TForm1::TakeMouseDown(int x, int y) {
         case gsRecords:
         case gsHelp:
             g.State = gsMenu;
+            break;
+        case gsEditor:
+            g.EditorPointer(paDown, x, y);
             break;
         default:
             break;

@@ -40,6 +40,12 @@ public:
     void FormKeyDown(uint16_t key, bool repeat = false);
     void FormKeyPress(uint8_t ch, bool repeat = false);
     void DXDrawMouseDown(int x, int y);
+    // The pointer moved with its button (or a finger) down, and was let go, in field pixels.
+    void DXDrawMouseMove(int x, int y);
+    void DXDrawMouseUp(int x, int y);
+    // The player asks to close the window: true when it may close now; false when the game
+    // shows its question first (an unsaved level in the editor; asking again closes).
+    bool CloseRequested();
     void FormDestroy();
 
     // The host's loop calls this on every pass with the time in milliseconds and whether the
@@ -113,6 +119,8 @@ private:
     void TakeKeyDown(uint16_t key, bool repeat);
     void TakeKeyPress(uint8_t ch, bool repeat);
     void TakeMouseDown(int x, int y);
+    void TakePointer(TPointerAction action, int x, int y);
+    void OpenEditorFromCommandLine();
     std::unique_ptr<TSession> FSession;
     uint32_t FTicks = 0;
 

@@ -116,6 +116,7 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Esc - назад в меню", "help screen, foot line, game font: how to leave it"},
     {nullptr, "Назад - в меню",
      "help screen on a touch screen, foot line, game font: the touch control \"Back\" leaves it"},
+    {nullptr, "Редактор уровней", kMenuItem},
 };
 
 }  // namespace

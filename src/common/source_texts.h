@@ -49,6 +49,7 @@ enum TPhrase : uint8_t {
     phHelpBonus,
     phHelpBack,
     phHelpBackTouch,
+    phMenuEditor,  // the menu item of the level editor
     kPhraseCount
 };
 

@@ -86,6 +86,9 @@ void TGame::StepAfterDrawing(TGameState state) {
             StepShimmer(*this, Phrase(phHelpTitle));
             ++HelpFrame;
             break;
+        case gsEditor:
+            StepEditor();
+            break;
         default:
             break;
     }
@@ -122,6 +125,9 @@ void TGame::DrawFrameOf(TGameState state) {
             break;
         case gsHelp:
             DrawHelp();
+            break;
+        case gsEditor:
+            DrawEditor();
             break;
         default:
             break;

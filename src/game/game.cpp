@@ -8,6 +8,7 @@
 #include "platform/image_list.h"
 #include "platform/rounding.h"
 #include "platform/wave_list.h"
+#include "screens/editor_session.h"
 
 TGame::TGame() {
     LoadError = 0;

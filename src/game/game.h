@@ -24,6 +24,10 @@ class TDialogs;
 class TFiles;
 class TGraphicsBuild;
 class THost;
+struct TEditorSession;
+
+// What the pointer did: a button or finger went down, moved while down, or was let go.
+enum TPointerAction : uint8_t { paDown, paMove, paUp };
 
 enum TGameState : uint8_t {
     gsNone = 0,
@@ -38,6 +42,7 @@ enum TGameState : uint8_t {
     gsNameEntry = 9,
     gsRecords = 10,
     gsHelp = 11,
+    gsEditor = 12,  // the level editor (its pages: screens/editor_session.h)
 };
 
 // How far the graphics start-up has come.
@@ -273,6 +278,34 @@ public:
 
     void OpenHelp();
     void DrawHelp();
+
+    // ---- Level editor (screens/editor_*.cpp) ----
+    // The editor's pages and the level being edited; null while the editor is closed.
+    std::unique_ptr<TEditorSession> Editor;
+    // A level played from the editor (its Play key): when it ends, in any way, the game goes
+    // back to the editor as it was; nothing is saved to the records and no certificate is
+    // written.
+    bool PlayingFromEditor = false;
+
+    // Opens the editor on a level file (a new one when there is none) or, with level > 0, on
+    // that level of a scenario; false, with the game's message, when it cannot be read.
+    bool OpenEditor(const std::string& fileName, int level = 0);
+    // Opens the editor on its page of files: the level files and the scenario being made.
+    void OpenEditorFiles();
+    // Leaves the editor for the menu (its pages have asked about unsaved changes already).
+    void CloseEditor();
+    void EditorKey(uint16_t key, bool repeat);
+    void EditorChar(uint8_t ch, bool repeat);
+    void EditorPointer(TPointerAction action, int32_t x, int32_t y);
+    void DrawEditor();
+    void StepEditor();  // the level lives while edited: targets move, magnets turn
+    // The editor holds a change that is not saved.
+    bool EditorUnsaved() const;
+    // The editor takes typed text now (a name being typed): a host with no keyboard offers one.
+    bool EditorTakesText() const;
+    // The window is asked to close: false when the editor first asks about unsaved changes
+    // (a second request closes).
+    bool MayClose();
 
     // ---- End screens (screens/) ----
     int32_t ColumnFirstPicture = 0;

@@ -17,6 +17,12 @@ struct TWindowEvents {
     std::function<void(uint16_t virtualKey, bool repeat)> KeyDown;
     std::function<void(uint8_t cp1251Char, bool repeat)> KeyPress;
     std::function<void(int x, int y)> MouseDown;
+    // The pointer moved with its button (or a finger) down, and was let go: the editor's drags.
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void(int x, int y)> MouseUp;
+    // The player asks to close the window; false when the game asks first (an unsaved level in
+    // the editor), and the window stays open.
+    std::function<bool()> CloseRequest;
 
     // A key on the keyboard: its key-down, then the control character it types, if any.
     void Key(uint16_t virtualKey, bool repeat) const {
@@ -36,7 +42,9 @@ struct TWindowEvents {
 //   due (MillisecondsToNext says how long the loop may sleep); a host that paces the ticks
 //   itself (a page's animation frames) calls RunTick() once for each tick due instead;
 //   the input handlers FormKeyDown(virtual key), FormKeyPress(cp1251 character) and
-//   DXDrawMouseDown(field x, y) as events come;
+//   DXDrawMouseDown(field x, y), and while the button or finger is down DXDrawMouseMove and
+//   at its end DXDrawMouseUp, as events come; before closing the window at the player's asking,
+//   CloseRequested() (false: the game asks first, the window stays);
 //   FormDestroy() once the loop has ended.
 // Every call into the game returns; nothing in the game waits for the player. A dialog that the
 // game opens may be answered before the call that opens it returns or on any later pass; the

@@ -65,6 +65,8 @@ const TMenuRow kMenu[] = {
      [](TGame& g) { g.SetBrightness(NextBrightness(g.Brightness)); }, true},
     {maRecords, [](const TGame&) { return Text(txRecords); }, [](TGame& g) { g.State = gsRecords; },
      false},
+    {maEditor, [](const TGame&) { return Phrase(phMenuEditor); },
+     [](TGame& g) { g.OpenEditorFiles(); }, false},
     {maAbout, [](const TGame&) { return Text(txAbout); },
      [](TGame& g) {
          if (g.Dialogs) g.Dialogs->ShowAboutBox();

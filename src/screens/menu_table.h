@@ -12,6 +12,7 @@ enum TMenuAction : uint8_t {
     maDifficulty,
     maBrightness,
     maRecords,
+    maEditor,
     maAbout,
     maQuit,
 };

@@ -24,7 +24,7 @@ e2e_start_game "$E2E_TMP"
 WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
 e2e_focus "$WIN"
 e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
-for _ in $(seq 1 6); do xdotool key Down; done  # "О программе"
+for _ in $(seq 1 7); do xdotool key Down; done  # "О программе"
 
 # Hold Enter for three seconds, long past the keyboard's repeat delay; note every box seen.
 xdotool keydown Return

@@ -45,7 +45,7 @@ for signal in TERM INT HUP; do
     WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
     e2e_focus "$WIN"
     e2e_wait_menu "$WIN" || e2e_fail "the menu did not appear"
-    xdotool mousemove --window "$WIN" 260 395 click 1  # "О программе"
+    xdotool mousemove --window "$WIN" 260 426 click 1  # "О программе"
     e2e_wait_until 60 about_box_shown || e2e_fail "no about box"
     end_by_signal "$signal" "while the about box is shown"
 done

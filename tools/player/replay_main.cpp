@@ -211,7 +211,7 @@ void PlayMenu(TScript& p, TForm1& form, THeadlessHost& host) {
         if (action != maNewGame && action != maQuit) {
             p.Press(VK_RETURN);
             Frames(p, 25);
-            if (g.State == gsRecords || g.State == gsHelp) {
+            if (g.State == gsRecords || g.State == gsHelp || g.State == gsEditor) {
                 p.Press(VK_ESCAPE);
                 Frames(p, 10);
             }
