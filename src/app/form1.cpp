@@ -109,10 +109,10 @@ void TForm1::OpenEditorFromCommandLine() {
     int level = 0;
     if (Args.size() >= 3) {
         const std::string& n = Args[2];
-        level = n.size() <= 3 && !n.empty() &&
-                        n.find_first_not_of("0123456789") == std::string::npos
-                    ? std::stoi(n)
-                    : -1;
+        level =
+            n.size() <= 3 && !n.empty() && n.find_first_not_of("0123456789") == std::string::npos
+                ? std::stoi(n)
+                : -1;
         if (level < 1 || level > 128) {
             Dialogs.ShowMessage("edit: the level number must be 1 to 128: " + n);
             return;

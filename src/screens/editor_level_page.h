@@ -10,7 +10,7 @@ enum TPointerAction : uint8_t;
 // The editor's level page: the level on the field and the panel of its settings.
 struct TEditorLevelPage {
     TLevelEditor Model;
-    std::string FileName;  // the level file, or the scenario of the level
+    std::string FileName;   // the level file, or the scenario of the level
     int ScenarioLevel = 0;  // > 0: that level of the scenario FileName
 };
 
