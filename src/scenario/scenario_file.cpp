@@ -25,19 +25,15 @@ std::string FixedSize(const std::string& bytes, size_t size) {
 // or the list names more levels than the offset table holds.
 bool BuildScenario(TFiles& files, const std::vector<std::string>& listLines,
                    std::string& scenario) {
-    std::string offsets, texts;
-    int32_t count = 0;
+    std::vector<std::string> texts;
     for (const std::string& levelFile : listLines) {
         if (!files.Exists(levelFile)) continue;
-        if (count == kMaxLevels) return false;
+        if (int32_t(texts.size()) == kMaxLevels) return false;
         std::vector<std::string> lines;
         if (!ReadTextLines(files, levelFile, lines)) return false;
-        offsets += IntToBytes(int32_t(texts.size()));
-        ++count;
-        texts += LevelTextFromLines(lines);
+        texts.push_back(LevelTextFromLines(lines));
     }
-    scenario = FixedSize(IntToBytes(count), kCountBlockSize) +
-               FixedSize(offsets, kOffsetTableSize) + texts;
+    scenario = ScenarioBytes(texts);
     return true;
 }
 
@@ -55,6 +51,31 @@ int32_t HeaderField(const std::string& header, size_t offset) {
 }
 
 }  // namespace
+
+std::string ScenarioBytes(const std::vector<std::string>& levelTexts) {
+    std::string offsets, texts;
+    for (const std::string& text : levelTexts) {
+        if (offsets.size() < kOffsetTableSize) offsets += IntToBytes(int32_t(texts.size()));
+        texts += text;
+    }
+    return FixedSize(IntToBytes(int32_t(levelTexts.size())), kCountBlockSize) +
+           FixedSize(offsets, kOffsetTableSize) + texts;
+}
+
+bool CompileLevelFiles(TFiles& files, const std::vector<std::string>& levelFiles,
+                       const std::string& scenarioFileName) {
+    std::string scenario;
+    return BuildScenario(files, levelFiles, scenario) && files.Replace(scenarioFileName, scenario);
+}
+
+bool ReplaceScenarioLevel(TFiles& files, const std::string& scenarioFileName, int n,
+                          const std::string& levelFileText) {
+    std::vector<std::string> levels;
+    if (!ReadScenarioLevels(files, scenarioFileName, levels, true)) return false;
+    if (n < 1 || size_t(n) > levels.size()) return false;
+    levels[size_t(n) - 1] = LevelTextFromLines(SplitTextFile(levelFileText));
+    return files.Replace(scenarioFileName, ScenarioBytes(levels));
+}
 
 void CompileScenario(TFiles& files, const std::string& listFileName,
                      const std::string& scenarioFileName, TDialogs& dialogs) {

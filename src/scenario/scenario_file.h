@@ -30,6 +30,19 @@ TScenarioFileKind ScenarioFileKind(TFiles& files, const std::string& fileName);
 // message on failure and then writes nothing.
 void CompileScenario(TFiles& files, const std::string& listFileName,
                      const std::string& scenarioFileName, TDialogs& dialogs);
+// The scenario file's bytes for level texts as the compile mode stores them (LevelTextFromLines);
+// the offset table holds the first kMaxScenarioLevels, the count says how many were given.
+std::string ScenarioBytes(const std::vector<std::string>& levelTexts);
+// Compiles the named level files, in order, into a scenario file written whole, as the compile
+// mode does (a name that does not exist is skipped); false, with nothing written, when a level
+// file cannot be read, there are too many, or the scenario cannot be written.
+bool CompileLevelFiles(TFiles& files, const std::vector<std::string>& levelFiles,
+                       const std::string& scenarioFileName);
+// Replaces level n (from 1) of a playable scenario file with a level file's text (the lines
+// that hold "=" are stored, as compiling stores them) and writes the scenario whole; false, with
+// the file as it was, when it cannot be read, has no level n or cannot be written.
+bool ReplaceScenarioLevel(TFiles& files, const std::string& scenarioFileName, int n,
+                          const std::string& levelFileText);
 // The level texts of a scenario file, level n at index n - 1, as the game plays them: a count
 // past the table's size reads 128 levels, and each text is cut at the text block's end. False
 // (no levels) if the file cannot be read through files, or, when playableOnly, if it cannot be

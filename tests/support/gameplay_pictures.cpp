@@ -151,14 +151,3 @@ void MakeNightMask(TDXImageList& images) {
 }
 
 TColor PixelAt(const TGame& g, int x, int y) { return g.Draw->Surface.GetPixel(x, y); }
-
-std::string ScenarioBytes(const std::vector<std::string>& levelTexts) {
-    std::string counts = IntToBytes(int32_t(levelTexts.size())) + std::string(252, '\0');
-    std::string offsets, block;
-    for (const auto& text : levelTexts) {
-        offsets += IntToBytes(int32_t(block.size()));
-        block += text;
-    }
-    offsets.resize(512, '\0');
-    return counts + offsets + block;
-}

@@ -5,6 +5,7 @@
 #include "common/color.h"
 #include "game/game.h"
 #include "platform/image_list.h"
+#include "scenario/scenario_file.h"  // ScenarioBytes, for the tests' scenarios
 
 // Small picture sets for play tests, made in code. Every frame carries a marker colour at a
 // known pixel, so a test can tell from the back buffer which frame was drawn:
@@ -36,5 +37,3 @@ void MakeNightMask(TDXImageList& images);
 // The pixel at (x, y) of the back buffer.
 TColor PixelAt(const TGame& g, int x, int y);
 
-// A scenario file of the given level texts (for the scenario reader).
-std::string ScenarioBytes(const std::vector<std::string>& levelTexts);
