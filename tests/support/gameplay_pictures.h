@@ -36,4 +36,3 @@ void MakeNightMask(TDXImageList& images);
 
 // The pixel at (x, y) of the back buffer.
 TColor PixelAt(const TGame& g, int x, int y);
-
