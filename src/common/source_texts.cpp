@@ -117,6 +117,159 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Назад - в меню",
      "help screen on a touch screen, foot line, game font: the touch control \"Back\" leaves it"},
     {nullptr, "Редактор уровней", kMenuItem},
+    // the level editor's level page
+    {nullptr, "Мишень",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it: adds a "
+     "target"},
+    {nullptr, "Магнит",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it: adds a "
+     "magnet"},
+    {nullptr, "Удалить",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it: removes "
+     "the chosen target or magnet"},
+    {nullptr, "Панель <>",
+     "level editor, toolbar button, default font, at most 130 pixels: moves the side panel to the "
+     "other side of the field"},
+    {nullptr, "Отмена",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it"},
+    {nullptr, "Вернуть",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it: makes an "
+     "undone change again"},
+    {nullptr, "Сохранить",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it"},
+    {nullptr, "Играть",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it: plays the "
+     "level as it stands"},
+    {nullptr, "Назад",
+     "level editor, toolbar button, default font, at most 90 pixels; its key follows it: back to "
+     "the list of files"},
+    {nullptr, "Уровень",
+     "level editor, side panel heading when nothing is chosen: the level's own settings follow"},
+    {"switch", "да",
+     "level editor, a setting's value in the side panel, default font, at most 60 pixels: a switch "
+     "that is on"},
+    {"switch", "нет",
+     "level editor, a setting's value in the side panel, default font, at most 60 pixels: a switch "
+     "that is off"},
+    {nullptr, "случайная",
+     "level editor, a setting's value in the side panel, default font, at most 60 pixels: a "
+     "picture the game chooses at random"},
+    {nullptr, "стоит",
+     "level editor, a setting's value in the side panel, default font, at most 60 pixels: the "
+     "target does not move"},
+    {nullptr, "плывет",
+     "level editor, a setting's value in the side panel, default font, at most 60 pixels: the "
+     "target glides along its path"},
+    {nullptr, "прыгает",
+     "level editor, a setting's value in the side panel, default font, at most 60 pixels: the "
+     "target jumps from point to point of its path"},
+    {nullptr, "Название",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "level's name; click it to type"},
+    {nullptr, "Ночь",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "field is dark but for the sight"},
+    {nullptr, "Ветер",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "wind carries the sight"},
+    {nullptr, "Зеркало",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "arrow keys steer the other way"},
+    {nullptr, "Лимит времени",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "level has a time limit"},
+    {nullptr, "Время, тиков",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "time limit in ticks"},
+    {nullptr, "Ветер по X",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "wind's strength to the right"},
+    {nullptr, "Ветер по Y",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "wind's strength downwards"},
+    {nullptr, "Магнитные края",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "field's edges pull the sight"},
+    {nullptr, "Сплошной фон",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: one "
+     "colour instead of a picture"},
+    {nullptr, "Цвет фона",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "plain background's colour as a number"},
+    {nullptr, "Картинка фона",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "number of the background picture"},
+    {nullptr, "Анимация фона",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: how "
+     "the background moves (0 still .. 4)"},
+    {nullptr, "Фаза фона 1",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels"},
+    {nullptr, "Фаза фона 2",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels"},
+    {nullptr, "Видна",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "target or magnet is on the field"},
+    {nullptr, "Надо сбить",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "level ends when all such targets are hit"},
+    {nullptr, "Бонус",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "target is a bonus target"},
+    {nullptr, "Номер бонуса",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: "
+     "which bonus the target gives"},
+    {nullptr, "Вид",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: how "
+     "the target's disc looks and behaves"},
+    {nullptr, "Размер",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: 0 "
+     "large, 1 middle, 2 small"},
+    {nullptr, "Картинка",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "number of the target's picture"},
+    {nullptr, "Фаза 1",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels"},
+    {nullptr, "Фаза 2",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels"},
+    {nullptr, "Движение",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: "
+     "stands, glides or jumps along its path"},
+    {nullptr, "Фаза",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "magnet's starting turn"},
+    {nullptr, "Путь",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
+     "target's path; the number of its points follows"},
+    {nullptr, "+ точка",
+     "level editor, side panel button, default font, at most 70 pixels: adds a point to the path "
+     "(then click the field)"},
+    {nullptr, "- точка",
+     "level editor, side panel button, default font, at most 70 pixels: removes the chosen (or "
+     "last) point of the path"},
+    {nullptr, "Точка",
+     "level editor, caption of a setting in the side panel, default font, at most 140 pixels: a "
+     "point of the path, its number follows; the value is the frames it takes to get there"},
+    {nullptr, "Щелкните по полю: новая точка пути",
+     "level editor, hint over the field, default font, at most 440 pixels"},
+    {nullptr, "Все десять уже на поле",
+     "level editor, note in the side panel, default font, at most 280 pixels"},
+    {nullptr, "Сохранено",
+     "level editor, note in the side panel after a save, default font, at most 130 pixels"},
+    {nullptr, "Не сохранено: флаг без значения обрывает чтение уровня",
+     "level editor, note in the side panel, default font, on up to two lines of 280 pixels; the "
+     "checker's error shows which flag"},
+    {nullptr, "Не удалось записать файл %s",
+     "message box; %s is the level or scenario file's name"},
+    {nullptr, "Есть несохраненные изменения: F2 сохраняет, Esc еще раз - выход без сохранения",
+     "level editor, question over the field, default font, on up to two lines of 480 pixels"},
+    {nullptr, "Выйти",
+     "level editor, button of the unsaved-changes question, default font, at most 140 pixels: "
+     "leaves without saving"},
+    {nullptr, "Остаться",
+     "level editor, button of the unsaved-changes question, default font, at most 140 pixels: goes "
+     "on editing"},
+    {nullptr, "Enter - готово, Esc - отмена",
+     "level editor, under the level's name being typed, default font, at most 280 pixels"},
 };
 
 }  // namespace

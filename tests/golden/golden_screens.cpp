@@ -1,5 +1,6 @@
 #include "golden_screens.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -145,6 +146,23 @@ void Records(TShippedGame& s) {
     RunFrames(s.Game, 15);
 }
 
+// The level editor's level page on a level of the shipped scenario (none: a new level), with
+// the default font drawn as the desktop draws it; `select` taps that point of the field first.
+void Editor(TShippedGame& s, int level, int selectX = -1, int selectY = -1) {
+    TGame& g = s.Game;
+    s.Draw.SetTextRenderer(s.Host.CreateTextRenderer(kDefaultFontHeight));
+    std::error_code failed;
+    const std::filesystem::path previous = std::filesystem::current_path(failed);
+    std::filesystem::current_path(ShippedGameDir(), failed);
+    g.OpenEditor(level > 0 ? "main.lev" : "new-level.txt", level);
+    std::filesystem::current_path(previous, failed);
+    if (selectX >= 0) {
+        g.EditorPointer(paDown, selectX, selectY);
+        g.EditorPointer(paUp, selectX, selectY);
+    }
+    RunFrames(g, 30);
+}
+
 struct TScreen {
     std::string Name;
     std::function<void(TShippedGame&)> Draw;
@@ -155,7 +173,7 @@ struct TScreen {
 // Russian screen's name; their level and players' names stay as written.
 const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain", "victory",
                                        "game-over",  "name-entry", "records",    "help",
-                                       "help-touch", "pause"};
+                                       "help-touch", "pause",      "editor-path"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
@@ -176,6 +194,9 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"help", [](TShippedGame& s) { Help(s, false); }});
     screens.push_back({"help-touch", [](TShippedGame& s) { Help(s, true); }});
     screens.push_back({"pause", Pause});
+    screens.push_back({"editor-new", [](TShippedGame& s) { Editor(s, 0); }});
+    screens.push_back({"editor-level", [](TShippedGame& s) { Editor(s, 1); }});
+    screens.push_back({"editor-path", [](TShippedGame& s) { Editor(s, 4, 150, 300); }});
     return screens;
 }
 
