@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "golden_fixtures.h"
+#include "platform/keys.h"
+#include "screens/editor_level_layout.h"
 #include "shipped_game.h"
 
 namespace {
@@ -171,9 +173,9 @@ struct TScreen {
 
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
-const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain", "victory",
-                                       "game-over",  "name-entry", "records",    "help",
-                                       "help-touch", "pause",      "editor-path"};
+const char* const kEnglishScreens[] = {
+    "loading", "menu-1", "play-plain", "victory", "game-over",   "name-entry",
+    "records", "help",   "help-touch", "pause",   "editor-path", "editor-question"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
@@ -197,6 +199,16 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"editor-new", [](TShippedGame& s) { Editor(s, 0); }});
     screens.push_back({"editor-level", [](TShippedGame& s) { Editor(s, 1); }});
     screens.push_back({"editor-path", [](TShippedGame& s) { Editor(s, 4, 150, 300); }});
+    // A target added, the panel moved to the left, then Esc: the question about the change.
+    screens.push_back({"editor-question", [](TShippedGame& s) {
+                           Editor(s, 1);
+                           s.Game.EditorKey('N', false);
+                           const TEditorRect side = LevelPageLayout(false).Tools[ltPanelSide];
+                           s.Game.EditorPointer(paDown, side.X + 4, side.Y + 4);
+                           s.Game.EditorPointer(paUp, side.X + 4, side.Y + 4);
+                           s.Game.EditorKey(VK_ESCAPE, false);
+                           RunFrames(s.Game, 2);
+                       }});
     return screens;
 }
 
