@@ -146,22 +146,22 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Уровень",
      "level editor, side panel heading when nothing is chosen: the level's own settings follow"},
     {"switch", "да",
-     "level editor, a setting's value in the side panel, default font, at most 60 pixels: a switch "
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a switch "
      "that is on"},
     {"switch", "нет",
-     "level editor, a setting's value in the side panel, default font, at most 60 pixels: a switch "
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a switch "
      "that is off"},
     {nullptr, "случайная",
-     "level editor, a setting's value in the side panel, default font, at most 60 pixels: a "
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a "
      "picture the game chooses at random"},
     {nullptr, "стоит",
-     "level editor, a setting's value in the side panel, default font, at most 60 pixels: the "
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
      "target does not move"},
     {nullptr, "плывет",
-     "level editor, a setting's value in the side panel, default font, at most 60 pixels: the "
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
      "target glides along its path"},
     {nullptr, "прыгает",
-     "level editor, a setting's value in the side panel, default font, at most 60 pixels: the "
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
      "target jumps from point to point of its path"},
     {nullptr, "Название",
      "level editor, caption of a setting in the side panel, default font, at most 140 pixels: the "
@@ -270,6 +270,72 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
      "on editing"},
     {nullptr, "Enter - готово, Esc - отмена",
      "level editor, under the level's name being typed, default font, at most 280 pixels"},
+    {nullptr, "простая",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, a plain disc"},
+    {nullptr, "блик",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, a glint sweeps the disc"},
+    {nullptr, "гаснет",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, fades out and in"},
+    {nullptr, "кольцо",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, the middle ring lets shots through"},
+    {nullptr, "крошится",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, crumbles and builds up again"},
+    {nullptr, "цвета",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, its colour runs through a cycle"},
+    {nullptr, "взрыв",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, the explosion of a hit target"},
+    {nullptr, "картинка",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a target "
+     "type, its picture alone"},
+    {"bonus", "случайный",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: a bonus "
+     "chosen at random"},
+    {nullptr, "свет",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus that lights up the night"},
+    {nullptr, "стоп-время",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus that stops the targets"},
+    {nullptr, "патроны",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus of three cartridges"},
+    {nullptr, "крупные",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus that makes every target large"},
+    {nullptr, "крест",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus of shots in a cross"},
+    {nullptr, "очки",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus of points"},
+    {nullptr, "финиш",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "bonus that ends the level"},
+    {"bonus", "нет",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: no "
+     "bonus"},
+    {"background", "стоит",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "background stands still"},
+    {nullptr, "едет",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "background scrolls"},
+    {nullptr, "мерцает",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "background fades out and in"},
+    {nullptr, "столбцы",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "background in bright and dim columns"},
+    {nullptr, "размытие",
+     "level editor, a setting's value in the side panel, default font, at most 86 pixels: the "
+     "background blurs and clears again"},
 };
 
 }  // namespace

@@ -153,8 +153,13 @@ TLevel ShownLevel(const TGame& game, const TLevel& level) {
 }
 
 void RefreshLevelPage(TGame& game, TEditorLevelPage& page) {
+    if (!(page.ScrollOf == page.Model.Selection())) {  // another item's rows, from the first
+        page.ScrollOf = page.Model.Selection();
+        page.Scroll = 0;
+    }
     if (page.Model.Level() == page.Shown && !page.FramesFor.empty()) return;
     page.Shown = page.Model.Level();
+    page.Notice.clear();  // what it said was about the level before
     const TShippedSets sets{game.Backgrounds.Count(), game.TargetPictures.Count()};
     page.Findings = FindLevelProblems(page.Shown, sets);
     RestartPreview(game, page);
@@ -182,7 +187,6 @@ void DrawPreview(TGame& game, TEditorLevelPage& page) {
 void DrawFieldMarks(TGame& game, const TEditorLevelPage& page) {
     const TLevel& level = page.Model.Level();
     const TEditSelection s = page.Model.Selection();
-    if (s.Group == kgTarget) DrawPath(game, page, level.Targets[s.Number]);
     for (int n = 1; n <= kTargetCount; ++n) {
         const TTargetRec& t = level.Targets[n];
         if (t.Visible)
@@ -195,4 +199,6 @@ void DrawFieldMarks(TGame& game, const TEditorLevelPage& page) {
             DrawItemMark(game, page, {kgMagnet, n}, m.X, m.Y,
                          kMagnetSide[m.Size <= 2 ? m.Size : 0] / 3);
     }
+    // The path's handles over the marks: a point may stand on its target.
+    if (s.Group == kgTarget) DrawPath(game, page, level.Targets[s.Number]);
 }

@@ -110,8 +110,7 @@ void DrawRows(TGame& game, const TEditorLevelPage& page, const TLevelPageLayout&
 }
 
 // The checker's messages on what is selected (the level's own when nothing is), errors first.
-void DrawFindings(TGame& game, const TEditorLevelPage& page, const TLevelPageLayout& l) {
-    int32_t y = l.Findings.Y + 3;
+void DrawFindings(TGame& game, const TEditorLevelPage& page, const TLevelPageLayout& l, int32_t y) {
     for (TCheckSeverity severity : {csError, csWarning, csNote})
         for (const TLevelFinding& f : page.Findings) {
             if (f.Severity != severity || !(f.Item == page.Model.Selection())) continue;
@@ -127,6 +126,11 @@ void DrawFindings(TGame& game, const TEditorLevelPage& page, const TLevelPageLay
         }
 }
 
+// A short notice stands in the toolbar's free place; a longer one over the checker's messages.
+bool NoticeFitsItsSlot(TGame& game, const TEditorLevelPage& page, const TLevelPageLayout& l) {
+    return page.Notice.empty() || EditorTextWidth(game, page.Notice) <= l.Notice.W - 6;
+}
+
 }  // namespace
 
 int PanelPageCount(const TEditorLevelPage& page, const TLevelPageLayout& layout) {
@@ -137,10 +141,6 @@ int PanelPageCount(const TEditorLevelPage& page, const TLevelPageLayout& layout)
 
 void KeepScrollInRange(TEditorLevelPage& page) {
     const TLevelPageLayout l = LevelPageLayout(page.PanelLeft);
-    if (!(page.ScrollOf == page.Model.Selection())) {
-        page.ScrollOf = page.Model.Selection();
-        page.Scroll = 0;
-    }
     const int per = std::max(l.RowsPerPage, 1);
     page.Scroll = std::clamp(page.Scroll / per * per, 0, (PanelPageCount(page, l) - 1) * per);
 }
@@ -154,7 +154,7 @@ void DrawLevelPanel(TGame& game, const TEditorLevelPage& page) {
                          kTools[k].Shortcut);
     if (page.Typing)
         DrawCentred(game, l.Notice, Phrase(phEdTyping), kEditorDimTextColor);
-    else if (!page.Notice.empty())
+    else if (NoticeFitsItsSlot(game, page, l))
         DrawCentred(game, l.Notice, page.Notice, page.NoticeColor);
     const int pages = PanelPageCount(page, l);
     DrawEditorText(game, l.Heading.X + 2, l.Heading.Y + 7,
@@ -165,7 +165,13 @@ void DrawLevelPanel(TGame& game, const TEditorLevelPage& page) {
     DrawEditorButton(game, l.PageDown, ">", current + 1 < pages ? blNormal : blDisabled);
     DrawRows(game, page, l);
     DrawEditorPanel(game, l.Findings, 0x00181C28);
-    DrawFindings(game, page, l);
+    int32_t y = l.Findings.Y + 3;
+    if (!NoticeFitsItsSlot(game, page, l))  // a longer notice comes first where there is room
+        for (const std::string& line : WrapEditorText(game, page.Notice, l.Findings.W - 8)) {
+            DrawEditorText(game, l.Findings.X + 4, y, line, page.NoticeColor);
+            y += kLine;
+        }
+    DrawFindings(game, page, l, y);
 }
 
 void DrawLeaveQuestion(TGame& game) {

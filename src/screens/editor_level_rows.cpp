@@ -48,6 +48,37 @@ constexpr TCaption kCaptions[] = {
     {"COORDARRAY", phEdPath},
 };
 
+// The keys whose values have names, each value from 0 on.
+constexpr TPhrase kMotions[] = {phEdStand, phEdGlide, phEdJump};
+constexpr TPhrase kTypes[] = {phEdTypePlain,     phEdTypeGlint,      phEdTypeFading,
+                              phEdTypeRing,      phEdTypeDissolving, phEdTypeColours,
+                              phEdTypeExploding, phEdTypePicture};
+constexpr TPhrase kBonuses[] = {phEdBonusRandom,     phEdBonusLight,    phEdBonusTimeStop,
+                                phEdBonusCartridges, phEdBonusBig,      phEdBonusCross,
+                                phEdBonusPoints,     phEdBonusLevelEnd, phEdBonusNone};
+constexpr TPhrase kBackgroundTypes[] = {phEdBackStill, phEdBackScrolling, phEdBackPulsing,
+                                        phEdBackColumns, phEdBackBlurring};
+
+struct TValueNames {
+    const char* Name;
+    std::span<const TPhrase> Names;
+};
+
+constexpr TValueNames kValueNames[] = {
+    {"GOTYPE", kMotions},
+    {"TYPE", kTypes},
+    {"BONUSNUMBER", kBonuses},
+    {"BACKGROUNDTYPE", kBackgroundTypes},
+};
+
+// The name of a key's value, or "" for a value without one.
+std::string ValueName(const std::string& key, int32_t value) {
+    for (const TValueNames& v : kValueNames)
+        if (key == v.Name && value >= 0 && size_t(value) < v.Names.size())
+            return Phrase(v.Names[size_t(value)]);
+    return "";
+}
+
 const TCaption* CaptionOf(const std::string& name) {
     for (const TCaption& c : kCaptions)
         if (name == c.Name) return &c;
@@ -115,9 +146,8 @@ std::string RowValue(const TLevelEditor& model, const TPanelRow& row) {
     if (row.Kind == rkFlag) return Phrase(*value ? phEdYes : phEdNo);
     if ((kind == kkPicture || kind == kkBackground) && *value == kRandomIndex)
         return Phrase(phEdRandom);
-    if (row.Name == "GOTYPE" && *value >= gtStand && *value <= gtJump)
-        return Phrase(*value == gtStand ? phEdStand : *value == gtGlide ? phEdGlide : phEdJump);
-    return std::to_string(*value);
+    const std::string name = ValueName(row.Name, *value);
+    return name.empty() ? std::to_string(*value) : name;
 }
 
 bool StepRow(TLevelEditor& model, const TPanelRow& row, int direction) {

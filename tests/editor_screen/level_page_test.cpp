@@ -96,7 +96,8 @@ TEST(LevelPanelRows, StepsKeepWithinTheKeysRange) {
 
 TEST(LevelPanelRows, ValuesShowWhatTheyMean) {
     SetupTextTable("en");
-    const TLevelEditor editor = EditorOf("T1_VISIBLE=1\r\nT1_GOTYPE=1\r\n", {kgTarget, 1});
+    const TLevelEditor editor =
+        EditorOf("T1_VISIBLE=1\r\nT1_GOTYPE=1\r\nT1_TYPE=3\r\nT1_BONUSNUMBER=8\r\n", {kgTarget, 1});
     std::map<std::string, std::string> shown;
     for (const TPanelRow& r : PanelRows(editor)) shown[r.Name] = RowValue(editor, r);
     EXPECT_EQ(shown["VISIBLE"], "yes");
@@ -104,6 +105,9 @@ TEST(LevelPanelRows, ValuesShowWhatTheyMean) {
     EXPECT_EQ(shown["GOTYPE"], "glides");
     EXPECT_EQ(shown["PICTUREINDEX"], "random");
     EXPECT_EQ(shown["COORDARRAY"], "0");
+    EXPECT_EQ(shown["TYPE"], "ring");
+    EXPECT_EQ(shown["BONUSNUMBER"], "none");
+    EXPECT_EQ(shown["PHAZE1"], "0");  // a number without names
     for (const TPanelRow& r : PanelRows(editor))
         if (r.Name == "NEEDHIT") {
             EXPECT_EQ(RowCaption(r), "Must be hit");
@@ -310,6 +314,20 @@ TEST(LevelPage, SaveWritesTheLevelFileAndSaysSo) {
     EXPECT_NE(folder.Host.Messages[0].find("sub2"), std::string::npos);
 }
 
+TEST(LevelPage, ASaveThatWouldLoseTheChangeIsRefusedWithItsReason) {
+    // The empty flag stops the game's reading before the targets' keys.
+    TPageGame g("stop.txt", 0, "ISNIGHT=\r\n");
+    g->EditorKey('N', false);
+    g->EditorKey(VK_F2, false);
+    EXPECT_TRUE(g->EditorUnsaved());
+    EXPECT_EQ(g.Page().Notice, Phrase(phEdWouldNotRead));
+    EXPECT_EQ(ReadFile("stop.txt"), "ISNIGHT=\r\n");
+    g->DrawFrame();
+    SaveFrame(g.Draw, "editor-refused-save");
+    g->EditorKey('M', false);  // the next change: the notice was about the level before
+    EXPECT_EQ(g.Page().Notice, "");
+}
+
 TEST(LevelPage, AScenariosLevelIsSavedIntoTheScenario) {
     TPageGame g("s.lev", 2, ScenarioBytes({"NAME=One\r", "NAME=Two\rISWIND=0\r"}));
     EXPECT_EQ(g.Model().Level().Name, "Two");
@@ -354,6 +372,21 @@ TEST(LevelPage, TheLevelLivesOnThePagesOwnCopy) {
     g->EditorKey(VK_PRIOR, false);
     EXPECT_EQ(g.Page().Preview.Targets[1].X, 100);
     EXPECT_EQ(g.Page().Preview.Targets[1].Y, 120);
+}
+
+TEST(LevelPage, PageDownShowsTheNextRowsOfTheItemJustTapped) {
+    TPageGame g;
+    g->EditorKey('N', false);
+    g->EditorPointer(paDown, 5, 5);  // nothing there: nothing selected
+    g->EditorPointer(paUp, 5, 5);
+    g->EditorKey(VK_NEXT, false);
+    ASSERT_GT(g.Page().Scroll, 0);  // the level's second page
+    const TTargetRec& t = g.Model().Level().Targets[1];
+    g->EditorPointer(paDown, t.X, t.Y);
+    g->EditorPointer(paUp, t.X, t.Y);
+    EXPECT_EQ(g.Page().Scroll, 0);  // the target's rows from their first
+    g->EditorKey(VK_NEXT, false);
+    EXPECT_EQ(g.Page().Scroll, LevelPageLayout(false).RowsPerPage);
 }
 
 TEST(LevelPage, ComingBackFromPlayKeepsSelectionHistoryAndScroll) {

@@ -150,7 +150,7 @@ void Records(TShippedGame& s) {
 
 // The level editor's level page on a level of the shipped scenario (none: a new level), with
 // the default font drawn as the desktop draws it; `select` taps that point of the field first.
-void Editor(TShippedGame& s, int level, int selectX = -1, int selectY = -1) {
+void Editor(TShippedGame& s, int level, int selectX = -1, int selectY = -1, int pageDowns = 0) {
     TGame& g = s.Game;
     s.Draw.SetTextRenderer(s.Host.CreateTextRenderer(kDefaultFontHeight));
     std::error_code failed;
@@ -162,6 +162,7 @@ void Editor(TShippedGame& s, int level, int selectX = -1, int selectY = -1) {
         g.EditorPointer(paDown, selectX, selectY);
         g.EditorPointer(paUp, selectX, selectY);
     }
+    for (int k = 0; k < pageDowns; ++k) g.EditorKey(VK_NEXT, false);
     RunFrames(g, 30);
 }
 
@@ -198,7 +199,7 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"pause", Pause});
     screens.push_back({"editor-new", [](TShippedGame& s) { Editor(s, 0); }});
     screens.push_back({"editor-level", [](TShippedGame& s) { Editor(s, 1); }});
-    screens.push_back({"editor-path", [](TShippedGame& s) { Editor(s, 4, 150, 300); }});
+    screens.push_back({"editor-path", [](TShippedGame& s) { Editor(s, 4, 150, 300, 2); }});
     // A target added, the panel moved to the left, then Esc: the question about the change.
     screens.push_back({"editor-question", [](TShippedGame& s) {
                            Editor(s, 1);
