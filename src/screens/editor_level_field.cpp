@@ -63,6 +63,13 @@ void RestartPreview(TGame& game, TEditorLevelPage& page) {
     game.StepBackgroundBeforeDrawing();
 }
 
+// Marks are drawn only about points a level's numbers may put anywhere but that lie near the
+// field, so that the sums placing them stay in range.
+bool NearField(int32_t x, int32_t y) {
+    constexpr int32_t kReach = 1 << 20;
+    return x > -kReach && x < kReach && y > -kReach && y < kReach;
+}
+
 void DrawShadowedText(TGame& game, int32_t x, int32_t y, const std::string& text, TColor color) {
     DrawEditorText(game, x + 1, y + 1, text, kShadowColor);
     DrawEditorText(game, x, y, text, color);
@@ -94,10 +101,12 @@ void DrawPath(TGame& game, const TEditorLevelPage& page, const TTargetRec& t) {
     for (int i = 0; i < length; ++i) {
         const TPathPoint& a = t.Path[i];
         const TPathPoint& b = t.Path[(i + 1) % length];
-        if (length > 1) DrawThickLine(game, a.X, a.Y, b.X, b.Y, kPathColor);
+        if (length > 1 && NearField(a.X, a.Y) && NearField(b.X, b.Y))
+            DrawThickLine(game, a.X, a.Y, b.X, b.Y, kPathColor);
     }
     for (int i = 0; i < length; ++i) {
         const TPathPoint& p = t.Path[i];
+        if (!NearField(p.X, p.Y)) continue;
         const bool chosen = i == page.PathPoint;
         DrawDot(game, p.X, p.Y, kHandleRadius, kShadowColor);
         DrawDot(game, p.X, p.Y, kHandleRadius - 2, chosen ? kSelectedColor : kPathColor);
@@ -118,6 +127,7 @@ const TLevelFinding* WorstFinding(const TEditorLevelPage& page, TEditSelection i
 
 void DrawItemMark(TGame& game, const TEditorLevelPage& page, TEditSelection item, int32_t x,
                   int32_t y, int32_t r) {
+    if (!NearField(x, y)) return;
     const bool selected = page.Model.Selection() == item;
     const TColor color = item.Group == kgMagnet ? kMagnetMarkColor : kMarkColor;
     if (selected) {

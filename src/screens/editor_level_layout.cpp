@@ -23,7 +23,10 @@ bool Within(int32_t x, int32_t y, int32_t cx, int32_t cy, int32_t r) {
 bool OnTarget(const TTargetRec& t, const TSurfaceCollection* pictures, int32_t x, int32_t y) {
     const int size = t.Size <= 2 ? t.Size : 0;
     if (Within(x, y, t.X, t.Y, std::max(kDiscRadius[size] + 2, kLeastGrip))) return true;
-    if (!pictures || !pictures->Valid(t.PictureIndex)) return false;
+    constexpr int32_t kReach = 1 << 20;  // beyond it no picture reaches the field
+    if (!pictures || !pictures->Valid(t.PictureIndex) || t.X <= -kReach || t.X >= kReach ||
+        t.Y <= -kReach || t.Y >= kReach)
+        return false;
     const TDirectDrawSurface& p = pictures->GetSurface(t.PictureIndex);
     const TEditorRect r{t.X - p.Width() / 2, t.Y - p.Height(), p.Width(), p.Height()};
     return r.Contains(x, y);

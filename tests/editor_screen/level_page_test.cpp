@@ -9,6 +9,7 @@
 #include "common/text_table.h"
 #include "editor/level_editor.h"
 #include "platform/keys.h"
+#include "resources/bytes.h"
 #include "scenario/level_keys.h"
 #include "scenario/level_parse.h"
 #include "scenario/scenario_file.h"
@@ -349,7 +350,9 @@ TEST(LevelPage, AFileThatCannotBeReadLeavesThePageAsItWas) {
     const TLevel before = g.Model().Level();
     EXPECT_FALSE(g->OpenEditor("s.lev", 3));  // no level 3
     EXPECT_FALSE(g->OpenEditor("not-a-scenario.lev", 1));
-    EXPECT_EQ(g.Host.Messages.size(), 2u);
+    WriteFile("huge.txt", std::string(kTextFileLimit + 1, ' '));  // more than a level holds
+    EXPECT_FALSE(g->OpenEditor("huge.txt"));
+    EXPECT_EQ(g.Host.Messages.size(), 3u);
     EXPECT_EQ(g.Model().Level(), before);
     EXPECT_EQ(g.Page().FileName, "level.txt");
     EXPECT_TRUE(g.Model().CanUndo());
@@ -387,6 +390,23 @@ TEST(LevelPage, PageDownShowsTheNextRowsOfTheItemJustTapped) {
     EXPECT_EQ(g.Page().Scroll, 0);  // the target's rows from their first
     g->EditorKey(VK_NEXT, false);
     EXPECT_EQ(g.Page().Scroll, LevelPageLayout(false).RowsPerPage);
+}
+
+TEST(LevelPage, ItemsAndPathsFarOffTheFieldAreDrawnAndTappedSafely) {
+    TPageGame g("far.txt", 0,
+                "T1_VISIBLE=1\r\nT1_X=2147483647\r\nT1_Y=-2147483648\r\n"
+                "T1_COORDARRAY=-2147483648,2147483647,1:2147483647,-2147483648,1:5,5,1\r\n"
+                "M1_VISIBLE=1\r\nM1_X=-2147483648\r\nM1_Y=2147483647\r\n");
+    g->EditorKey(VK_TAB, false);
+    ASSERT_EQ(g.Model().Selection(), (TEditSelection{kgTarget, 1}));
+    g->Frame();
+    g->EditorPointer(paDown, 5, 5);  // the path's one point on the field
+    g->EditorPointer(paMove, 40, 40);
+    g->EditorPointer(paUp, 40, 40);
+    EXPECT_EQ(g.Model().Level().Targets[1].Path[2], (TPathPoint{40, 40, 1}));
+    g->EditorKey(VK_TAB, false);
+    g->Frame();
+    EXPECT_EQ(g.Model().Selection(), (TEditSelection{kgMagnet, 1}));
 }
 
 TEST(LevelPage, ComingBackFromPlayKeepsSelectionHistoryAndScroll) {
