@@ -35,7 +35,7 @@ bool OpenModel(TFiles& files, TEditorLevelPage& page, const std::string& fileNam
 }
 
 // A new item stands in the middle of the part of the field the panel leaves free.
-void PlaceItem(TGame& game, TEditorLevelPage& page, TKeyGroup group) {
+void PlaceItem(TEditorLevelPage& page, TKeyGroup group) {
     const TEditorRect free = LevelPageLayout(page.PanelLeft).Field();
     const int32_t x = free.X + free.W / 2, y = free.Y + free.H / 2;
     page.Model.BeginGesture();
@@ -45,7 +45,6 @@ void PlaceItem(TGame& game, TEditorLevelPage& page, TKeyGroup group) {
     page.Model.EndGesture();
     page.Notice = n > 0 ? "" : Phrase(phEdAllShown);
     page.NoticeColor = kEditorWarningColor;
-    (void)game;
 }
 
 void Play(TGame& game, TEditorLevelPage& page) {
@@ -114,9 +113,9 @@ void UseLevelTool(TGame& game, TLevelTool tool) {
     TEditorLevelPage& page = PageOf(game);
     switch (tool) {
         case ltNewTarget:
-            return PlaceItem(game, page, kgTarget);
+            return PlaceItem(page, kgTarget);
         case ltNewMagnet:
-            return PlaceItem(game, page, kgMagnet);
+            return PlaceItem(page, kgMagnet);
         case ltDelete:
             page.Model.RemoveItem(page.Model.Selection());
             return;

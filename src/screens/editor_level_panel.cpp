@@ -45,8 +45,8 @@ std::string Heading(const TEditorLevelPage& page, int pages) {
                           : s.Group == kgMagnet ? Phrase(phEdNewMagnet)
                                                 : Phrase(phEdLevelHeading);
     if (s.Group != kgHeader) heading += " " + std::to_string(s.Number);
-    const int page_ = page.Scroll / std::max(LevelPageLayout(page.PanelLeft).RowsPerPage, 1) + 1;
-    return heading + "   " + std::to_string(page_) + "/" + std::to_string(pages);
+    const int current = page.Scroll / std::max(LevelPageLayout(page.PanelLeft).RowsPerPage, 1);
+    return heading + "   " + std::to_string(current + 1) + "/" + std::to_string(pages);
 }
 
 void DrawCentred(TGame& game, const TEditorRect& r, const std::string& text, TColor color) {

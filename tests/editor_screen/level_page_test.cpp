@@ -409,6 +409,21 @@ TEST(LevelPage, ItemsAndPathsFarOffTheFieldAreDrawnAndTappedSafely) {
     EXPECT_EQ(g.Model().Selection(), (TEditSelection{kgMagnet, 1}));
 }
 
+TEST(LevelPage, TheCheckersMessagesFollowEveryChange) {
+    TPageGame g;
+    auto onLevel = [&] {
+        int n = 0;
+        for (const TLevelFinding& f : g.Page().Findings) n += f.Item == TEditSelection{};
+        return n;
+    };
+    const int empty = onLevel();
+    EXPECT_GT(empty, 0);  // an empty level has no target to hit
+    g->EditorKey('N', false);
+    EXPECT_LT(onLevel(), empty);
+    g->EditorChar(kCtrlZ, false);
+    EXPECT_EQ(onLevel(), empty);
+}
+
 TEST(LevelPage, ComingBackFromPlayKeepsSelectionHistoryAndScroll) {
     TPageGame g;
     g->EditorKey('N', false);
