@@ -12,7 +12,7 @@ namespace {
 constexpr int32_t kPitch = kEditorControlHeight + 2;  // a control and the gap under it
 constexpr int32_t kToolRows = 5;
 constexpr int32_t kFindingsHeight = 3 * 18 + 6;  // three lines of the checker's messages
-constexpr int32_t kValueWidth = 90;
+constexpr int32_t kValueWidth = 84;
 
 int64_t Square(int64_t v) { return v * v; }
 

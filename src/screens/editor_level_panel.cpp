@@ -126,9 +126,20 @@ void DrawFindings(TGame& game, const TEditorLevelPage& page, const TLevelPageLay
         }
 }
 
+struct TNotice {
+    std::string Text;
+    TColor Color = kEditorTextColor;
+};
+
+// How to end the typing while the name is typed, else the last save's result.
+TNotice NoticeOf(const TEditorLevelPage& page) {
+    if (page.Typing) return {Phrase(phEdTyping), kEditorTextColor};
+    return {page.Notice, page.NoticeColor};
+}
+
 // A short notice stands in the toolbar's free place; a longer one over the checker's messages.
-bool NoticeFitsItsSlot(TGame& game, const TEditorLevelPage& page, const TLevelPageLayout& l) {
-    return page.Notice.empty() || EditorTextWidth(game, page.Notice) <= l.Notice.W - 6;
+bool NoticeFitsItsSlot(TGame& game, const TNotice& notice, const TLevelPageLayout& l) {
+    return notice.Text.empty() || EditorTextWidth(game, notice.Text) <= l.Notice.W - 6;
 }
 
 }  // namespace
@@ -152,10 +163,8 @@ void DrawLevelPanel(TGame& game, const TEditorLevelPage& page) {
     for (int k = 0; k < kLevelToolCount; ++k)
         DrawEditorButton(game, l.Tools[k], Phrase(kTools[k].Caption), ToolLook(page, k),
                          kTools[k].Shortcut);
-    if (page.Typing)
-        DrawCentred(game, l.Notice, Phrase(phEdTyping), kEditorDimTextColor);
-    else if (NoticeFitsItsSlot(game, page, l))
-        DrawCentred(game, l.Notice, page.Notice, page.NoticeColor);
+    const TNotice notice = NoticeOf(page);
+    if (NoticeFitsItsSlot(game, notice, l)) DrawCentred(game, l.Notice, notice.Text, notice.Color);
     const int pages = PanelPageCount(page, l);
     DrawEditorText(game, l.Heading.X + 2, l.Heading.Y + 7,
                    FitEditorText(game, Heading(page, pages), l.PageUp.X - l.Heading.X - 6),
@@ -166,9 +175,9 @@ void DrawLevelPanel(TGame& game, const TEditorLevelPage& page) {
     DrawRows(game, page, l);
     DrawEditorPanel(game, l.Findings, 0x00181C28);
     int32_t y = l.Findings.Y + 3;
-    if (!NoticeFitsItsSlot(game, page, l))  // a longer notice comes first where there is room
-        for (const std::string& line : WrapEditorText(game, page.Notice, l.Findings.W - 8)) {
-            DrawEditorText(game, l.Findings.X + 4, y, line, page.NoticeColor);
+    if (!NoticeFitsItsSlot(game, notice, l))  // a longer notice comes first where there is room
+        for (const std::string& line : WrapEditorText(game, notice.Text, l.Findings.W - 8)) {
+            DrawEditorText(game, l.Findings.X + 4, y, line, notice.Color);
             y += kLine;
         }
     DrawFindings(game, page, l, y);

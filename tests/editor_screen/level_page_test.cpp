@@ -208,6 +208,8 @@ TEST(LevelPage, PathPointsAreAddedByATapAndDraggedAndRemoved) {
     for (auto [x, y] : {std::pair{50, 60}, std::pair{300, 400}}) {
         g.Tap(l.Minus(pathRow));  // "+ point"
         EXPECT_TRUE(g.Page().AddingPoint);
+        g->DrawFrame();
+        SaveFrame(g.Draw, "editor-adding-point");
         g->EditorPointer(paDown, x, y);
         g->EditorPointer(paUp, x, y);
     }
@@ -247,6 +249,8 @@ TEST(LevelPage, TheNameIsTypedAndEscCancelsIt) {
     g.Tap(l.Value(0));
     EXPECT_TRUE(g->EditorTakesText());
     for (char c : std::string("Ab")) g->EditorChar(uint8_t(c), false);
+    g->DrawFrame();
+    SaveFrame(g.Draw, "editor-typing");
     g->EditorKey(VK_RETURN, false);  // the key itself does nothing: its character ends
     g->EditorChar(13, false);
     EXPECT_FALSE(g->EditorTakesText());

@@ -175,8 +175,9 @@ struct TScreen {
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
 const char* const kEnglishScreens[] = {
-    "loading", "menu-1", "play-plain", "victory", "game-over",   "name-entry",
-    "records", "help",   "help-touch", "pause",   "editor-path", "editor-question"};
+    "loading",         "menu-1",      "play-plain",     "victory",    "game-over",
+    "name-entry",      "records",     "help",           "help-touch", "pause",
+    "editor-settings", "editor-path", "editor-question"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
@@ -199,6 +200,7 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"pause", Pause});
     screens.push_back({"editor-new", [](TShippedGame& s) { Editor(s, 0); }});
     screens.push_back({"editor-level", [](TShippedGame& s) { Editor(s, 1); }});
+    screens.push_back({"editor-settings", [](TShippedGame& s) { Editor(s, 1, -1, -1, 1); }});
     screens.push_back({"editor-path", [](TShippedGame& s) { Editor(s, 4, 150, 300, 2); }});
     // A target added, the panel moved to the left, then Esc: the question about the change.
     screens.push_back({"editor-question", [](TShippedGame& s) {
