@@ -84,6 +84,8 @@ void PanelPointer(TGame& game, const TLevelPageLayout& l, int32_t x, int32_t y) 
         if (l.Row(shown).Contains(x, y)) return RowPointer(page, l, shown, x, y);
 }
 
+// A tap takes an item at its place in the level, else where the living level shows it now (a
+// target on its way along its path); a drag moves its place in the level.
 void FieldDown(TGame& game, int32_t x, int32_t y) {
     TEditorLevelPage& page = PageOf(game);
     const TEditSelection s = page.Model.Selection();
@@ -95,7 +97,8 @@ void FieldDown(TGame& game, int32_t x, int32_t y) {
     }
     page.AddingPoint = false;
     const TLevel shown = ShownLevel(game, page.Model.Level());
-    const TFieldHit hit = HitField(shown, s, &game.TargetPictures, x, y);
+    TFieldHit hit = HitField(shown, s, &game.TargetPictures, x, y);
+    if (hit.Kind == fhNone) hit = HitField(page.Preview, {}, &game.TargetPictures, x, y);
     if (hit.Kind == fhNone) {
         page.Model.Select({});
         return;

@@ -428,6 +428,19 @@ TEST(LevelPage, TheCheckersMessagesFollowEveryChange) {
     EXPECT_EQ(onLevel(), empty);
 }
 
+TEST(LevelPage, AGlidingTargetIsTakenWhereItIsShownAndDraggedFromItsPlace) {
+    TPageGame g("glide.txt", 0,
+                "T1_VISIBLE=1\r\nT1_X=50\r\nT1_Y=100\r\nT1_GOTYPE=1\r\n"
+                "T1_COORDARRAY=50,100,100:350,100,100\r\n");
+    for (int k = 0; k < 60; ++k) g->Frame();
+    const TTargetRec& shown = g.Page().Preview.Targets[1];
+    ASSERT_GT(shown.X, 150);  // well on its way
+    g.Drag(shown.X, shown.Y, shown.X + 10, shown.Y + 20);
+    EXPECT_EQ(g.Model().Selection(), (TEditSelection{kgTarget, 1}));
+    EXPECT_EQ(g.Model().Level().Targets[1].X, 60);  // its place moved as far as the pointer
+    EXPECT_EQ(g.Model().Level().Targets[1].Y, 120);
+}
+
 TEST(LevelPage, ComingBackFromPlayKeepsSelectionHistoryAndScroll) {
     TPageGame g;
     g->EditorKey('N', false);
