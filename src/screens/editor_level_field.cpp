@@ -166,6 +166,7 @@ void RefreshLevelPage(TGame& game, TEditorLevelPage& page) {
     if (!(page.ScrollOf == page.Model.Selection())) {  // another item's rows, from the first
         page.ScrollOf = page.Model.Selection();
         page.Scroll = 0;
+        page.PathPoint = -1;  // the point chosen was another target's
     }
     if (page.Model.Level() == page.Shown && !page.FramesFor.empty()) return;
     page.Shown = page.Model.Level();

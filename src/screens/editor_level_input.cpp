@@ -22,6 +22,11 @@ void EndTyping(TEditorLevelPage& page, bool keep) {
     if (keep) page.Model.SetText("NAME", page.Typed);
 }
 
+void EndNudging(TEditorLevelPage& page) {
+    if (page.Nudging) page.Model.EndGesture();
+    page.Nudging = false;
+}
+
 void ScrollPanel(TEditorLevelPage& page, int pages) {
     page.Scroll += pages * LevelPageLayout(page.PanelLeft).RowsPerPage;
     KeepScrollInRange(page);
@@ -136,6 +141,7 @@ void FieldMove(TEditorLevelPage& page, int32_t x, int32_t y) {
 
 void Pointer(TGame& game, TPointerAction action, int32_t x, int32_t y) {
     TEditorLevelPage& page = PageOf(game);
+    EndNudging(page);
     if (action == paMove) return page.Drag.Kind != dkNone ? FieldMove(page, x, y) : void();
     if (action == paUp) {
         if (page.Drag.Kind != dkNone) page.Model.EndGesture();
@@ -151,8 +157,32 @@ void Pointer(TGame& game, TPointerAction action, int32_t x, int32_t y) {
         FieldDown(game, x, y);
 }
 
+// An arrow moves the chosen path point, else the selected item, by a pixel; the presses of an
+// arrow held down, and of the arrows that follow, are one step of the history.
+void Nudge(TEditorLevelPage& page, int32_t dx, int32_t dy) {
+    const TEditSelection s = page.Model.Selection();
+    if (s.Group == kgHeader) return;
+    if (!page.Nudging) page.Model.BeginGesture();
+    page.Nudging = true;
+    const TLevel& level = page.Model.Level();
+    if (s.Group == kgTarget && page.PathPoint >= 0) {
+        const TPathPoint& p = level.Targets[s.Number].Path[page.PathPoint];
+        page.Model.MovePathPoint(s.Number, page.PathPoint, p.X + dx, p.Y + dy);
+        return;
+    }
+    const int32_t x = s.Group == kgTarget ? level.Targets[s.Number].X : level.Magnets[s.Number].X;
+    const int32_t y = s.Group == kgTarget ? level.Targets[s.Number].Y : level.Magnets[s.Number].Y;
+    page.Model.MoveItem(s, std::clamp(x + dx, 0, kFieldWidth - 1),
+                        std::clamp(y + dy, 0, kFieldHeight - 1));
+}
+
+bool IsArrow(uint16_t key) {
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
 void Key(TGame& game, uint16_t key) {
     TEditorLevelPage& page = PageOf(game);
+    if (!IsArrow(key)) EndNudging(page);
     if (page.Asking) {
         if (key == VK_ESCAPE) LeaveLevelPage(game);
         if (key == VK_F2) QuestionPointer(game, QuestionButton(0).X, QuestionButton(0).Y);
@@ -178,6 +208,12 @@ void Key(TGame& game, uint16_t key) {
             return ScrollPanel(page, -1);
         case VK_NEXT:
             return ScrollPanel(page, 1);
+        case VK_LEFT:
+        case VK_RIGHT:
+            return Nudge(page, key == VK_LEFT ? -1 : 1, 0);
+        case VK_UP:
+        case VK_DOWN:
+            return Nudge(page, 0, key == VK_UP ? -1 : 1);
         default:
             break;
     }
@@ -185,6 +221,7 @@ void Key(TGame& game, uint16_t key) {
 
 void Char(TGame& game, uint8_t ch) {
     TEditorLevelPage& page = PageOf(game);
+    EndNudging(page);
     if (page.Typing) {
         if (ch == kEnter || ch == kEscape) return EndTyping(page, ch == kEnter);
         if (ch == kBackspace && !page.Typed.empty()) page.Typed.pop_back();

@@ -39,6 +39,7 @@ struct TEditorLevelPage {
     TLevelDrag Drag;
     int PathPoint = -1;        // the selected target's chosen path point
     bool AddingPoint = false;  // the next tap on the field adds a path point
+    bool Nudging = false;      // the arrow keys move the selection: one step until other input
     bool Typing = false;       // the name is being typed
     std::string Typed;
     bool Asking = false;  // the question about unsaved changes is up

@@ -243,6 +243,34 @@ TEST(LevelPage, TabSelectsTheNextItemAndDeleteRemovesIt) {
     EXPECT_EQ(g.Model().Selection(), TEditSelection{});
 }
 
+TEST(LevelPage, ArrowsNudgeTheSelectionAsOneStepUntilOtherInput) {
+    TPageGame g;
+    g->EditorKey('N', false);
+    const TTargetRec& t = g.Model().Level().Targets[1];
+    const int32_t x = t.X, y = t.Y;
+    g->EditorKey(VK_RIGHT, false);
+    g->EditorKey(VK_RIGHT, true);
+    g->EditorKey(VK_UP, false);
+    EXPECT_EQ(t.X, x + 2);
+    EXPECT_EQ(t.Y, y - 1);
+    g->EditorKey(VK_TAB, false);  // other input ends the step
+    g->EditorKey(VK_DOWN, false);
+    EXPECT_EQ(t.Y, y);
+    g->EditorChar(kCtrlZ, false);
+    EXPECT_EQ(t.Y, y - 1);
+    g->EditorChar(kCtrlZ, false);
+    EXPECT_EQ(t.X, x);
+    EXPECT_EQ(t.Y, y);
+    EXPECT_EQ(t.Visible, 1);
+    // A chosen path point moves instead of its target.
+    g.Model().AddPathPoint(1, {20, 30, 5});
+    g->EditorPointer(paDown, 20, 30);
+    g->EditorPointer(paUp, 20, 30);
+    g->EditorKey(VK_LEFT, false);
+    EXPECT_EQ(t.Path[0], (TPathPoint{19, 30, 5}));
+    EXPECT_EQ(t.X, x);
+}
+
 TEST(LevelPage, TheNameIsTypedAndEscCancelsIt) {
     TPageGame g;
     const TLevelPageLayout l = LevelPageLayout(false);

@@ -35,7 +35,7 @@ TEST(LevelPageRandomInput, UndoingEveryStepBringsBackTheLevelAsOpened) {
     const TLevel opened = page.Model.Level();
     std::mt19937 random(20261219);
     auto pick = [&](int n) { return int(random() % uint32_t(n)); };
-    const uint16_t keys[] = {'N', 'M', VK_DELETE, VK_TAB, VK_PRIOR, VK_NEXT};
+    const uint16_t keys[] = {'N', 'M', VK_DELETE, VK_TAB, VK_PRIOR, VK_NEXT, VK_LEFT, VK_DOWN};
     const uint8_t chars[] = {kCtrlZ, kCtrlY, 'a', 8, 13, 27};
     for (int step = 0; step < 3000; ++step) {
         const TLevelPageLayout l = LevelPageLayout(page.PanelLeft);
@@ -43,7 +43,7 @@ TEST(LevelPageRandomInput, UndoingEveryStepBringsBackTheLevelAsOpened) {
         if (LeavesOrSaves(l, x, y)) continue;
         switch (pick(4)) {
             case 0:
-                g->EditorKey(keys[pick(6)], false);
+                g->EditorKey(keys[pick(8)], pick(2) == 0);
                 break;
             case 1:
                 g->EditorChar(chars[pick(6)], false);
