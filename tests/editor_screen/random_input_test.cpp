@@ -1,7 +1,8 @@
 // Many random taps, drags and keys on the level page: the page keeps its scroll in range, and
-// undoing every step brings back the level as opened, redoing them the level as it was left.
+// undoing every step brings back the level as opened, redoing them the end of the history.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "editor/level_editor.h"
@@ -33,7 +34,9 @@ TEST(LevelPageRandomInput, UndoingEveryStepBringsBackTheLevelAsOpened) {
     ASSERT_TRUE(g->OpenEditor("random.txt"));
     TEditorLevelPage& page = g->Editor->Level;
     const TLevel opened = page.Model.Level();
-    std::mt19937 random(20261219);
+    // ZOP_EDITOR_SEED tries another sequence.
+    const char* seed = std::getenv("ZOP_EDITOR_SEED");
+    std::mt19937 random(seed ? uint32_t(std::strtoul(seed, nullptr, 10)) : 20261219u);
     auto pick = [&](int n) { return int(random() % uint32_t(n)); };
     const uint16_t keys[] = {'N', 'M', VK_DELETE, VK_TAB, VK_PRIOR, VK_NEXT, VK_LEFT, VK_DOWN};
     const uint8_t chars[] = {kCtrlZ, kCtrlY, 'a', 8, 13, 27};
@@ -65,14 +68,17 @@ TEST(LevelPageRandomInput, UndoingEveryStepBringsBackTheLevelAsOpened) {
         if (step % 200 == 0) g->Frame();
     }
     g->EditorChar(27, false);  // a name being typed is dropped
-    const TLevel left = page.Model.Level();
+    // The history as left may hold undone steps too: redoing runs to their end.
+    TLevelEditor tip = page.Model;
+    int redoable = 0;
+    while (tip.Redo()) ++redoable;
     int steps = 0;
     while (page.Model.Undo()) ++steps;
     EXPECT_GT(steps, 0);
     EXPECT_EQ(page.Model.Level(), opened);
     while (page.Model.Redo()) --steps;
-    EXPECT_EQ(steps, 0);
-    EXPECT_EQ(page.Model.Level(), left);
+    EXPECT_EQ(steps, -redoable);
+    EXPECT_EQ(page.Model.Level(), tip.Level());
 }
 
 }  // namespace
