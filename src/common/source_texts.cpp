@@ -336,6 +336,9 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "размытие",
      "level editor, a setting's value in the side panel, default font, at most 80 pixels: the "
      "background blurs and clears again"},
+    {nullptr, "Охват",
+     "level editor, caption of a setting in the side panel, default font, at most 126 pixels: how "
+     "far a magnet pulls the sight (0 farthest, 2 nearest)"},
 };
 
 }  // namespace

@@ -128,6 +128,7 @@ enum TPhrase : uint8_t {
     phEdBackPulsing,
     phEdBackColumns,
     phEdBackBlurring,
+    phEdReach,
     kPhraseCount
 };
 

@@ -13,7 +13,8 @@ namespace {
 struct TCaption {
     const char* Name;  // the key table's name
     TPhrase Phrase;
-    int32_t Step = 1;  // what one tap of [-] or [+] changes
+    int32_t Step = 1;         // what one tap of [-] or [+] changes
+    bool MagnetOnly = false;  // the caption of a magnet's key of that name
 };
 
 // Names the target and the magnet share (VISIBLE, SIZE...) share a caption.
@@ -40,6 +41,7 @@ constexpr TCaption kCaptions[] = {
     {"ISBONUS", phEdBonus},
     {"BONUSNUMBER", phEdBonusNumber},
     {"TYPE", phEdType},
+    {"SIZE", phEdReach, 1, true},  // a magnet's size is how far it pulls
     {"SIZE", phEdSize},
     {"PICTUREINDEX", phEdPicture},
     {"PHAZE1", phEdPhase1},
@@ -79,17 +81,17 @@ std::string ValueName(const std::string& key, int32_t value) {
     return "";
 }
 
-const TCaption* CaptionOf(const std::string& name) {
+const TCaption* CaptionOf(const TPanelRow& row) {
     for (const TCaption& c : kCaptions)
-        if (name == c.Name) return &c;
+        if (row.Name == c.Name && (!c.MagnetOnly || row.Group == kgMagnet)) return &c;
     return nullptr;
 }
 
 template <class TRecord>
 void AddRows(std::vector<TPanelRow>& rows, std::span<const TLevelKey<TRecord>> keys,
-             const std::string& prefix, const TTargetRec* target) {
+             const std::string& prefix, TKeyGroup group, const TTargetRec* target) {
     for (const TLevelKey<TRecord>& key : keys) {
-        TPanelRow row{rkNumber, prefix + key.Spec.Name, key.Spec.Name};
+        TPanelRow row{rkNumber, prefix + key.Spec.Name, key.Spec.Name, -1, group};
         if (key.Spec.Kind == kkFlag) row.Kind = rkFlag;
         if (key.Spec.Kind == kkText) row.Kind = rkText;
         if (key.Spec.Kind == kkPath) {
@@ -97,7 +99,7 @@ void AddRows(std::vector<TPanelRow>& rows, std::span<const TLevelKey<TRecord>> k
             row.Kind = rkPath;
             rows.push_back(row);
             for (int i = 0; i < TLevelEditor::PathLength(*target); ++i)
-                rows.push_back({rkPathPoint, row.Key, row.Name, i});
+                rows.push_back({rkPathPoint, row.Key, row.Name, i, group});
             continue;
         }
         rows.push_back(row);
@@ -119,17 +121,17 @@ std::vector<TPanelRow> PanelRows(const TLevelEditor& model) {
     std::vector<TPanelRow> rows;
     const TEditSelection s = model.Selection();
     if (s.Group == kgTarget)
-        AddRows(rows, LevelTargetKeys(), ItemPrefix(s), SelectedTarget(model));
+        AddRows(rows, LevelTargetKeys(), ItemPrefix(s), kgTarget, SelectedTarget(model));
     else if (s.Group == kgMagnet)
-        AddRows(rows, LevelMagnetKeys(), ItemPrefix(s), nullptr);
+        AddRows(rows, LevelMagnetKeys(), ItemPrefix(s), kgMagnet, nullptr);
     else
-        AddRows(rows, LevelHeaderKeys(), "", nullptr);
+        AddRows(rows, LevelHeaderKeys(), "", kgHeader, nullptr);
     return rows;
 }
 
 std::string RowCaption(const TPanelRow& row) {
     if (row.Kind == rkPathPoint) return Phrase(phEdPoint) + " " + std::to_string(row.Point + 1);
-    const TCaption* c = CaptionOf(row.Name);
+    const TCaption* c = CaptionOf(row);
     return c && c->Phrase < kPhraseCount ? Phrase(c->Phrase) : row.Name;
 }
 
@@ -151,7 +153,7 @@ std::string RowValue(const TLevelEditor& model, const TPanelRow& row) {
 }
 
 bool StepRow(TLevelEditor& model, const TPanelRow& row, int direction) {
-    const TCaption* c = CaptionOf(row.Name);
+    const TCaption* c = CaptionOf(row);
     const int64_t step = int64_t(c ? c->Step : 1) * (direction < 0 ? -1 : 1);
     if (row.Kind == rkPathPoint) {
         const TTargetRec* target = SelectedTarget(model);

@@ -22,6 +22,7 @@ struct TPanelRow {
     std::string Key;   // the key as a level text names it ("T3_GOTYPE")
     std::string Name;  // the key table's name ("GOTYPE")
     int Point = -1;    // the path point of an rkPathPoint row
+    TKeyGroup Group = kgHeader;
 
     bool operator==(const TPanelRow&) const = default;
 };

@@ -110,8 +110,13 @@ TEST(LevelPanelRows, ValuesShowWhatTheyMean) {
     EXPECT_EQ(shown["BONUSNUMBER"], "none");
     EXPECT_EQ(shown["PHAZE1"], "0");  // a number without names
     for (const TPanelRow& r : PanelRows(editor))
-        if (r.Name == "NEEDHIT") {
-            EXPECT_EQ(RowCaption(r), "Must be hit");
+        if (r.Name == "NEEDHIT" || r.Name == "SIZE") {
+            EXPECT_EQ(RowCaption(r), r.Name == "SIZE" ? "Size" : "Must be hit");
+        }
+    const TLevelEditor magnet = EditorOf("M1_VISIBLE=1\r\n", {kgMagnet, 1});
+    for (const TPanelRow& r : PanelRows(magnet))
+        if (r.Name == "SIZE") {
+            EXPECT_EQ(RowCaption(r), "Reach");  // a magnet's size is its reach
         }
     SetupTextTable("ru");
 }
