@@ -79,12 +79,26 @@ void DrawButtons(TGame& game, const TEditorFilesPage& page) {
 }
 
 // One row of a list: chosen rows filled, brighter in the list the keys move in.
-void DrawRow(TGame& game, const TEditorRect& r, const std::string& caption, bool chosen,
-             bool focused) {
+// A detail, if any, stands dimmed at the right, in at most the room the caption leaves.
+void DrawRow(TGame& game, const TEditorRect& r, const std::string& caption,
+             const std::string& detail, bool chosen, bool focused) {
     if (chosen)
         game.Draw->Surface.FillRect(r.X, r.Y, r.Right(), r.Bottom(),
                                     focused ? kEditorButtonDownColor : kChosenOffColor);
-    DrawEditorText(game, r.X + 6, TextTop(r), FitEditorText(game, caption, r.W - 12));
+    const int32_t width = DrawEditorText(game, r.X + 6, TextTop(r),
+                                         FitEditorText(game, caption, r.W - 12));
+    const int32_t room = r.W - 12 - width - 16;
+    if (detail.empty() || room < 40) return;
+    const std::string shown = FitEditorText(game, detail, room);
+    DrawEditorText(game, r.Right() - 6 - EditorTextWidth(game, shown), TextTop(r), shown,
+                   chosen ? kEditorTextColor : kEditorDimTextColor);
+}
+
+// The level name of a level file of the folder, "" for one not listed.
+std::string LevelNameOf(const TEditorFilesPage& page, const std::string& file) {
+    for (size_t k = 0; k < page.LevelFiles.size(); ++k)
+        if (page.LevelFiles[k] == file) return page.LevelNames[k];
+    return "";
 }
 
 void DrawList(TGame& game, const TEditorFilesPage& page, TFilesColumn column) {
@@ -98,8 +112,12 @@ void DrawList(TGame& game, const TEditorFilesPage& page, TFilesColumn column) {
             column == fcFiles ? page.Rows[size_t(n)].Caption
                               : std::to_string(n + 1) + ". " +
                                     Utf8ToCp1251(page.Scenario.Levels()[size_t(n)]);
+        const std::string detail = column == fcFiles
+                                       ? page.Rows[size_t(n)].Detail
+                                       : LevelNameOf(page, page.Scenario.Levels()[size_t(n)]);
         const int chosen = column == fcFiles ? page.Chosen : page.Scenario.Chosen();
-        DrawRow(game, FilesRowRect(column, shown, scrolls), caption, n == chosen, focused);
+        DrawRow(game, FilesRowRect(column, shown, scrolls), caption, detail, n == chosen,
+                focused);
     }
     if (length == 0) {
         const TEditorRect r = FilesRowRect(column, 0, false);

@@ -7,6 +7,7 @@
 #include "common/text_table.h"
 #include "game/game.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "resources/bytes.h"
 #include "scenario/level_parse.h"
 #include "scenario/scenario_file.h"
@@ -35,8 +36,7 @@ TScenarioEntry ReadScenarioEntry(TFiles& files, const std::string& name) {
 
 std::string ScenarioCaption(const TScenarioEntry& s) {
     const std::string what =
-        s.Playable ? FillInEditorText(Phrase(phFilesLevelCount),
-                                      {std::to_string(s.LevelNames.size())})
+        s.Playable ? FormatText(Phrase(phFilesLevelCount), {int64_t(s.LevelNames.size())})
                    : Phrase(phFilesNotAScenario);
     return std::string(s.Open ? "- " : "+ ") + Shown(s.File) + "  (" + what + ")";
 }
@@ -47,14 +47,15 @@ std::string ScenarioLevelCaption(const std::string& name, int n) {
 
 void BuildRows(TEditorFilesPage& page) {
     page.Rows.clear();
-    for (const std::string& file : page.LevelFiles)
-        page.Rows.push_back({frLevelFile, file, 0, Shown(file)});
+    for (size_t k = 0; k < page.LevelFiles.size(); ++k)
+        page.Rows.push_back(
+            {frLevelFile, page.LevelFiles[k], 0, Shown(page.LevelFiles[k]), page.LevelNames[k]});
     for (const TScenarioEntry& s : page.Scenarios) {
-        page.Rows.push_back({frScenario, s.File, 0, ScenarioCaption(s)});
+        page.Rows.push_back({frScenario, s.File, 0, ScenarioCaption(s), ""});
         if (!s.Open) continue;
         for (size_t k = 0; k < s.LevelNames.size(); ++k)
             page.Rows.push_back({frScenarioLevel, s.File, int(k) + 1,
-                                 ScenarioLevelCaption(s.LevelNames[k], int(k) + 1)});
+                                 ScenarioLevelCaption(s.LevelNames[k], int(k) + 1), ""});
     }
 }
 
@@ -93,6 +94,12 @@ void ListFolder(TGame& game) {
     TEditorFilesPage& page = PageOf(game);
     TFiles& files = *game.Files();
     page.LevelFiles = ListLevelFiles(files);
+    page.LevelNames.clear();
+    for (const std::string& name : page.LevelFiles) {
+        std::string text;
+        files.Read(name, text, kTextFileLimit);
+        page.LevelNames.push_back(ParseLevel(text).Name);
+    }
     std::vector<TScenarioEntry> scenarios;
     for (const std::string& name : ListScenarioFiles(files)) {
         scenarios.push_back(ReadScenarioEntry(files, name));
@@ -148,14 +155,14 @@ void FinishTyping(TGame& game) {
     if (page.Typing == ftLevelName) {
         if (!TypedName(game, ".txt", name)) return;
         if (NameTaken(files, name) && !HoldsALevel(files, name))
-            return SetNote(page, FillInEditorText(Phrase(phFilesNotLevel), {Shown(name)}), true);
+            return SetNote(page, FormatText(Phrase(phFilesNotLevel), {Shown(name)}), true);
         page.Typing = ftNone;
         game.OpenEditor(name);
         return;
     }
     if (!TypedName(game, ".lev", name)) return;
     if (NameTaken(files, name) && ScenarioFileKind(files, name) != skPlayable)
-        return SetNote(page, FillInEditorText(Phrase(phFilesNotScenario), {Shown(name)}), true);
+        return SetNote(page, FormatText(Phrase(phFilesNotScenario), {Shown(name)}), true);
     page.ScenarioFile = name;
     page.Typing = ftNone;
     SetNote(page, "", false);
@@ -243,19 +250,19 @@ void FilesPageCompile(TGame& game) {
     const std::vector<std::string>& levels = page.Scenario.Levels();
     if (levels.empty()) return SetNote(page, Phrase(phFilesEmptyScenario), true);
     if (const std::string gone = MissingLevelFile(files, levels); !gone.empty())
-        return SetNote(page, FillInEditorText(Phrase(phFilesMissing), {Shown(gone)}), true);
+        return SetNote(page, FormatText(Phrase(phFilesMissing), {Shown(gone)}), true);
     const std::string& name = page.ScenarioFile;
     if (NameTaken(files, name) && ScenarioFileKind(files, name) != skPlayable)
-        return SetNote(page, FillInEditorText(Phrase(phFilesNotScenario), {Shown(name)}), true);
+        return SetNote(page, FormatText(Phrase(phFilesNotScenario), {Shown(name)}), true);
     if (!CompileLevelFiles(files, levels, name)) {
-        SetNote(page, FillInEditorText(Text(txListError), {Shown(name)}), true);
+        SetNote(page, FormatText(Text(txListError), {Shown(name)}), true);
         game.ShowFileMessage(Text(txListError), name);
         return;
     }
     page.Scenario.MarkCompiled();
     ListFolder(game);
     SetNote(page,
-            FillInEditorText(Phrase(phFilesCompiled), {Shown(name), std::to_string(levels.size())}),
+            FormatText(Phrase(phFilesCompiled), {Shown(name), int64_t(levels.size())}),
             false);
 }
 

@@ -17,6 +17,7 @@ struct TFileRow {
     std::string File;     // the level file or the scenario, as named on the disk (UTF-8)
     int Level = 0;        // frScenarioLevel: the level's number, from 1
     std::string Caption;  // as shown, cp1251
+    std::string Detail;   // shown dimmed at the row's right end: a level file's level name
 };
 
 // A scenario file of the folder and what the page shows of it.
@@ -34,6 +35,7 @@ enum TFilesTyping : uint8_t { ftNone, ftLevelName, ftScenarioName };
 // scenario being made of level files on the right.
 struct TEditorFilesPage {
     std::vector<std::string> LevelFiles;
+    std::vector<std::string> LevelNames;  // of the level files, cp1251
     std::vector<TScenarioEntry> Scenarios;
     std::vector<TFileRow> Rows;  // the left list, as shown
     int Chosen = 0;              // the row chosen on the left

@@ -50,19 +50,3 @@ void DrawEditorButton(TGame& game, const TEditorRect& r, const std::string& capt
     if (shortcutWidth)
         DrawEditorText(game, r.Right() - 4 - shortcutWidth, top, shortcut, kEditorDimTextColor);
 }
-
-std::string FillInEditorText(const std::string& format, std::initializer_list<std::string> values) {
-    std::string text;
-    auto value = values.begin();
-    for (size_t i = 0; i < format.size(); ++i) {
-        const bool placeholder = format[i] == '%' && i + 1 < format.size() &&
-                                 (format[i + 1] == 's' || format[i + 1] == 'd');
-        if (placeholder && value != values.end()) {
-            text += *value++;
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
-}

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "common/color.h"
@@ -44,6 +43,3 @@ int32_t EditorTextWidth(TGame& game, const std::string& cp1251);
 std::string FitEditorText(TGame& game, const std::string& cp1251, int32_t width);
 // A one-pixel rectangle outline.
 void DrawEditorOutline(TGame& game, const TEditorRect& r, TColor color);
-// A text with each "%s" or "%d" in it replaced by the next of values, in order (a translated
-// text keeps its placeholders in the order of the Russian one).
-std::string FillInEditorText(const std::string& format, std::initializer_list<std::string> values);

@@ -30,7 +30,7 @@ TEST_P(LevelFileFilter, TellsALevelFromOtherText) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, LevelFileFilter,
     testing::Values(
-        TLevelTextCase{"a level", "// mine\r\nLEVELNAME=One\r\nT1_VISIBLE=1\r\n", true},
+        TLevelTextCase{"a level", "// mine\r\nNAME=One\r\nT1_VISIBLE=1\r\n", true},
         TLevelTextCase{"keys in small letters", "t1_visible=1\r\n", true},
         TLevelTextCase{"one key after a comment", "// x=y is not a key\r\nISNIGHT=1", true},
         TLevelTextCase{"a list file", "level01.txt\r\nlevel02.txt\r\n", false},
