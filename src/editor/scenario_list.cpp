@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr size_t kLongestName = 64;
+// In bytes of UTF-8, with the suffix: far below what a folder takes, room for a Russian name.
+constexpr size_t kLongestName = 120;
 
 bool EndsWithCaseless(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&

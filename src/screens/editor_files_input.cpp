@@ -100,6 +100,7 @@ void TapRow(TGame& game, int32_t x, int32_t y) {
 }  // namespace
 
 void FilesPageKey(TGame& game, uint16_t key, bool repeat) {
+    if (!game.Files()) return;
     TEditorFilesPage& page = PageOf(game);
     if (page.Typing != ftNone || (repeat && !RepeatsWhenHeld(key))) return;
     if (page.AskingToLeave) {
@@ -143,13 +144,14 @@ void FilesPageKey(TGame& game, uint16_t key, bool repeat) {
 }
 
 void FilesPageChar(TGame& game, uint8_t ch, bool) {
+    if (!game.Files()) return;
     TEditorFilesPage& page = PageOf(game);
     if (page.Typing != ftNone) return FilesPageTypedChar(game, ch);
     if (ch == '+' && !page.AskingToLeave) FilesPageAdd(game);
 }
 
 void FilesPagePointer(TGame& game, TPointerAction action, int32_t x, int32_t y) {
-    if (action != paDown) return;
+    if (action != paDown || !game.Files()) return;
     const TEditorFilesPage& page = PageOf(game);
     const TFilesButton button = FilesButtonAt(page, x, y);
     if (button != fbNone) return PressButton(game, button);

@@ -275,6 +275,13 @@ void FilesPageBack(TGame& game) {
     game.CloseEditor();
 }
 
+bool FilesPageMayClose(TGame& game) {
+    if (!game.Editor || !FilesPageUnsaved(game) || game.Editor->Files.AskingToLeave) return true;
+    game.Editor->Files.Typing = ftNone;
+    game.Editor->Files.AskingToLeave = true;
+    return false;
+}
+
 bool FilesPageUnsaved(const TGame& game) {
     return game.Editor && game.Editor->Files.Scenario.Unsaved();
 }

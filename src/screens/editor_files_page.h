@@ -59,6 +59,9 @@ void FilesPagePointer(TGame& game, TPointerAction action, int32_t x, int32_t y);
 void DrawFilesPage(TGame& game);
 bool FilesPageUnsaved(const TGame& game);
 bool FilesPageTakesText(const TGame& game);
+// The window is to close: false, with the page's question about the uncompiled scenario shown,
+// the first time it is asked with one; true once the question stands (a second close closes).
+bool FilesPageMayClose(TGame& game);
 
 // The page's actions, as its buttons and keys call them.
 void FilesPageNewLevel(TGame& game);  // starts typing the new level's file name

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TNameCase{".hidden", ".txt", ncBadChars, ""},
                     TNameCase{" lead", ".txt", ncBadChars, ""},
                     TNameCase{"trail.", ".txt", ncBadChars, ""},
-                    TNameCase{std::string(60, 'a'), ".txt", ncGood, nullptr},
-                    TNameCase{std::string(61, 'a'), ".txt", ncTooLong, ""}));
+                    TNameCase{std::string(116, 'a'), ".txt", ncGood, nullptr},
+                    TNameCase{std::string(117, 'a'), ".txt", ncTooLong, ""}));
 
 TEST(FileNameRules, TheOfferedNameIsFreeInAnyLetterCase) {
     TTempDir dir;

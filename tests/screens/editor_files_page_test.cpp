@@ -196,6 +196,15 @@ TEST(EditorFilesPage, EscWithAnUncompiledScenarioAsksFirst) {
     EXPECT_FALSE(g->Editor);
 }
 
+TEST(EditorFilesPage, ClosingTheWindowAsksOnceAboutAnUncompiledScenario) {
+    FilesPageGame g;
+    EXPECT_TRUE(FilesPageMayClose(*g));  // nothing to lose
+    g.AddRows({0});
+    EXPECT_FALSE(FilesPageMayClose(*g));
+    EXPECT_TRUE(g.Page().AskingToLeave);
+    EXPECT_TRUE(FilesPageMayClose(*g));
+}
+
 TEST(EditorFilesPage, TheQuestionTakesTheFingerToo) {
     FilesPageGame g;
     g.TapRow(fcFiles, 1);
