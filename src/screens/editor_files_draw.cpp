@@ -10,7 +10,7 @@
 namespace {
 
 constexpr TColor kPageColor = 0x00141A24;
-constexpr TColor kFocusColor = 0x0090B0E0;     // the edge of the list the keys move in
+constexpr TColor kFocusColor = 0x0090B0E0;      // the edge of the list the keys move in
 constexpr TColor kChosenOffColor = 0x00303C54;  // the chosen row of the other list
 constexpr TColor kHeadingColor = 0x00C0D0E8;
 
@@ -21,12 +21,12 @@ struct TButtonText {
 };
 
 constexpr TButtonText kButtons[] = {
-    {fbBack, phFilesBack, "Esc"},        {fbNewLevel, phFilesNewLevel, "F2"},
-    {fbEdit, phFilesEdit, "Enter"},      {fbAdd, phFilesAdd, "Ins / +"},
-    {fbUp, phFilesUp, "PgUp"},           {fbDown, phFilesDown, "PgDn"},
-    {fbRemove, phFilesRemove, "Del"},    {fbCompile, phFilesCompile, "F9"},
-    {fbDone, phFilesDone, "Enter"},      {fbCancel, phFilesCancel, "Esc"},
-    {fbLeave, phFilesLeave, "Esc"},      {fbStay, phFilesStay, ""},
+    {fbBack, phFilesBack, "Esc"},     {fbNewLevel, phFilesNewLevel, "F2"},
+    {fbEdit, phFilesEdit, "Enter"},   {fbAdd, phFilesAdd, "Ins / +"},
+    {fbUp, phFilesUp, "PgUp"},        {fbDown, phFilesDown, "PgDn"},
+    {fbRemove, phFilesRemove, "Del"}, {fbCompile, phFilesCompile, "F9"},
+    {fbDone, phFilesDone, "Enter"},   {fbCancel, phFilesCancel, "Esc"},
+    {fbLeave, phFilesLeave, "Esc"},   {fbStay, phFilesStay, ""},
 };
 
 int32_t TextTop(const TEditorRect& r) { return r.Y + (r.H - kDefaultFontHeight) / 2 - 1; }
@@ -70,8 +70,8 @@ void DrawButtons(TGame& game, const TEditorFilesPage& page) {
         DrawEditorButton(game, FilesButtonRect(b.Button), Phrase(b.Caption),
                          works ? blNormal : blDisabled, b.Shortcut);
     }
-    for (TFilesButton b : {fbFilesScrollUp, fbFilesScrollDown, fbScenarioScrollUp,
-                           fbScenarioScrollDown}) {
+    for (TFilesButton b :
+         {fbFilesScrollUp, fbFilesScrollDown, fbScenarioScrollUp, fbScenarioScrollDown}) {
         if (!FilesListScrolls(page, b <= fbFilesScrollDown ? fcFiles : fcScenario)) continue;
         DrawEditorButton(game, FilesButtonRect(b), "");
         DrawTriangle(game, FilesButtonRect(b), b == fbFilesScrollUp || b == fbScenarioScrollUp);
@@ -85,8 +85,8 @@ void DrawRow(TGame& game, const TEditorRect& r, const std::string& caption,
     if (chosen)
         game.Draw->Surface.FillRect(r.X, r.Y, r.Right(), r.Bottom(),
                                     focused ? kEditorButtonDownColor : kChosenOffColor);
-    const int32_t width = DrawEditorText(game, r.X + 6, TextTop(r),
-                                         FitEditorText(game, caption, r.W - 12));
+    const int32_t width =
+        DrawEditorText(game, r.X + 6, TextTop(r), FitEditorText(game, caption, r.W - 12));
     const int32_t room = r.W - 12 - width - 16;
     if (detail.empty() || room < 40) return;
     const std::string shown = FitEditorText(game, detail, room);
@@ -109,15 +109,14 @@ void DrawList(TGame& game, const TEditorFilesPage& page, TFilesColumn column) {
     for (int shown = 0; shown < FilesListRows(column) && first + shown < length; ++shown) {
         const int n = first + shown;
         const std::string caption =
-            column == fcFiles ? page.Rows[size_t(n)].Caption
-                              : std::to_string(n + 1) + ". " +
-                                    Utf8ToCp1251(page.Scenario.Levels()[size_t(n)]);
+            column == fcFiles
+                ? page.Rows[size_t(n)].Caption
+                : std::to_string(n + 1) + ". " + Utf8ToCp1251(page.Scenario.Levels()[size_t(n)]);
         const std::string detail = column == fcFiles
                                        ? page.Rows[size_t(n)].Detail
                                        : LevelNameOf(page, page.Scenario.Levels()[size_t(n)]);
         const int chosen = column == fcFiles ? page.Chosen : page.Scenario.Chosen();
-        DrawRow(game, FilesRowRect(column, shown, scrolls), caption, detail, n == chosen,
-                focused);
+        DrawRow(game, FilesRowRect(column, shown, scrolls), caption, detail, n == chosen, focused);
     }
     if (length == 0) {
         const TEditorRect r = FilesRowRect(column, 0, false);
@@ -142,8 +141,9 @@ void DrawScenarioName(TGame& game, const TEditorFilesPage& page) {
     const int32_t label =
         DrawEditorText(game, r.X + 6, TextTop(r), Phrase(phFilesScenarioFile), kHeadingColor);
     const int32_t keyWidth = EditorTextWidth(game, "F3");
-    DrawEditorText(game, r.X + 6 + label, TextTop(r),
-                   FitEditorText(game, Utf8ToCp1251(page.ScenarioFile), r.W - label - keyWidth - 20));
+    DrawEditorText(
+        game, r.X + 6 + label, TextTop(r),
+        FitEditorText(game, Utf8ToCp1251(page.ScenarioFile), r.W - label - keyWidth - 20));
     DrawEditorText(game, r.Right() - 4 - keyWidth, TextTop(r), "F3", kEditorDimTextColor);
 }
 

@@ -28,8 +28,8 @@ TEditorRect ColumnButton(TFilesColumn column, int row, int n) {
 // Button n of the two under the foot's line of text.
 TEditorRect FootButton(int n) {
     const TEditorRect foot = FilesFootRect();
-    return {foot.X + kEditorGap + n * 164, foot.Bottom() - kEditorGap - kEditorControlHeight,
-            160, kEditorControlHeight};
+    return {foot.X + kEditorGap + n * 164, foot.Bottom() - kEditorGap - kEditorControlHeight, 160,
+            kEditorControlHeight};
 }
 
 }  // namespace
@@ -49,9 +49,7 @@ TEditorRect FilesListRect(TFilesColumn column) {
             rows * kEditorControlHeight};
 }
 
-int FilesListRows(TFilesColumn column) {
-    return FilesListRect(column).H / kEditorControlHeight;
-}
+int FilesListRows(TFilesColumn column) { return FilesListRect(column).H / kEditorControlHeight; }
 
 TEditorRect FilesRowRect(TFilesColumn column, int shown, bool scrolls) {
     const TEditorRect list = FilesListRect(column);
@@ -135,8 +133,7 @@ bool FilesButtonShown(const TEditorFilesPage& page, TFilesButton button) {
 TFilesButton FilesButtonAt(const TEditorFilesPage& page, int32_t x, int32_t y) {
     for (int b = fbNone + 1; b < kFilesButtonCount; ++b) {
         const TFilesButton button = TFilesButton(b);
-        if (FilesButtonShown(page, button) && FilesButtonRect(button).Contains(x, y))
-            return button;
+        if (FilesButtonShown(page, button) && FilesButtonRect(button).Contains(x, y)) return button;
     }
     return fbNone;
 }

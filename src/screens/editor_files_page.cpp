@@ -261,8 +261,7 @@ void FilesPageCompile(TGame& game) {
     }
     page.Scenario.MarkCompiled();
     ListFolder(game);
-    SetNote(page,
-            FormatText(Phrase(phFilesCompiled), {Shown(name), int64_t(levels.size())}),
+    SetNote(page, FormatText(Phrase(phFilesCompiled), {Shown(name), int64_t(levels.size())}),
             false);
 }
 

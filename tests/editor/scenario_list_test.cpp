@@ -73,29 +73,23 @@ TEST_P(FileNameRules, PlainNamesOfTheFolderGetTheirSuffix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FileNameRules,
-    testing::Values(TNameCase{"level01", ".txt", ncGood, "level01.txt"},
-                    TNameCase{"level01.txt", ".txt", ncGood, "level01.txt"},
-                    TNameCase{"Level01.TXT", ".txt", ncGood, "Level01.TXT"},
-                    TNameCase{"my", ".lev", ncGood, "my.lev"},
-                    TNameCase{"my.txt", ".lev", ncGood, "my.txt.lev"},
-                    TNameCase{"уровень 2", ".txt", ncGood, "уровень 2.txt"},
-                    TNameCase{"", ".txt", ncEmpty, ""}, TNameCase{"   ", ".txt", ncEmpty, ""},
-                    TNameCase{".txt", ".txt", ncBadChars, ""},
-                    TNameCase{"a .txt", ".txt", ncBadChars, ""},
-                    TNameCase{"sub/level", ".txt", ncFolder, ""},
-                    TNameCase{"/etc/passwd", ".txt", ncFolder, ""},
-                    TNameCase{"..", ".txt", ncFolder, ""},
-                    TNameCase{"a..b", ".txt", ncFolder, ""},
-                    TNameCase{"c:\\levels\\a", ".txt", ncFolder, ""},
-                    TNameCase{"a:b", ".txt", ncBadChars, ""},
-                    TNameCase{"what?", ".txt", ncBadChars, ""},
-                    TNameCase{"a*", ".lev", ncBadChars, ""},
-                    TNameCase{"tab\there", ".txt", ncBadChars, ""},
-                    TNameCase{".hidden", ".txt", ncBadChars, ""},
-                    TNameCase{" lead", ".txt", ncBadChars, ""},
-                    TNameCase{"trail.", ".txt", ncBadChars, ""},
-                    TNameCase{std::string(116, 'a'), ".txt", ncGood, nullptr},
-                    TNameCase{std::string(117, 'a'), ".txt", ncTooLong, ""}));
+    testing::Values(
+        TNameCase{"level01", ".txt", ncGood, "level01.txt"},
+        TNameCase{"level01.txt", ".txt", ncGood, "level01.txt"},
+        TNameCase{"Level01.TXT", ".txt", ncGood, "Level01.TXT"},
+        TNameCase{"my", ".lev", ncGood, "my.lev"},
+        TNameCase{"my.txt", ".lev", ncGood, "my.txt.lev"},
+        TNameCase{"уровень 2", ".txt", ncGood, "уровень 2.txt"}, TNameCase{"", ".txt", ncEmpty, ""},
+        TNameCase{"   ", ".txt", ncEmpty, ""}, TNameCase{".txt", ".txt", ncBadChars, ""},
+        TNameCase{"a .txt", ".txt", ncBadChars, ""}, TNameCase{"sub/level", ".txt", ncFolder, ""},
+        TNameCase{"/etc/passwd", ".txt", ncFolder, ""}, TNameCase{"..", ".txt", ncFolder, ""},
+        TNameCase{"a..b", ".txt", ncFolder, ""}, TNameCase{"c:\\levels\\a", ".txt", ncFolder, ""},
+        TNameCase{"a:b", ".txt", ncBadChars, ""}, TNameCase{"what?", ".txt", ncBadChars, ""},
+        TNameCase{"a*", ".lev", ncBadChars, ""}, TNameCase{"tab\there", ".txt", ncBadChars, ""},
+        TNameCase{".hidden", ".txt", ncBadChars, ""}, TNameCase{" lead", ".txt", ncBadChars, ""},
+        TNameCase{"trail.", ".txt", ncBadChars, ""},
+        TNameCase{std::string(116, 'a'), ".txt", ncGood, nullptr},
+        TNameCase{std::string(117, 'a'), ".txt", ncTooLong, ""}));
 
 TEST(FileNameRules, TheOfferedNameIsFreeInAnyLetterCase) {
     TTempDir dir;

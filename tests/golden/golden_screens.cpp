@@ -154,8 +154,8 @@ struct TScreen {
 
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
-const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain", "victory",
-                                       "game-over",  "name-entry", "records",    "help",
+const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain",  "victory",
+                                       "game-over",  "name-entry", "records",     "help",
                                        "help-touch", "pause",      "editor-files"};
 
 std::vector<TScreen> RussianScreens() {

@@ -159,16 +159,16 @@ TEST_P(EditorFilesCompileRefusal, SaysWhyAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditorFilesCompileRefusal,
-    testing::Values(
-        TRefusalCase{"an empty list", [](FilesPageGame&) {}, phFilesEmptyScenario, ""},
-        TRefusalCase{"a level file gone since it was added",
-                     [](FilesPageGame& g) {
-                         g.AddRows({0, 1});
-                         std::remove(g.Dir.File("b.txt").c_str());
-                     },
-                     phFilesMissing, "b.txt"},
-        TRefusalCase{"the name taken by a file that is no scenario",
-                     [](FilesPageGame& g) { g.AddRows({0}); }, phFilesNotScenario, "my.lev"}));
+    testing::Values(TRefusalCase{"an empty list", [](FilesPageGame&) {}, phFilesEmptyScenario, ""},
+                    TRefusalCase{"a level file gone since it was added",
+                                 [](FilesPageGame& g) {
+                                     g.AddRows({0, 1});
+                                     std::remove(g.Dir.File("b.txt").c_str());
+                                 },
+                                 phFilesMissing, "b.txt"},
+                    TRefusalCase{"the name taken by a file that is no scenario",
+                                 [](FilesPageGame& g) { g.AddRows({0}); }, phFilesNotScenario,
+                                 "my.lev"}));
 
 TEST(EditorFilesPage, TheLevelPastTheTableIsRefusedWithAMessage) {
     FilesPageGame g;
