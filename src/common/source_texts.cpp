@@ -203,6 +203,9 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Tab - другой список, стрелки - выбор",
      "files page foot line: how to move between and within the lists, default font, at most 720 "
      "pixels"},
+    {nullptr, "Собран: %s (уровней: %d), список для компиляции: %s",
+     "files page note; %s is the scenario file, %d how many levels it has, the second %s the "
+     "list file of the compile mode written beside it, default font, at most 720 pixels"},
 };
 
 }  // namespace

@@ -86,6 +86,7 @@ enum TPhrase : uint8_t {
     phFilesLeave,
     phFilesStay,
     phFilesKeys,
+    phFilesCompiledWithList,
     kPhraseCount
 };
 

@@ -46,6 +46,16 @@ TNameCheck CheckPlainName(const std::string& name) {
     return name.size() > kLongestName ? ncTooLong : ncGood;
 }
 
+// A file the list may take the place of: none, an empty one, or a list of level files.
+bool IsListOrNothing(TFiles& files, const std::string& name) {
+    if (!NameTaken(files, name)) return true;
+    std::string bytes;
+    if (!files.Read(name, bytes, kTextFileLimit)) return false;
+    for (const std::string& line : SplitTextFile(bytes))
+        if (!line.empty() && !EndsWithCaseless(line, ".txt")) return false;
+    return true;
+}
+
 }  // namespace
 
 bool NameTaken(TFiles& files, const std::string& name) {
@@ -99,6 +109,22 @@ std::string FreeFileName(TFiles& files, const std::string& stem, const std::stri
         const std::string name = stem + number + suffix;
         if (!NameTaken(files, name)) return name;
     }
+}
+
+bool WriteListFile(TFiles& files, const std::string& scenarioFile,
+                   const std::vector<std::string>& levels, std::string& listName) {
+    const std::string lev = ".lev";
+    listName = scenarioFile;
+    if (EndsWithCaseless(listName, lev)) listName.resize(listName.size() - lev.size());
+    listName += ".txt";
+    if (!IsListOrNothing(files, listName)) return false;
+    std::string text;
+    for (const std::string& level : levels) {
+        // A name that would cut its line, or the text, cannot be listed.
+        if (level.find_first_of("\r\n\x1a") != std::string::npos) return false;
+        text += level + "\r\n";
+    }
+    return files.Replace(listName, text);
 }
 
 void TScenarioList::Choose(int n) {

@@ -35,6 +35,14 @@ bool NameTaken(TFiles& files, const std::string& name);
 // The first name stem + two or more digits + suffix ("level01.txt") that no entry takes.
 std::string FreeFileName(TFiles& files, const std::string& stem, const std::string& suffix);
 
+// Writes the compile mode's list file beside a scenario ("my.lev" gives "my.txt"): the level
+// files one a line, CR LF ended. A file of that name is replaced only when it is a list of
+// level files itself (every line that is not empty ends in ".txt") or empty; false, with the
+// folder as it was, otherwise, for a name holding CR, LF or Ctrl-Z, or when it cannot be
+// written. listName is set in any case.
+bool WriteListFile(TFiles& files, const std::string& scenarioFile,
+                   const std::vector<std::string>& levels, std::string& listName);
+
 // The list of level files a scenario is made of, in play order, with the entry chosen and
 // whether it changed since it was last compiled. A file may stand in it more than once.
 class TScenarioList {

@@ -260,8 +260,14 @@ void FilesPageCompile(TGame& game) {
         return;
     }
     page.Scenario.MarkCompiled();
+    std::string listName;
+    const bool listed = WriteListFile(files, name, levels, listName);
     ListFolder(game);
-    SetNote(page, FormatText(Phrase(phFilesCompiled), {Shown(name), int64_t(levels.size())}),
+    const int64_t count = int64_t(levels.size());
+    SetNote(page,
+            listed
+                ? FormatText(Phrase(phFilesCompiledWithList), {Shown(name), count, Shown(listName)})
+                : FormatText(Phrase(phFilesCompiled), {Shown(name), count}),
             false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "scenario/scenario_file.h"
+#include "scenario/text_file.h"
 #include "support/case_print.h"
 #include "support/headless_game.h"
 
@@ -100,6 +101,54 @@ TEST(FileNameRules, TheOfferedNameIsFreeInAnyLetterCase) {
     EXPECT_EQ(FreeFileName(files, "level", ".txt"), "level04.txt");
     EXPECT_TRUE(NameTaken(files, "Level02.txt"));
     EXPECT_FALSE(NameTaken(files, "level0.txt"));
+}
+
+struct TListFileCase {
+    const char* What;
+    const char* Before;  // the file "my.txt" holds; nullptr: there is none
+    bool Written;
+};
+
+void PrintTo(const TListFileCase& c, std::ostream* out) { *out << c.What; }
+
+class ListFileBesideTheScenario : public testing::TestWithParam<TListFileCase> {};
+
+TEST_P(ListFileBesideTheScenario, TakesOnlyThePlaceOfAListOrNothing) {
+    TTempDir dir;
+    if (GetParam().Before) WriteFile(dir.File("my.txt"), GetParam().Before);
+    TFiles files;
+    std::string name;
+    EXPECT_EQ(WriteListFile(files, "my.lev", {"b.txt", "a.txt", "b.txt"}, name),
+              GetParam().Written);
+    EXPECT_EQ(name, "my.txt");
+    const std::string now = ReadFile(dir.File("my.txt"));
+    if (GetParam().Written) {
+        EXPECT_EQ(now, "b.txt\r\na.txt\r\nb.txt\r\n");
+        std::vector<std::string> lines;
+        ASSERT_TRUE(ReadTextLines(files, name, lines));
+        EXPECT_EQ(lines, (std::vector<std::string>{"b.txt", "a.txt", "b.txt"}));
+    } else {
+        EXPECT_EQ(now, GetParam().Before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListFileBesideTheScenario,
+    testing::Values(TListFileCase{"no file", nullptr, true},
+                    TListFileCase{"an empty file", "", true},
+                    TListFileCase{"an old list", "a.txt\r\n\r\nC.TXT\r\n", true},
+                    TListFileCase{"a level", "T1_X=10\r\n", false},
+                    TListFileCase{"the author's notes", "buy milk\r\n", false}));
+
+TEST(ListFileBesideTheScenario, IsNotWrittenOverAFolderOrWithANameThatCutsALine) {
+    TTempDir dir;
+    TFiles files;
+    std::string name;
+    EXPECT_FALSE(WriteListFile(files, "cut.lev", {"a\rb.txt"}, name));
+    EXPECT_FALSE(files.Exists("cut.txt"));
+    std::filesystem::create_directory(dir.File("my.txt"));
+    EXPECT_FALSE(WriteListFile(files, "MY.LEV", {"a.txt"}, name));
+    EXPECT_EQ(name, "MY.txt");
 }
 
 std::vector<std::string> Names(int from, int to) {

@@ -101,16 +101,29 @@ TEST(EditorFilesPage, CompilesTheLevelsInTheOrderMadeAndTheMenuOffersTheScenario
     g.Press(VK_F9);
     EXPECT_EQ(ScenarioTexts("my.lev"),
               (std::vector<std::string>{Stored(kLevelC), Stored(kLevelA), Stored(kLevelB)}));
-    EXPECT_EQ(g.Page().Note, FormatText(Phrase(phFilesCompiled), {"my.lev", int64_t(3)}));
+    EXPECT_EQ(g.Page().Note,
+              FormatText(Phrase(phFilesCompiledWithList), {"my.lev", int64_t(3), "my.txt"}));
+    // The compile mode's list beside it, which is no level file of the page.
+    EXPECT_EQ(ReadFile(g.Dir.File("my.txt")), "c.txt\r\na.txt\r\nb.txt\r\n");
     EXPECT_FALSE(g.Page().NoteIsError);
     EXPECT_FALSE(g->EditorUnsaved());
     // The new scenario is listed with its levels, and Esc leaves at once.
-    EXPECT_EQ(g.RowFiles().back(), "my.lev");
+    EXPECT_EQ(g.RowFiles(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "my.lev"}));
     g.Press(VK_ESCAPE);
     EXPECT_EQ(g->State, gsMenu);
     g->NextScenario();
     EXPECT_EQ(g->ScenarioName, "my.lev");
     EXPECT_TRUE(g.Host.Messages.empty());
+}
+
+TEST(EditorFilesPage, ANameTakenByTheAuthorsNotesGetsNoListFile) {
+    FilesPageGame g;
+    WriteFile(g.Dir.File("my.txt"), "ideas for levels\r\n");
+    g.AddRows({2});
+    g.Press(VK_F9);
+    EXPECT_EQ(ScenarioTexts("my.lev"), (std::vector<std::string>{Stored(kLevelC)}));
+    EXPECT_EQ(g.Page().Note, FormatText(Phrase(phFilesCompiled), {"my.lev", int64_t(1)}));
+    EXPECT_EQ(ReadFile(g.Dir.File("my.txt")), "ideas for levels\r\n");
 }
 
 TEST(EditorFilesPage, AFailedWriteShowsTheCompileMessageAndKeepsTheOldScenario) {
