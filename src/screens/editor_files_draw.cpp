@@ -161,8 +161,13 @@ void DrawFoot(TGame& game, const TEditorFilesPage& page) {
     } else if (page.AskingToLeave) {
         DrawEditorText(game, x, line1, Phrase(phFilesAskLeave), kEditorWarningColor);
     } else {
-        DrawEditorText(game, x, line1, FitEditorText(game, page.Note, foot.W - 16),
-                       page.NoteIsError ? kEditorErrorColor : kEditorTextColor);
+        // With no level files (scenarios only, or nothing), the way to a first one.
+        const bool hint = page.Note.empty() && page.LevelFiles.empty() && !page.Rows.empty();
+        DrawEditorText(game, x, line1,
+                       FitEditorText(game, hint ? Phrase(phFilesNoLevels) : page.Note, foot.W - 16),
+                       page.NoteIsError ? kEditorErrorColor
+                       : hint           ? kEditorDimTextColor
+                                        : kEditorTextColor);
         DrawEditorText(game, x, foot.Bottom() - 24, Phrase(phFilesKeys), kEditorDimTextColor);
     }
 }

@@ -327,6 +327,22 @@ TEST(EditorFilesPage, ScenariosShowTheirLevelsAndOpenOneOfThem) {
     EXPECT_EQ(g->Editor->Level.ScenarioLevel, 2);
 }
 
+TEST(EditorFilesPage, AFolderOfScenariosOnlyStillOffersANewLevel) {
+    TTempDir dir;
+    THeadlessGame g;
+    TFiles files;
+    files.Replace("a.lev", ScenarioBytes({"NAME=One\r", "NAME=Two\r"}));
+    g->OpenEditorFiles();
+    g->Editor->Files.Chosen = 0;
+    FilesPageEdit(*g);
+    g->DrawEditor();
+    SaveFrame(g.Draw, "editor-files-scenarios-only");
+    EXPECT_EQ(g->Editor->Files.Rows.size(), 3u);
+    EXPECT_EQ(g->Editor->Files.ScenarioFile, "my.lev");
+    FilesPageNewLevel(*g);
+    EXPECT_EQ(g->Editor->Files.Typed, "level01.txt");
+}
+
 TEST(EditorFilesPage, TheScenarioBeingMadeOutlivesAVisitToTheLevelPage) {
     FilesPageGame g;
     g.AddRows({1});
