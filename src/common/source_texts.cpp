@@ -206,6 +206,9 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Собран: %s (уровней: %d), список для компиляции: %s",
      "files page note; %s is the scenario file, %d how many levels it has, the second %s the "
      "list file of the compile mode written beside it, default font, at most 720 pixels"},
+    {nullptr, "Загружен список %s (уровней: %d)",
+     "files page note: a scenario's name was typed and the list file beside it was read into the "
+     "scenario's list; %s is the list file, %d how many levels it names, default font"},
 };
 
 }  // namespace

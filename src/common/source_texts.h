@@ -87,6 +87,7 @@ enum TPhrase : uint8_t {
     phFilesStay,
     phFilesKeys,
     phFilesCompiledWithList,
+    phFilesListLoaded,
     kPhraseCount
 };
 

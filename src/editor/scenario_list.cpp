@@ -56,6 +56,14 @@ bool IsListOrNothing(TFiles& files, const std::string& name) {
     return true;
 }
 
+// The list file's name beside a scenario: "my.lev" gives "my.txt".
+std::string ListFileName(const std::string& scenarioFile) {
+    const std::string lev = ".lev";
+    std::string name = scenarioFile;
+    if (EndsWithCaseless(name, lev)) name.resize(name.size() - lev.size());
+    return name + ".txt";
+}
+
 }  // namespace
 
 bool NameTaken(TFiles& files, const std::string& name) {
@@ -113,10 +121,7 @@ std::string FreeFileName(TFiles& files, const std::string& stem, const std::stri
 
 bool WriteListFile(TFiles& files, const std::string& scenarioFile,
                    const std::vector<std::string>& levels, std::string& listName) {
-    const std::string lev = ".lev";
-    listName = scenarioFile;
-    if (EndsWithCaseless(listName, lev)) listName.resize(listName.size() - lev.size());
-    listName += ".txt";
+    listName = ListFileName(scenarioFile);
     if (!IsListOrNothing(files, listName)) return false;
     std::string text;
     for (const std::string& level : levels) {
@@ -125,6 +130,26 @@ bool WriteListFile(TFiles& files, const std::string& scenarioFile,
         text += level + "\r\n";
     }
     return files.Replace(listName, text);
+}
+
+bool ReadListFile(TFiles& files, const std::string& scenarioFile, std::vector<std::string>& levels,
+                  std::string& listName) {
+    levels.clear();
+    listName = ListFileName(scenarioFile);
+    std::vector<std::string> lines;
+    if (!files.Exists(listName) || !IsListOrNothing(files, listName) ||
+        !ReadTextLines(files, listName, lines))
+        return false;
+    for (const std::string& line : lines)
+        if (!line.empty() && int32_t(levels.size()) < kMaxScenarioLevels) levels.push_back(line);
+    return !levels.empty();
+}
+
+void TScenarioList::SetCompiled(std::vector<std::string> levels) {
+    if (int32_t(levels.size()) > kMaxScenarioLevels) levels.resize(size_t(kMaxScenarioLevels));
+    FLevels = std::move(levels);
+    FChosen = FLevels.empty() ? -1 : 0;
+    FChanged = false;
 }
 
 void TScenarioList::Choose(int n) {

@@ -43,11 +43,19 @@ std::string FreeFileName(TFiles& files, const std::string& stem, const std::stri
 bool WriteListFile(TFiles& files, const std::string& scenarioFile,
                    const std::vector<std::string>& levels, std::string& listName);
 
+// Reads the list file beside a scenario (as WriteListFile names it): its lines that are not
+// empty, at most kMaxScenarioLevels of them. False, with levels empty, when there is no such
+// file, it cannot be read, or it is no list of level files (a line that does not end in ".txt").
+bool ReadListFile(TFiles& files, const std::string& scenarioFile, std::vector<std::string>& levels,
+                  std::string& listName);
+
 // The list of level files a scenario is made of, in play order, with the entry chosen and
 // whether it changed since it was last compiled. A file may stand in it more than once.
 class TScenarioList {
 public:
     const std::vector<std::string>& Levels() const { return FLevels; }
+    // The list as a scenario was compiled from (the first kMaxScenarioLevels), the first chosen.
+    void SetCompiled(std::vector<std::string> levels);
     int Chosen() const { return FChosen; }  // -1 when the list is empty
     void Choose(int n);
     // False, with nothing changed, when the list holds kMaxScenarioLevels already; the new

@@ -148,6 +148,19 @@ bool TypedName(TGame& game, const std::string& suffix, std::string& name) {
     return false;
 }
 
+// A scenario named anew brings the list it was compiled from, when one stands beside it and
+// the list on the page holds nothing uncompiled.
+void LoadListBeside(TEditorFilesPage& page, TFiles& files) {
+    std::vector<std::string> levels;
+    std::string listName;
+    if (page.Scenario.Unsaved() || !ReadListFile(files, page.ScenarioFile, levels, listName))
+        return;
+    page.Scenario.SetCompiled(std::move(levels));
+    page.FirstEntry = 0;
+    const int64_t count = int64_t(page.Scenario.Levels().size());
+    SetNote(page, FormatText(Phrase(phFilesListLoaded), {Shown(listName), count}), false);
+}
+
 void FinishTyping(TGame& game) {
     TEditorFilesPage& page = PageOf(game);
     TFiles& files = *game.Files();
@@ -166,6 +179,7 @@ void FinishTyping(TGame& game) {
     page.ScenarioFile = name;
     page.Typing = ftNone;
     SetNote(page, "", false);
+    LoadListBeside(page, files);
 }
 
 std::string DefaultScenarioName(TFiles& files) {

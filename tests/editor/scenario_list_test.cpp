@@ -140,6 +140,30 @@ INSTANTIATE_TEST_SUITE_P(
                     TListFileCase{"a level", "T1_X=10\r\n", false},
                     TListFileCase{"the author's notes", "buy milk\r\n", false}));
 
+TEST(ListFileBesideTheScenario, ReadsBackAsWrittenAndOnlyAListOfLevelFiles) {
+    TTempDir dir;
+    TFiles files;
+    std::string name;
+    std::vector<std::string> levels;
+    EXPECT_FALSE(ReadListFile(files, "my.lev", levels, name));  // none yet
+    ASSERT_TRUE(WriteListFile(files, "my.lev", {"b.txt", "a.txt", "b.txt"}, name));
+    EXPECT_TRUE(ReadListFile(files, "my.lev", levels, name));
+    EXPECT_EQ(levels, (std::vector<std::string>{"b.txt", "a.txt", "b.txt"}));
+    WriteFile(dir.File("my.txt"), "\r\na.txt\r\n\r\n");
+    EXPECT_TRUE(ReadListFile(files, "my.lev", levels, name));
+    EXPECT_EQ(levels, (std::vector<std::string>{"a.txt"}));
+    std::string many;
+    for (int n = 0; n <= kMaxScenarioLevels; ++n) many += "x.txt\r\n";
+    WriteFile(dir.File("my.txt"), many);
+    EXPECT_TRUE(ReadListFile(files, "my.lev", levels, name));
+    EXPECT_EQ(levels.size(), size_t(kMaxScenarioLevels));
+    for (const char* other : {"", "T1_X=1\r\n", "a.txt\r\nbuy milk\r\n"}) {
+        WriteFile(dir.File("my.txt"), other);
+        EXPECT_FALSE(ReadListFile(files, "my.lev", levels, name)) << Quoted(other);
+        EXPECT_TRUE(levels.empty());
+    }
+}
+
 TEST(ListFileBesideTheScenario, IsNotWrittenOverAFolderOrWithANameThatCutsALine) {
     TTempDir dir;
     TFiles files;
@@ -195,6 +219,19 @@ TEST(ScenarioList, RemovesAndMovesWithinItsEnds) {
     list.Remove();  // nothing to remove
     EXPECT_FALSE(list.Move(1));
     EXPECT_FALSE(list.Unsaved());  // an empty list holds nothing to lose
+}
+
+TEST(ScenarioList, SetAsCompiledHoldsNothingUnsaved) {
+    TScenarioList list;
+    list.Add("a.txt");
+    list.SetCompiled({"b.txt", "c.txt"});
+    EXPECT_EQ(list.Levels(), (std::vector<std::string>{"b.txt", "c.txt"}));
+    EXPECT_EQ(list.Chosen(), 0);
+    EXPECT_FALSE(list.Unsaved());
+    list.SetCompiled(Names(1, kMaxScenarioLevels + 5));
+    EXPECT_EQ(list.Levels().size(), size_t(kMaxScenarioLevels));
+    list.SetCompiled({});
+    EXPECT_EQ(list.Chosen(), -1);
 }
 
 TEST(ScenarioList, RefusesTheLevelPastTheScenariosTable) {

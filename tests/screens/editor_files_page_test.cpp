@@ -303,6 +303,29 @@ TEST(EditorFilesPage, EscDropsTheTypedNameAndStaysOnThePage) {
     EXPECT_EQ(g.Page().ScenarioFile, "campaign.lev");
 }
 
+// Naming a scenario that has its list beside it brings that list, unless the page holds an
+// uncompiled one.
+TEST(EditorFilesPage, NamingAScenarioBringsItsListFile) {
+    for (bool unsaved : {false, true}) {
+        FilesPageGame g;
+        WriteFile(g.Dir.File("old.txt"), "c.txt\r\na.txt\r\n");
+        if (unsaved) g.AddRows({1});
+        g.Press(VK_F3);
+        for (int k = 0; k < 6; ++k) g.Press(VK_BACK);
+        g.Type("old");
+        g.Press(VK_RETURN);
+        EXPECT_EQ(g.Page().ScenarioFile, "old.lev");
+        if (unsaved) {
+            EXPECT_EQ(g.Page().Scenario.Levels(), (std::vector<std::string>{"b.txt"}));
+            EXPECT_TRUE(g->EditorUnsaved());
+            continue;
+        }
+        EXPECT_EQ(g.Page().Scenario.Levels(), (std::vector<std::string>{"c.txt", "a.txt"}));
+        EXPECT_FALSE(g->EditorUnsaved());
+        EXPECT_EQ(g.Page().Note, FormatText(Phrase(phFilesListLoaded), {"old.txt", int64_t(2)}));
+    }
+}
+
 TEST(EditorFilesPage, ScenariosShowTheirLevelsAndOpenOneOfThem) {
     FilesPageGame g;
     WriteFile(g.Dir.File("s.lev"), ScenarioBytes({"NAME=First\r", "T1_X=1\r"}));
