@@ -143,11 +143,12 @@ void FilesPageKey(TGame& game, uint16_t key, bool repeat) {
     }
 }
 
-void FilesPageChar(TGame& game, uint8_t ch, bool) {
+void FilesPageChar(TGame& game, uint8_t ch, bool repeat) {
     if (!game.Files()) return;
     TEditorFilesPage& page = PageOf(game);
     if (page.Typing != ftNone) return FilesPageTypedChar(game, ch);
-    if (ch == '+' && !page.AskingToLeave) FilesPageAdd(game);
+    // "+" adds as Insert does: once a press, not again while it is held.
+    if (ch == '+' && !repeat && !page.AskingToLeave) FilesPageAdd(game);
 }
 
 void FilesPagePointer(TGame& game, TPointerAction action, int32_t x, int32_t y) {

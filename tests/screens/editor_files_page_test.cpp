@@ -187,6 +187,9 @@ TEST(EditorFilesPage, TheLevelPastTheTableIsRefusedWithAMessage) {
     FilesPageGame g;
     for (int n = 0; n < kMaxScenarioLevels; ++n) g.Press(VK_INSERT);
     EXPECT_TRUE(g.Page().Note.empty());
+    g->EditorKey(VK_INSERT, true);  // held keys add nothing more
+    g->EditorChar('+', true);
+    EXPECT_TRUE(g.Page().Note.empty());
     g.Type("+");
     EXPECT_EQ(g.Page().Scenario.Levels().size(), size_t(kMaxScenarioLevels));
     EXPECT_EQ(g.Page().Note, Phrase(phFilesTooMany));
