@@ -72,7 +72,12 @@ bool TGame::EditorTakesText() const {
     return Editor->Page == epLevel ? LevelPageTakesText(*this) : FilesPageTakesText(*this);
 }
 
+// The page shown asks about its own unsaved work first; the files page's scenario is asked about
+// too when the level page has nothing to lose.
 bool TGame::MayClose() {
     if (!Editor || !EditorUnsaved()) return true;
-    return LevelPageMayClose(*this);
+    if (Editor->Page == epLevel && LevelPageUnsaved(*this)) return LevelPageMayClose(*this);
+    if (!FilesPageUnsaved(*this)) return true;
+    if (Editor->Page != epFiles) OpenEditorFiles();
+    return FilesPageMayClose(*this);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor_files_frame.h"
 #include "golden_fixtures.h"
 #include "platform/keys.h"
 #include "screens/editor_level_layout.h"
@@ -175,9 +176,9 @@ struct TScreen {
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
 const char* const kEnglishScreens[] = {
-    "loading",         "menu-1",      "play-plain",     "victory",    "game-over",
-    "name-entry",      "records",     "help",           "help-touch", "pause",
-    "editor-settings", "editor-path", "editor-question"};
+    "loading",      "menu-1",          "play-plain",  "victory",        "game-over",
+    "name-entry",   "records",         "help",        "help-touch",     "pause",
+    "editor-files", "editor-settings", "editor-path", "editor-question"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
@@ -198,6 +199,7 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"help", [](TShippedGame& s) { Help(s, false); }});
     screens.push_back({"help-touch", [](TShippedGame& s) { Help(s, true); }});
     screens.push_back({"pause", Pause});
+    screens.push_back({"editor-files", DrawEditorFilesPage});
     screens.push_back({"editor-new", [](TShippedGame& s) { Editor(s, 0); }});
     screens.push_back({"editor-level", [](TShippedGame& s) { Editor(s, 1); }});
     screens.push_back({"editor-settings", [](TShippedGame& s) { Editor(s, 1, -1, -1, 1); }});
