@@ -117,12 +117,16 @@ private:
     bool SteerReplay(uint16_t key);
     void Log(TRecordedEvent e);
     void TakeKeyDown(uint16_t key, bool repeat);
+    void TakePlayKeyDown(uint16_t key, bool repeat);  // in any state but the editor
     void TakeKeyPress(uint8_t ch, bool repeat);
     void TakeMouseDown(int x, int y);
     void TakePointer(TPointerAction action, int x, int y);
     void OpenEditorFromCommandLine();
     std::unique_ptr<TSession> FSession;
     uint32_t FTicks = 0;
+    // The last key-down ended a play from the editor (Esc on the pause): the character the
+    // same key types is not the editor's.
+    bool FKeyEndedEditorPlay = false;
 
     bool IsMode(const char* keyword, size_t arguments) const;
     bool TakesInput() const { return Game && !Dialogs.Open(); }
