@@ -117,6 +117,14 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Назад - в меню",
      "help screen on a touch screen, foot line, game font: the touch control \"Back\" leaves it"},
     {nullptr, "Редактор уровней", kMenuItem},
+    // playing from the editor
+    {nullptr, "Уровень пройден",
+     "level editor, a line over the level after playing it: the level was cleared"},
+    {nullptr, "Игра окончена",
+     "level editor, a line over the level after playing it: the cartridges ran out or the "
+     "player ended the game"},
+    {nullptr, "Игра прервана",
+     "level editor, a line over the level after playing it: the player left the play with Esc"},
 };
 
 }  // namespace

@@ -50,6 +50,10 @@ enum TPhrase : uint8_t {
     phHelpBack,
     phHelpBackTouch,
     phMenuEditor,  // the menu item of the level editor
+    // playing from the editor: how the play of the edited level ended, over the editor
+    phEditorPlayCleared,
+    phEditorPlayLost,
+    phEditorPlayLeft,
     kPhraseCount
 };
 

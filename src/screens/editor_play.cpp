@@ -4,12 +4,19 @@
 
 #include <utility>
 
+#include "common/text_table.h"
 #include "game/game.h"
+#include "platform/dxdraw.h"
 #include "scenario/level_parse.h"
 #include "scenario/text_file.h"
 #include "screens/editor_session.h"
+#include "screens/editor_widgets.h"
 
 namespace {
+
+constexpr int32_t kEndShownFrames = 120;  // three seconds of 25 ms frames
+constexpr int32_t kEndLineTop = 8;
+constexpr int32_t kEndLineMargin = 16;
 
 void PutAside(TGame& game, TEditorPlay& play) {
     play.Levels = std::move(game.Levels);
@@ -63,6 +70,26 @@ void EndEditedLevelPlay(TGame& game, TEditorPlayEnd end) {
     }
     GiveBack(game, game.Editor->Play);
     game.Editor->Play.LastEnd = end;
+    game.Editor->Play.EndShownFrames = kEndShownFrames;
     ReturnToLevelPage(game);
     game.PlayingFromEditor = false;  // whatever the page does, the play is over
+}
+
+void DrawEditorPlayEnd(TGame& game) {
+    if (!game.Editor || game.Editor->Page != epLevel) return;
+    const TEditorPlay& play = game.Editor->Play;
+    if (play.EndShownFrames <= 0 || play.LastEnd == peNone) return;
+    const TPhrase phrase = play.LastEnd == peCleared ? phEditorPlayCleared
+                           : play.LastEnd == peLost  ? phEditorPlayLost
+                                                     : phEditorPlayLeft;
+    const std::string& text = Phrase(phrase);
+    const int32_t width = EditorTextWidth(game, text) + 2 * kEndLineMargin;
+    const TEditorRect box{(kFieldWidth - width) / 2, kEndLineTop, width, kEditorControlHeight};
+    DrawEditorPanel(game, box, play.LastEnd == peCleared ? kEditorButtonColor : kEditorPanelColor);
+    DrawEditorText(game, box.X + kEndLineMargin, box.Y + (box.H - kDefaultFontHeight) / 2 - 1, text,
+                   play.LastEnd == peCleared ? kEditorTextColor : kEditorWarningColor);
+}
+
+void StepEditorPlayEnd(TGame& game) {
+    if (game.Editor && game.Editor->Play.EndShownFrames > 0) --game.Editor->Play.EndShownFrames;
 }

@@ -25,6 +25,7 @@ struct TEditorPlay {
     uint8_t LevelNumber = 0, LoadError = 0;
     TLevel Level;
     TEditorPlayEnd LastEnd = peNone;
+    int32_t EndShownFrames = 0;  // how long the line on how it ended stays over the level page
 };
 
 // Plays a level from the editor with the game's real rules, from the level as it stands, as a
@@ -35,3 +36,6 @@ bool PlayEditedLevel(TGame& game, const TLevel& level);
 // The play from the editor has ended: the game gets back what the play put aside, and the
 // editor's level page is shown. The game's progression calls it instead of its end screens.
 void EndEditedLevelPlay(TGame& game, TEditorPlayEnd end);
+// A line over the level page on how the last play ended, for a few seconds after it.
+void DrawEditorPlayEnd(TGame& game);
+void StepEditorPlayEnd(TGame& game);

@@ -57,10 +57,12 @@ void TGame::DrawEditor() {
         DrawLevelPage(*this);
     else
         DrawFilesPage(*this);
+    DrawEditorPlayEnd(*this);
 }
 
 void TGame::StepEditor() {
     if (Editor && Editor->Page == epLevel) StepLevelPage(*this);
+    StepEditorPlayEnd(*this);
 }
 
 bool TGame::EditorUnsaved() const {

@@ -204,6 +204,33 @@ TEST(EditorPlay, AfterThePlayTheMenusNewGameIsAsBefore) {
     EXPECT_EQ(f.G->LastResult.LevelNumber, 1);
 }
 
+// Non-black pixels of the back buffer after DrawEditorPlayEnd alone on a black surface.
+int EndLinePixels(TGame& game) {
+    game.Draw->Surface.Fill(clBlack);
+    DrawEditorPlayEnd(game);
+    int lit = 0;
+    for (TColor c : game.Draw->Surface.Pixels()) lit += c != clBlack;
+    return lit;
+}
+
+TEST(EditorPlay, TheLevelPageSaysHowThePlayEndedForThreeSeconds) {
+    TEditorPlayFixture f;
+    EXPECT_EQ(EndLinePixels(*f.G), 0) << "before any play";
+    ASSERT_TRUE(f.Play());
+    f.G->PauseGame();
+    f.G->PauseKey(VK_ESCAPE);
+    f.G->DrawFrame();
+    SaveFrame(f.G.Draw, "editor_play_end");
+    EXPECT_GT(EndLinePixels(*f.G), 0);
+    for (int frame = 1; frame < 120; ++frame) f.G->Frame();
+    EXPECT_GT(EndLinePixels(*f.G), 0) << "the 119th frame after the play";
+    f.G->Editor->Page = epFiles;
+    EXPECT_EQ(EndLinePixels(*f.G), 0) << "on the files page";
+    f.G->Editor->Page = epLevel;
+    f.G->Frame();
+    EXPECT_EQ(EndLinePixels(*f.G), 0) << "three seconds after the play";
+}
+
 TEST(EditorPlay, NeedsAnOpenEditorAndStartsOnceAtATime) {
     THeadlessGame g;
     EXPECT_FALSE(PlayEditedLevel(*g, TLevel{}));
