@@ -2,6 +2,8 @@
 // edited, with the menu's scenario and counters put aside until the play ends.
 #include "screens/editor_play.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "common/text_table.h"
@@ -13,6 +15,8 @@
 #include "screens/editor_widgets.h"
 
 namespace {
+
+static_assert(sizeof(TEditorPlay::BonusTimers) == sizeof(TGame::BonusTimers));
 
 constexpr int32_t kEndShownFrames = 120;  // three seconds of 25 ms frames
 constexpr int32_t kEndLineTop = 8;
@@ -29,6 +33,7 @@ void PutAside(TGame& game, TEditorPlay& play) {
     play.MedalsForCartridge = game.MedalsForCartridge;
     play.LevelNumber = game.LevelNumber;
     play.LoadError = game.LoadError;
+    std::copy(std::begin(game.BonusTimers), std::end(game.BonusTimers), play.BonusTimers);
     play.Level = game.Level;
 }
 
@@ -44,6 +49,7 @@ void GiveBack(TGame& game, TEditorPlay& play) {
     game.MedalsForCartridge = play.MedalsForCartridge;
     game.LevelNumber = play.LevelNumber;
     game.LoadError = play.LoadError;
+    std::copy(std::begin(play.BonusTimers), std::end(play.BonusTimers), game.BonusTimers);
     game.Level = play.Level;
 }
 

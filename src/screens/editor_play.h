@@ -23,6 +23,7 @@ struct TEditorPlay {
     int32_t Points = 0, PendingPoints = 0, Cartridges = 0;
     int32_t TargetsHit = 0, Medals = 0, Misses = 0, MedalsForCartridge = 0;
     uint8_t LevelNumber = 0, LoadError = 0;
+    int32_t BonusTimers[8] = {};  // as the game's (slots 1..7)
     TLevel Level;
     TEditorPlayEnd LastEnd = peNone;
     int32_t EndShownFrames = 0;  // how long the line on how it ended stays over the level page

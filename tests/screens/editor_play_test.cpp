@@ -38,6 +38,7 @@ struct TEditorPlayFixture {
         G->Levels = MenuLevels;
         G->Points = 777;
         G->LevelNumber = 2;
+        G->BonusTimers[bnLight] = 9;
         WriteFile("edited.txt", kEditedLevel);
         EXPECT_TRUE(G->OpenEditor("edited.txt"));
         EXPECT_TRUE(Model().SetNumber("T1_X", 320));
@@ -113,6 +114,7 @@ TEST(EditorPlay, EveryEndComesBackToTheEditorAsItWasWithNothingWritten) {
         TScoreRec records[kRecordCount + 1];
         std::copy(std::begin(f.G->Records), std::end(f.G->Records), std::begin(records));
         const TScoreRec lastResult = f.G->LastResult;
+        const TLevel heldLevel = f.G->Level;
 
         ASSERT_TRUE(f.Play()) << c.What;
         EXPECT_EQ(f.G->State, gsPlaying) << c.What;
@@ -133,6 +135,8 @@ TEST(EditorPlay, EveryEndComesBackToTheEditorAsItWasWithNothingWritten) {
         EXPECT_EQ(f.G->Points, 777) << c.What;
         EXPECT_EQ(f.G->LevelNumber, 2) << c.What;
         EXPECT_EQ(f.G->PendingPoints, 0) << c.What;  // nothing goes on counting in the editor
+        EXPECT_EQ(f.G->BonusTimers[bnLight], 9) << c.What;
+        EXPECT_EQ(f.G->Level, heldLevel) << c.What << ": the level the game held";
         for (int i = 1; i <= kRecordCount; ++i) {
             EXPECT_EQ(f.G->Records[i].Name, records[i].Name) << c.What << i;
             EXPECT_EQ(f.G->Records[i].Points, records[i].Points) << c.What << i;
