@@ -90,6 +90,14 @@ const TEndCase kEnds[] = {
          }
      },
      peLost},
+    {"the time runs out with two cartridges left",
+     [](TEditorPlayFixture& f) {
+         f.G->Cartridges = 2;
+         f.G->Level.IsTime = 1;
+         f.G->Level.TimeLimit = 1;
+         f.G->Tick();
+     },
+     peLost},
     {"the pause's End the game",
      [](TEditorPlayFixture& f) {
          f.G->PauseGame();
