@@ -232,12 +232,6 @@ void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
         return;
     }
     const bool editorPlay = g.PlayingFromEditor;
-    TakePlayKeyDown(key, repeat);
-    FKeyEndedEditorPlay = editorPlay && g.State == gsEditor;
-}
-
-void TForm1::TakePlayKeyDown(uint16_t key, bool repeat) {
-    TGame& g = *Game;
     // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
     // close the about box, or run through the end screens, again and again.
     if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
@@ -294,6 +288,7 @@ void TForm1::TakePlayKeyDown(uint16_t key, bool repeat) {
         default:
             break;
     }
+    FKeyEndedEditorPlay = editorPlay && g.State == gsEditor;
 }
 
 void TForm1::TakeKeyPress(uint8_t ch, bool repeat) {

@@ -117,7 +117,6 @@ private:
     bool SteerReplay(uint16_t key);
     void Log(TRecordedEvent e);
     void TakeKeyDown(uint16_t key, bool repeat);
-    void TakePlayKeyDown(uint16_t key, bool repeat);  // in any state but the editor
     void TakeKeyPress(uint8_t ch, bool repeat);
     void TakeMouseDown(int x, int y);
     void TakePointer(TPointerAction action, int x, int y);
