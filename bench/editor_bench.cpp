@@ -22,6 +22,7 @@
 #include "resources/embedded_media.h"
 #include "scenario/level_parse.h"
 #include "scenario/scenario_file.h"
+#include "scenario/text_file.h"
 #include "screens/editor_play.h"
 #include "screens/editor_session.h"
 
@@ -173,11 +174,13 @@ void BM_BackToEditor(benchmark::State& state) {
     }
     s.Game.CloseEditor();
 }
-BENCHMARK(BM_BackToEditor)->Apply(LevelArguments);
+// Each iteration starts a play untimed first: a fixed count keeps the run short.
+BENCHMARK(BM_BackToEditor)->Apply(LevelArguments)->Iterations(300);
 
-// Where the Play key's time goes: each step of the level start on its own (the reading of the
-// level, its background frames, its targets' frames) and the first frame of play.
-enum TStartPart : uint8_t { spRead, spBackgroundFrames, spTargetFrames, spFirstFrame };
+// Where the Play key's time goes: each step on its own (the level's text written as a scenario
+// stores it, its reading for play, its background frames, its targets' frames) and the first
+// frame of play.
+enum TStartPart : uint8_t { spText, spRead, spBackgroundFrames, spTargetFrames, spFirstFrame };
 
 void BM_PlayStartPart(benchmark::State& state) {
     TShippedEditorGame& s = Shipped();
@@ -191,6 +194,10 @@ void BM_PlayStartPart(benchmark::State& state) {
         if (part == spFirstFrame) s.Game.StartLevel(1);
         timed.Time([&] {
             switch (part) {
+                case spText:
+                    benchmark::DoNotOptimize(LevelTextFromLines(
+                        SplitTextFile(WriteLevel(s.Game.Editor->Level.Model.Level()))));
+                    break;
                 case spRead:
                     s.Game.ParseLevelDescription();
                     break;
@@ -212,7 +219,7 @@ void BM_PlayStartPart(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayStartPart)
     ->ArgNames({"part", "costliest"})
-    ->ArgsProduct({{spRead, spBackgroundFrames, spTargetFrames, spFirstFrame}, {0, 1}})
+    ->ArgsProduct({{spText, spRead, spBackgroundFrames, spTargetFrames, spFirstFrame}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
