@@ -38,6 +38,23 @@ uint16_t VirtualKey(SDL_Keycode key) {
             return VK_DOWN;
         case SDLK_F1:
             return VK_F1;
+        // The level editor's keys.
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_F2:
+            return VK_F2;
+        case SDLK_F3:
+            return VK_F3;
+        case SDLK_F9:
+            return VK_F9;
         default:
             break;
     }

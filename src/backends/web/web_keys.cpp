@@ -10,10 +10,25 @@ struct TNamedKey {
     uint16_t VirtualKey;
 };
 
+// The game's keys, the level editor's among them.
 constexpr TNamedKey kNamedKeys[] = {
-    {"Backspace", VK_BACK},   {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE},
-    {" ", VK_SPACE},          {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},
-    {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"F1", VK_F1},
+    {"Backspace", VK_BACK},
+    {"Enter", VK_RETURN},
+    {"Escape", VK_ESCAPE},
+    {" ", VK_SPACE},
+    {"ArrowLeft", VK_LEFT},
+    {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT},
+    {"ArrowDown", VK_DOWN},
+    {"F1", VK_F1},
+    {"Tab", VK_TAB},
+    {"PageUp", VK_PRIOR},
+    {"PageDown", VK_NEXT},
+    {"Insert", VK_INSERT},
+    {"Delete", VK_DELETE},
+    {"F2", VK_F2},
+    {"F3", VK_F3},
+    {"F9", VK_F9},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;
