@@ -57,10 +57,12 @@ void TGame::DrawEditor() {
         DrawLevelPage(*this);
     else
         DrawFilesPage(*this);
+    DrawEditorPlayEnd(*this);
 }
 
 void TGame::StepEditor() {
     if (Editor && Editor->Page == epLevel) StepLevelPage(*this);
+    StepEditorPlayEnd(*this);
 }
 
 bool TGame::EditorUnsaved() const {
@@ -72,12 +74,16 @@ bool TGame::EditorTakesText() const {
     return Editor->Page == epLevel ? LevelPageTakesText(*this) : FilesPageTakesText(*this);
 }
 
-// The page shown asks about its own unsaved work first; the files page's scenario is asked about
-// too when the level page has nothing to lose.
+// The question is asked on the page whose change would be lost: the level first.
 bool TGame::MayClose() {
-    if (!Editor || !EditorUnsaved()) return true;
-    if (Editor->Page == epLevel && LevelPageUnsaved(*this)) return LevelPageMayClose(*this);
-    if (!FilesPageUnsaved(*this)) return true;
-    if (Editor->Page != epFiles) OpenEditorFiles();
-    return FilesPageMayClose(*this);
+    if (!Editor) return true;
+    if (LevelPageUnsaved(*this)) {
+        Editor->Page = epLevel;
+        return LevelPageMayClose(*this);
+    }
+    if (FilesPageUnsaved(*this)) {
+        Editor->Page = epFiles;
+        return FilesPageMayClose(*this);
+    }
+    return true;
 }
