@@ -440,6 +440,239 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Охват",
      "level editor, caption of a setting in the side panel, default font, at most 126 pixels: how "
      "far a magnet pulls the sight (0 farthest, 2 nearest)"},
+    // level checker's messages in the editor
+    {nullptr, "игра бросает чтение этого уровня на полпути",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
+    {nullptr,
+     "в строке концы строк LF без CR; игра читает её всю как одну строку (сохраните файл с концами "
+     "строк CR LF)",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
+    {nullptr, "ключ '%s' повторён; действует первый, в строке %d, а эта строка не читается",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the line of its first occurrence"},
+    {nullptr, "файл начинается с метки порядка байтов UTF-8; игра не найдёт ключ '%s'",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the first line's key"},
+    {nullptr, "ключ %s кончается пробелом; игра его не найдёт",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key as written, in quotes"},
+    {nullptr, "ключ %s начинается с пробела; игра его не найдёт",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key as written, in quotes"},
+    {nullptr, "в строке комментария есть '='; компилятор её оставляет, игра пропускает",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
+    {nullptr, "номер мишени %d в %s вне 1..10; игра этот ключ не найдёт",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the number, %s the key as written, in quotes"},
+    {nullptr, "номер магнита %d в %s вне 1..10; игра этот ключ не найдёт",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the number, %s the key as written, in quotes"},
+    {nullptr, "неизвестный ключ %s; может быть, '%s'?",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key as written, in quotes, the second %s a known key close to it"},
+    {nullptr, "неизвестный ключ %s; игра его пропускает",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key as written, in quotes"},
+    {nullptr, "в %s символов: %d; игра показывает первые %d",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d how many characters its value has, the second %d how many the game shows"},
+    {nullptr, "%s похоже на UTF-8; игра читает файлы уровней в кодировке Windows-1251",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key"},
+    {nullptr, "значение %s ключа '%s' пусто; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the value, in quotes, the second %s the key"},
+    {nullptr, "значение %s ключа '%s' кончается пробелом; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the value, in quotes, the second %s the key"},
+    {nullptr, "значение %s ключа '%s' вне 32-битного диапазона; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the value, in quotes, the second %s the key"},
+    {nullptr, "значение %s ключа '%s' длиннее 8 шестнадцатеричных цифр; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the value, in quotes, the second %s the key"},
+    {nullptr, "значение %s ключа '%s' не целое число; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the value, in quotes, the second %s the key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: '%s' и ключи заголовка после него, мишени "
+     "1-10 и магниты 1-10 получают значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "both %s are the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: мишени %d-10 и магниты 1-10 получают "
+     "значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the flag's key, %d the number of its target"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: мишень 10 и магниты 1-10 получают значения "
+     "по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: остаток мишени %d (с '%s'), мишени %d-10 и "
+     "магниты 1-10 получают значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s and the second %s are the flag's key, %d the number of its target, the second %d the next "
+     "target's"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: остаток мишени 9 (с '%s'), мишень 10 и "
+     "магниты 1-10 получают значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "both %s are the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: остаток мишени 10 (с '%s') и магниты 1-10 "
+     "получают значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "both %s are the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: магниты %d-10 получают значения по "
+     "умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the flag's key, %d the number of its magnet"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: магнит 10 получает значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: остаток магнита %d (с '%s') и магниты %d-10 "
+     "получают значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s and the second %s are the flag's key, %d the number of its magnet, the second %d the next "
+     "magnet's"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: остаток магнита 9 (с '%s') и магнит 10 "
+     "получают значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "both %s are the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' останавливает чтение: остаток магнита 10 (с '%s') получает "
+     "значения по умолчанию",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "both %s are the flag's key"},
+    {nullptr,
+     "пустое значение флага '%s' тоже остановит чтение, когда будет исправлен флаг в строке %d",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the flag's key, %d the line of the flag that stops the parse first"},
+    {nullptr,
+     "флаг '%s' понимает %s как включённый: выключает только значение, которое начинается с '0'",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the flag's key, the second %s its value, in quotes"},
+    {nullptr, "'%s' равно %d, вне 0..%d; игра берёт 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value, the second %d the largest value the game takes"},
+    {nullptr, "'%s' равно %d, вне фонов игры 0..%d; игра выбирает случайный фон",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value, the second %d the number of the game's last background"},
+    {nullptr, "'%s' равно %d, меньше 0; игра выбирает случайный фон",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value"},
+    {nullptr, "'%s' равно %d, но в папке игры нет фонов; игра выбирает случайный фон",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value"},
+    {nullptr,
+     "'%s' равно %d, вне картинок мишеней игры 0..%d; игра выбирает случайную картинку, кроме "
+     "первой",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value, the second %d the number of the game's last target picture"},
+    {nullptr, "'%s' равно %d, меньше 0; игра выбирает случайную картинку, кроме первой",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value"},
+    {nullptr,
+     "'%s' равно %d, но в папке игры нет картинок мишеней; игра выбирает случайную картинку, кроме "
+     "первой",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d its value"},
+    {nullptr,
+     "SIZE действует только на обычной сложности: на детской размер 0, на супер размер 2 (сказано "
+     "один раз на файл)",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
+    {nullptr,
+     "'%s' равно 6 (взрыв) при PHAZE1 10 или больше: в мишень нельзя попасть, и она не исчезает",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key"},
+    {nullptr,
+     "'%s' равно 6 (взрыв) при PHAZE1 10 или больше: в мишень нельзя попасть, и она не исчезает; "
+     "уровень нельзя пройти",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key"},
+    {nullptr, "'%s' равно 6 (взрыв): в мишень нельзя попасть, она исчезает сама",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key"},
+    {nullptr, "TIMELIMIT не действует без ISTIME=1",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
+    {nullptr, "TIMELIMIT равно 0 или меньше: время кончается на первом такте и стоит 3 патрона",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
+    {nullptr, "%s не действует без ISWIND=1",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, WINDX or WINDY"},
+    {nullptr, "в '%s' точек: %d; игра читает первые %d",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d how many points it has, the second %d how many the game reads"},
+    {nullptr, "'%s', точка %d пуста; она читается как (0, 0, 0)",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number"},
+    {nullptr, "'%s', точка %d (%s): меньше трёх чисел; недостающие читаются как 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the point as written, in quotes"},
+    {nullptr, "'%s', точка %d (%s): больше трёх чисел; лишние не читаются",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the point as written, in quotes"},
+    {nullptr, "'%s', точка %d: %s пусто; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the number as written, in quotes"},
+    {nullptr, "'%s', точка %d: %s кончается пробелом; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the number as written, in quotes"},
+    {nullptr, "'%s', точка %d: %s вне 32-битного диапазона; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the number as written, in quotes"},
+    {nullptr, "'%s', точка %d: %s длиннее 8 шестнадцатеричных цифр; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the number as written, in quotes"},
+    {nullptr, "'%s', точка %d: %s не целое число; игра читает 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %s the number as written, in quotes"},
+    {nullptr, "у мишени %d есть ключи, но нет %s; она не появится",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the target's number, %s its VISIBLE key"},
+    {nullptr, "у магнита %d есть ключи, но нет %s; он не появится",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the magnet's number, %s its VISIBLE key"},
+    {nullptr, "мишень %d при %s = %d вне поля (0..%d)",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the target's number, %s the axis (x or y), the second %d the position, the third %d "
+     "the field's last position"},
+    {nullptr, "магнит %d при %s = %d вне поля (0..%d)",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the magnet's number, %s the axis (x or y), the second %d the position, the third %d "
+     "the field's last position"},
+    {nullptr, "мишень %d стоит (GOTYPE 0); её COORDARRAY не используется",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the target's number"},
+    {nullptr,
+     "мишень %d скользит (GOTYPE 1), но у неё нет COORDARRAY; она уходит в (0, 0) и стоит там",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the target's number"},
+    {nullptr,
+     "мишень %d прыгает (GOTYPE 2), но у неё нет COORDARRAY; она уходит в (0, 0) и стоит там",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%d is the target's number"},
+    {nullptr, "'%s', точка %d: Frames 0 кончает путь; точка %d не используется",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point that ends the path, the second %d the unused point"},
+    {nullptr, "'%s', точка %d: Frames 0 кончает путь; точки %d-%d не используются",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point that ends the path, the second and third %d the first and last "
+     "unused points"},
+    {nullptr, "'%s', точка %d: Frames %d, меньше 0; игра берёт 0",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, the second %d its Frames"},
+    {nullptr, "'%s', точка %d (%d, %d) вне поля (0..%d, 0..%d)",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
+     "%s is the key, %d the point's number, then its x and y, then the field's last x and y"},
+    {nullptr, "ни в одну видимую мишень не нужно попадать; уровень кончается на первом такте",
+     "level editor, a level checker's message in the panel's message box (wrapped), default font"},
 };
 
 }  // namespace

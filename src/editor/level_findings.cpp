@@ -21,6 +21,7 @@ TLevelFinding FindingOf(const TCheckMessage& message, const std::vector<std::str
     finding.Line = message.Line;
     finding.Severity = message.Severity;
     finding.Text = message.Text;
+    finding.Shown = ShownCheckText(message);
     if (message.Line < 1 || size_t(message.Line) > lines.size()) return finding;
     finding.Key = KeyOfLine(lines[size_t(message.Line) - 1]);
     if (const TKnownKey* known = FindLevelKey(finding.Key); known && known->Group != kgHeader)

@@ -13,7 +13,8 @@ struct TLevelFinding {
     std::string Key;      // the key of the line it points at ("T3_X"), "" for the whole level
     int Line = 0;         // 1-based line of the level text as it would be saved, 0: the whole
     TCheckSeverity Severity = csWarning;
-    std::string Text;  // UTF-8
+    std::string Text;   // UTF-8, in English, as the command-line checker words it
+    std::string Shown;  // UTF-8, in the language of the game's texts, as the editor shows it
 };
 
 // Checks the level text that saving the level would write (WriteLevel), as the level checker

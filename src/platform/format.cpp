@@ -1,7 +1,5 @@
 #include "platform/format.h"
 
-#include <vector>
-
 namespace {
 std::string ArgText(const TFormatArg& arg) {
     if (const auto* s = std::get_if<std::string>(&arg)) return *s;
@@ -10,7 +8,10 @@ std::string ArgText(const TFormatArg& arg) {
 }  // namespace
 
 std::string FormatText(std::string_view format, std::initializer_list<TFormatArg> args) {
-    std::vector<TFormatArg> values(args);
+    return FormatText(format, std::span<const TFormatArg>(args.begin(), args.size()));
+}
+
+std::string FormatText(std::string_view format, std::span<const TFormatArg> values) {
     size_t next = 0;
     std::string out;
     for (size_t i = 0; i < format.size(); ++i) {

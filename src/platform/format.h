@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,3 +11,4 @@
 using TFormatArg = std::variant<std::string, int64_t>;
 
 std::string FormatText(std::string_view format, std::initializer_list<TFormatArg> args);
+std::string FormatText(std::string_view format, std::span<const TFormatArg> args);

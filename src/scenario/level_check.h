@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/format.h"
+#include "scenario/level_check_messages.h"
 
 // The level checker: reads level files, list files and compiled scenarios the way the game
 // does and reports what would change play or be ignored.
@@ -23,8 +25,16 @@ struct TCheckMessage {
     int Level = 0;
     int Line = 0;
     TCheckSeverity Severity = csWarning;
-    std::string Text;  // UTF-8
+    std::string Text;  // UTF-8, in English
+    // What the text says, for the same text in another language: the message and the values
+    // of its placeholders (UTF-8); kCheckTextCount for a text of its own words only.
+    TCheckText Id = kCheckTextCount;
+    std::vector<TFormatArg> Args;
 };
+
+// The message in the language of the game's texts (UTF-8), for the level editor; the English
+// text for a message of its own words.
+std::string ShownCheckText(const TCheckMessage& message);
 
 // "file:line: warning: text", or "file:level N:line M: ..." for a compiled scenario.
 std::string FormatCheckMessage(const TCheckMessage& message);

@@ -64,7 +64,12 @@ bool HasScenarioHeader(const std::string& bytes) {
 
 void TLevelChecker::Add(const std::string& file, int line, TCheckSeverity severity,
                         std::string text) {
-    FMessages.push_back({file, 0, line, severity, std::move(text)});
+    TCheckMessage m;
+    m.File = file;
+    m.Line = line;
+    m.Severity = severity;
+    m.Text = std::move(text);
+    FMessages.push_back(std::move(m));
 }
 
 void TLevelChecker::AddLevel(const TLevelSource& source) {

@@ -47,14 +47,14 @@ std::string EchoLevelText(const std::string& cp1251) {
     return Cp1251ToUtf8(shown) + (cut ? "..." : "");
 }
 
-std::string NumberProblem(const std::string& value) {
+TNumberProblem NumberProblem(const std::string& value) {
     int32_t v = 0;
-    if (TryAsIntText(value, v)) return std::string();
-    if (value.empty()) return "is empty";
-    if (IsBlank(value.back())) return "ends in a blank";
+    if (TryAsIntText(value, v)) return npNone;
+    if (value.empty()) return npEmpty;
+    if (IsBlank(value.back())) return npEndsInBlank;
     size_t at = value.find_first_not_of(' ');
     if (at != std::string::npos && (value[at] == '-' || value[at] == '+')) ++at;
-    if (AllOf(value, at, "0123456789")) return "is outside the 32-bit range";
+    if (AllOf(value, at, "0123456789")) return npOutsideInt32;
     size_t hex = value.find_first_not_of(' ');
     if (hex != std::string::npos) {
         if (value.compare(hex, 2, "0x") == 0 || value.compare(hex, 2, "0X") == 0)
@@ -64,9 +64,8 @@ std::string NumberProblem(const std::string& value) {
         else
             hex = std::string::npos;
     }
-    if (hex != std::string::npos && AllOf(value, hex, "0123456789abcdefABCDEF"))
-        return "is longer than 8 hexadecimal digits";
-    return "is not a whole number";
+    if (hex != std::string::npos && AllOf(value, hex, "0123456789abcdefABCDEF")) return npLongHex;
+    return npNotNumber;
 }
 
 bool FlagLooksOff(const std::string& value) {
@@ -98,9 +97,4 @@ bool LooksLikeUtf8(const std::string& bytes) {
         i += follow + 1;
     }
     return beyondAscii;
-}
-
-std::string ItemRange(const char* word, int from, int to) {
-    if (from == to) return std::string(word) + " " + std::to_string(from);
-    return std::string(word) + "s " + std::to_string(from) + "-" + std::to_string(to);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // Small text helpers of the level checker.
@@ -9,11 +10,17 @@ std::string EchoLevelText(const std::string& cp1251);
 std::string QuotedLevelText(const std::string& cp1251);
 // The text without the blanks and tabs at either end.
 std::string TrimBlanks(const std::string& text);
-// Why a value is not a whole number the game reads ("ends in a blank", ...), "" if it is one.
-std::string NumberProblem(const std::string& value);
+// Why a value is not a whole number the game reads, npNone if it is one.
+enum TNumberProblem : uint8_t {
+    npNone,
+    npEmpty,
+    npEndsInBlank,
+    npOutsideInt32,  // digits only, too many for 32 bits
+    npLongHex,       // hexadecimal digits only, more than 8
+    npNotNumber,
+};
+TNumberProblem NumberProblem(const std::string& value);
 // True if a flag value that reads as on looks as if it was meant to be off (" 0", "no", ...).
 bool FlagLooksOff(const std::string& value);
 // True if the bytes are well-formed UTF-8 with at least one character beyond ASCII.
 bool LooksLikeUtf8(const std::string& bytes);
-// "targets 2-10", "target 10".
-std::string ItemRange(const char* word, int from, int to);

@@ -118,7 +118,7 @@ void DrawFindings(TGame& game, const TEditorLevelPage& page, const TLevelPageLay
                                  : severity == csWarning ? kEditorWarningColor
                                                          : kEditorDimTextColor;
             for (const std::string& line :
-                 WrapEditorText(game, Utf8ToCp1251(f.Text), l.Findings.W - 8)) {
+                 WrapEditorText(game, Utf8ToCp1251(f.Shown), l.Findings.W - 8)) {
                 if (y + kLine > l.Findings.Bottom()) return;
                 DrawEditorText(game, l.Findings.X + 4, y, line, color);
                 y += kLine;
