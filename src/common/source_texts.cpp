@@ -535,22 +535,6 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
      "level editor, a level checker's message in the panel's message box (wrapped), default font; "
      "%s is the flag's key"},
     {nullptr,
-     "пустое значение флага '%s' останавливает чтение: остаток магнита %d (с '%s') и магниты %d-10 "
-     "получают значения по умолчанию",
-     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
-     "%s and the second %s are the flag's key, %d the number of its magnet, the second %d the next "
-     "magnet's"},
-    {nullptr,
-     "пустое значение флага '%s' останавливает чтение: остаток магнита 9 (с '%s') и магнит 10 "
-     "получают значения по умолчанию",
-     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
-     "both %s are the flag's key"},
-    {nullptr,
-     "пустое значение флага '%s' останавливает чтение: остаток магнита 10 (с '%s') получает "
-     "значения по умолчанию",
-     "level editor, a level checker's message in the panel's message box (wrapped), default font; "
-     "both %s are the flag's key"},
-    {nullptr,
      "пустое значение флага '%s' тоже остановит чтение, когда будет исправлен флаг в строке %d",
      "level editor, a level checker's message in the panel's message box (wrapped), default font; "
      "%s is the flag's key, %d the line of the flag that stops the parse first"},

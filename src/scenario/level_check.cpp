@@ -51,12 +51,9 @@ TMessageParts StopMessage(const TKnownKey& key) {
         if (n == kTargetCount - 1) return {ckStopTargetRest9, {k, k}};
         return {ckStopTargetRest, {k, n, k, n + 1}};
     }
-    if (firstOfItem)
-        return n < kMagnetCount ? TMessageParts{ckStopMagnets, {k, n}}
-                                : TMessageParts{ckStopMagnet10, {k}};
-    if (n == kMagnetCount) return {ckStopMagnetRest10, {k, k}};
-    if (n == kMagnetCount - 1) return {ckStopMagnetRest9, {k, k}};
-    return {ckStopMagnetRest, {k, n, k, n + 1}};
+    // A magnet's only flag is VISIBLE, its first key.
+    return n < kMagnetCount ? TMessageParts{ckStopMagnets, {k, n}}
+                            : TMessageParts{ckStopMagnet10, {k}};
 }
 
 // The messages of a picture set's index the game does not take: past the set's end, below 0,

@@ -63,18 +63,6 @@ constexpr TCheckTextFormat kFormats[kCheckTextCount] = {
      phCheckStopMagnets},
     {ckStopMagnet10, "empty value for flag '%s' stops the parse: magnet 10 keeps its defaults",
      phCheckStopMagnet10},
-    {ckStopMagnetRest,
-     "empty value for flag '%s' stops the parse: the rest of magnet %d (from '%s' on) and magnets "
-     "%d-10 keep their defaults",
-     phCheckStopMagnetRest},
-    {ckStopMagnetRest9,
-     "empty value for flag '%s' stops the parse: the rest of magnet 9 (from '%s' on) and magnet 10 "
-     "keep their defaults",
-     phCheckStopMagnetRest9},
-    {ckStopMagnetRest10,
-     "empty value for flag '%s' stops the parse: the rest of magnet 10 (from '%s' on) keeps its "
-     "defaults",
-     phCheckStopMagnetRest10},
     {ckStopToo, "empty value for flag '%s' stops the parse too once the one at line %d is fixed",
      phCheckStopToo},
     {ckFlagLooksOff, "flag '%s' reads %s as on: only a value that starts with '0' is off",
