@@ -14,6 +14,8 @@ constexpr TNamedKey kNamedKeys[] = {
     {"Backspace", VK_BACK},   {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE},
     {" ", VK_SPACE},          {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},
     {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"F1", VK_F1},
+    {"F2", VK_F2},            {"F5", VK_F5},          {"Tab", VK_TAB},
+    {"Delete", VK_DELETE},    {"PageUp", VK_PRIOR},   {"PageDown", VK_NEXT},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;
@@ -54,12 +56,30 @@ TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModi
     // Typed text: a printable character without a shortcut modifier, in the game's code page
     // (one it lacks types nothing, as on the desktop).
     if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToTypedCp1251(key);
+    // Ctrl and a letter (by its place, whatever the layout) types its control character, as on
+    // the desktop; Ctrl with Alt is AltGr on some systems, which types text instead.
+    const int control = CtrlLetterCharacter(press.VirtualKey);
+    if (mods.Ctrl && !mods.Alt && !mods.Meta && control >= 0) {
+        press.Characters = std::string(1, char(control));
+        press.CtrlLetter = true;
+    }
     return press;
 }
 
-bool WebKeyIsGames(const TWebKeyPress& press) {
+bool WebKeyIsGames(const TWebKeyPress& press, bool inEditor) {
     if (press.Fullscreen) return true;
+    if (press.CtrlLetter) {
+        const uint8_t typed = uint8_t(press.Characters[0]);
+        return inEditor && (typed == kCtrlZ || typed == kCtrlY || typed == kCtrlS);
+    }
     switch (press.VirtualKey) {
+        case VK_F2:
+        case VK_F5:
+        case VK_TAB:
+        case VK_DELETE:
+        case VK_PRIOR:
+        case VK_NEXT:
+            return inEditor;
         case VK_BACK:
         case VK_RETURN:
         case VK_ESCAPE:
