@@ -86,10 +86,6 @@ void TWebHost::KeyDown(const std::string& key, const std::string& code, TWebModi
         for (char c : press.Characters) Events.KeyPress(uint8_t(c), repeat);
 }
 
-void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
-    Pointer(paDown, cssX, cssY, cssW, cssH);
-}
-
 void TWebHost::Pointer(TPointerAction action, double cssX, double cssY, double cssW,
                        double cssH) {
     if (cssW <= 0 || cssH <= 0) return;

@@ -80,7 +80,6 @@ public:
 
     void KeyDown(const std::string& key, const std::string& code, TWebModifiers mods, bool repeat,
                  bool& consumed);
-    void MouseDown(double cssX, double cssY, double cssW, double cssH);
     // The page's pointer on the field (a mouse button or a finger), at a point of its cssW x cssH
     // box: a press on the field is a click; its moves and its release follow, held at the
     // field's edge when the pointer leaves it.

@@ -92,8 +92,8 @@ EMSCRIPTEN_KEEPALIVE void zop_file_damaged(TWebApp* app, const char* shownName) 
 EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
 
 // The page's touch controls: a key pressed (DOM key and code names, UTF-8; held keys repeat),
-// a tap on the field at a point of its cssW x cssH box, the name being typed (UTF-8, without
-// its padding), and a frame to show again whatever the last one held (a new canvas context).
+// the name being typed (UTF-8, without its padding), and a frame to show again whatever the
+// last one held (a new canvas context).
 EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char* code,
                                        int repeat) {
     bool consumed = false;
@@ -102,9 +102,6 @@ EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char
 // Whether the page shows its touch controls: the help screen names them instead of keys.
 EMSCRIPTEN_KEEPALIVE void zop_set_touch(TWebApp* app, int on) {
     if (app->Form.Game) app->Form.Game->TouchControls = on != 0;
-}
-EMSCRIPTEN_KEEPALIVE void zop_tap(TWebApp* app, double x, double y, double cssW, double cssH) {
-    app->Host.MouseDown(x, y, cssW, cssH);
 }
 // The pointer on the field, mouse or finger: action 0 pressed, 1 moved while pressed, 2 let go,
 // at a point of the field's cssW x cssH box.
