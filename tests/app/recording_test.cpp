@@ -281,12 +281,16 @@ std::vector<std::string> InputLines(const TRecording& r) {
 TEST(RecordingAndReplay, TheEditorsPointerAndTheCloseRequestAreRecorded) {
     TWindow w;
     for (int step = 0; step < 5; ++step) w.Step();
-    w.Form.Game->OpenEditorFiles();
+    const TMenuRec& item = w.Form.Game->MenuItems[MenuSlot(maEditor)];
+    w.Host.Click(item.X + 2, item.Y + 2);
+    ASSERT_EQ(w.Form.Game->State, gsEditor);
+    const std::string menuClick =
+        "click " + std::to_string(item.X + 2) + " " + std::to_string(item.Y + 2);
     const uint64_t at = w.Host.NowMs;
     using I = THeadlessInput;
-    w.Host.Script = {{at + 50, I::ikClick, 100, 120},    {at + 50, I::ikMove, 110, 125},
-                     {at + 100, I::ikMove, 130, 140},    {at + 100, I::ikRelease, 130, 140},
-                     {at + 150, I::ikCtrlKey, 'Z', 0},   {at + 150, I::ikCloseAsked, 0, 0},
+    w.Host.Script = {{at + 50, I::ikClick, 100, 120},        {at + 50, I::ikMove, 110, 125},
+                     {at + 100, I::ikMove, 130, 140},        {at + 100, I::ikRelease, 130, 140},
+                     {at + 150, I::ikCtrlKey, 'Z', 0},       {at + 150, I::ikCloseAsked, 0, 0},
                      {at + 200, I::ikPressKey, VK_ESCAPE, 0}};  // the editor's files: the menu
     for (int step = 0; step < 20 && !w.Host.Script.empty(); ++step) w.Step();
     ASSERT_TRUE(w.Host.Script.empty());
@@ -295,15 +299,52 @@ TEST(RecordingAndReplay, TheEditorsPointerAndTheCloseRequestAreRecorded) {
     w.Host.PointerUp(5, 6);
     const TRecording* r = w.Form.CurrentRecording();
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(InputLines(*r), (std::vector<std::string>{"click 100 120", "move 110 125",
-                                                        "move 130 140", "up 130 140", "key 90 0",
-                                                        "char 26 0", "close", "key 27 0",
-                                                        "char 27 0"}));
+    EXPECT_EQ(InputLines(*r),
+              (std::vector<std::string>{menuClick, "click 100 120", "move 110 125", "move 130 140",
+                                        "up 130 140", "key 90 0", "char 26 0", "close", "key 27 0",
+                                        "char 27 0"}));
     // Each with the tick it came at: the second move a step after the first.
     uint32_t firstMove = 0, secondMove = 0;
     for (const TRecordedEvent& e : r->Events)
         if (e.Kind == rkMove) (firstMove ? secondMove : firstMove) = e.Tick;
     EXPECT_GT(secondMove, firstMove);
+
+    // Replayed, the same input reaches the editor and the menu again, and the recorded close
+    // request closes nothing: the window closes when whoever watches asks.
+    TRecording read;
+    std::string error;
+    ASSERT_TRUE(ParseRecording(FormatRecording(*r), read, error)) << error;
+    TWindow replayed(&read);
+    bool edited = false;
+    for (int pass = 0; pass < 400 && replayed.Form.Ticks() < read.EndTick; ++pass) {
+        replayed.Step();
+        edited = edited || replayed.Form.Game->State == gsEditor;
+        replayed.Host.PointerMove(1, 1);  // live input steers nothing
+    }
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(replayed.Form.ReplayRanOut());
+    EXPECT_EQ(replayed.Form.Game->State, gsMenu);
+    EXPECT_EQ(replayed.Host.Closes, 0);
+    EXPECT_TRUE(replayed.Host.RequestClose());
+}
+
+// The headless host's drag: the press, moves in even steps to the end, the release there; and
+// its close request closes the window when the game lets it (nothing unsaved).
+TEST(RecordingAndReplay, AHeadlessDragIsAPressEvenMovesAndTheRelease) {
+    TWindow w;
+    for (int step = 0; step < 5; ++step) w.Step();
+    w.Form.Game->OpenEditorFiles();
+    w.Host.Drag(10, 20, 50, 100, 4);
+    EXPECT_EQ(w.Host.MouseX, 50);
+    EXPECT_EQ(w.Host.MouseY, 100);
+    const int closes = w.Host.Closes;
+    EXPECT_TRUE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, closes + 1);
+    const TRecording* r = w.Form.CurrentRecording();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(InputLines(*r),
+              (std::vector<std::string>{"click 10 20", "move 20 40", "move 30 60", "move 40 80",
+                                        "move 50 100", "up 50 100", "close"}));
 }
 
 TEST(RecordingAndReplay, ArrowsChangeTheSpeedAndSpacePauses) {

@@ -45,8 +45,9 @@ TEST(WindowEvents, CtrlAndALetterTypesItsControlCharacter) {
         uint16_t Key;
         int Typed;
     };
-    const TCase cases[] = {{uint16_t('A'), 1},  {uint16_t('S'), kCtrlS}, {uint16_t('Y'), kCtrlY},
-                           {uint16_t('Z'), kCtrlZ}, {uint16_t('7'), -1},    {VK_F2, -1},
+    const TCase cases[] = {{uint16_t('A'), 1},      {uint16_t('S'), kCtrlS},
+                           {uint16_t('Y'), kCtrlY}, {uint16_t('Z'), kCtrlZ},
+                           {uint16_t('7'), -1},     {VK_F2, -1},
                            {VK_RETURN, 13},         {VK_DELETE, -1}};
     for (const TCase& c : cases) {
         std::vector<int> typed;

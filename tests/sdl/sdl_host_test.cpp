@@ -168,8 +168,8 @@ TEST_F(SdlHostInput, DragsArriveAsDownMoveAndUpInFieldPixels) {
     PushMouseMove(window, 400, 400, false);  // hovering
     PushMouseDown(window, 212, 23);
     PushMouseMove(window, 410, 221, true);
-    PushMouseMove(window, 100, 500, true);    // over the bar on the left
-    PushMouseMove(window, 2500, -40, true);   // beyond the window's corner
+    PushMouseMove(window, 100, 500, true);   // over the bar on the left
+    PushMouseMove(window, 2500, -40, true);  // beyond the window's corner
     PushMouseUp(window, 1709, 1058);
     PushMouseMove(window, 500, 500, false);  // after the release
     PushMouseDown(window, 100, 500);         // on the bar: no press on the field

@@ -11,11 +11,21 @@ struct TNamedKey {
 };
 
 constexpr TNamedKey kNamedKeys[] = {
-    {"Backspace", VK_BACK},   {"Enter", VK_RETURN},   {"Escape", VK_ESCAPE},
-    {" ", VK_SPACE},          {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},
-    {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"F1", VK_F1},
-    {"F2", VK_F2},            {"F5", VK_F5},          {"Tab", VK_TAB},
-    {"Delete", VK_DELETE},    {"PageUp", VK_PRIOR},   {"PageDown", VK_NEXT},
+    {"Backspace", VK_BACK},
+    {"Enter", VK_RETURN},
+    {"Escape", VK_ESCAPE},
+    {" ", VK_SPACE},
+    {"ArrowLeft", VK_LEFT},
+    {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT},
+    {"ArrowDown", VK_DOWN},
+    {"F1", VK_F1},
+    {"F2", VK_F2},
+    {"F5", VK_F5},
+    {"Tab", VK_TAB},
+    {"Delete", VK_DELETE},
+    {"PageUp", VK_PRIOR},
+    {"PageDown", VK_NEXT},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;

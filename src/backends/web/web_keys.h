@@ -7,7 +7,7 @@
 struct TWebKeyPress {
     bool Fullscreen = false;  // F11 or Alt+Enter: the page's fullscreen switch, not a game key
     uint16_t VirtualKey = 0;
-    std::string Characters;  // cp1251 bytes, typed after the key-down
+    std::string Characters;   // cp1251 bytes, typed after the key-down
     bool CtrlLetter = false;  // Ctrl and a letter: Characters holds its control character
 };
 

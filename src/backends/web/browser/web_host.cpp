@@ -86,8 +86,7 @@ void TWebHost::KeyDown(const std::string& key, const std::string& code, TWebModi
         for (char c : press.Characters) Events.KeyPress(uint8_t(c), repeat);
 }
 
-void TWebHost::Pointer(TPointerAction action, double cssX, double cssY, double cssW,
-                       double cssH) {
+void TWebHost::Pointer(TPointerAction action, double cssX, double cssY, double cssW, double cssH) {
     if (cssW <= 0 || cssH <= 0) return;
     const double fx = cssX * FFieldW / cssW, fy = cssY * FFieldH / cssH;
     const bool onField = fx >= 0 && fy >= 0 && fx < FFieldW && fy < FFieldH;

@@ -116,9 +116,8 @@ EMSCRIPTEN_KEEPALIVE int zop_editor_takes_text(TWebApp* app) {
     return app->Form.Game && app->Form.Game->EditorTakesText() ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE int zop_editor_unsaved(TWebApp* app) {
-    return app->Form.Game && app->Form.Game->State != gsNone && app->Form.Game->EditorUnsaved()
-               ? 1
-               : 0;
+    return app->Form.Game && app->Form.Game->State != gsNone && app->Form.Game->EditorUnsaved() ? 1
+                                                                                                : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* zop_player_name(TWebApp* app) {
     static std::string name;
