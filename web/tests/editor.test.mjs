@@ -129,7 +129,7 @@ async function touches(page, type, points) {
 }
 const shown = (page, selector) => page.$eval(selector, (e) => e.getBoundingClientRect().width > 0);
 
-for (const device of ['Pixel 5 landscape', 'iPad Mini landscape']) {
+for (const device of ['Pixel 5 landscape', 'iPhone 13', 'iPad Mini landscape']) {
   test(`${device}: in the editor a finger drags on the field and only the back button stays`, async () => {
     const page = await openGame(session, '?hold&record', {device});
     try {
