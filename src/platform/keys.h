@@ -13,10 +13,13 @@ constexpr uint16_t VK_LEFT = 37;
 constexpr uint16_t VK_UP = 38;
 constexpr uint16_t VK_RIGHT = 39;
 constexpr uint16_t VK_DOWN = 40;
+constexpr uint16_t VK_INSERT = 45;
 constexpr uint16_t VK_DELETE = 46;
 constexpr uint16_t VK_F1 = 112;
 constexpr uint16_t VK_F2 = 113;
+constexpr uint16_t VK_F3 = 114;
 constexpr uint16_t VK_F5 = 116;
+constexpr uint16_t VK_F9 = 120;
 constexpr uint16_t VK_F11 = 122;
 constexpr uint16_t VK_P = 80;  // letters come as their capital's code
 

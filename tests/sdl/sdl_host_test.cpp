@@ -208,6 +208,9 @@ TEST_F(SdlHostInput, EditorKeysAndCtrlLettersReachTheGame) {
     const TCase cases[] = {
         {"F2", false, {VK_F2}},
         {"F5", false, {VK_F5}},
+        {"F3", false, {VK_F3}},
+        {"F9", false, {VK_F9}},
+        {"Insert", false, {VK_INSERT}},
         {"Tab", false, {VK_TAB}},
         {"Delete", false, {VK_DELETE}},
         {"PageUp", false, {VK_PRIOR}},

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"F2", "F2", {}, VK_F2, ""}, TKeyCase{"F5", "F5", {}, VK_F5, ""},
         TKeyCase{"Tab", "Tab", {}, VK_TAB, ""}, TKeyCase{"Delete", "Delete", {}, VK_DELETE, ""},
         TKeyCase{"PageUp", "PageUp", {}, VK_PRIOR, ""},
-        TKeyCase{"PageDown", "PageDown", {}, VK_NEXT, ""},
+        TKeyCase{"PageDown", "PageDown", {}, VK_NEXT, ""}, TKeyCase{"F3", "F3", {}, VK_F3, ""},
+        TKeyCase{"F9", "F9", {}, VK_F9, ""}, TKeyCase{"Insert", "Insert", {}, VK_INSERT, ""},
         TKeyCase{"c", "KeyC", {false, false, true}, 'C', ""},
         TKeyCase{"Shift", "ShiftLeft", {}, 0xFF, ""}, TKeyCase{"F6", "F6", {}, 0xFF, ""},
         TKeyCase{"Dead", "Quote", {}, 0xFF, ""}));
@@ -97,6 +98,7 @@ TEST(WebKeys, TheEditorsKeysAreTheGamesInTheEditorOnly) {
     const TWebModifiers ctrl{true, false, false};
     const TCase cases[] = {
         {"F5", "F5", {}, true, false},         {"F2", "F2", {}, true, false},
+        {"F3", "F3", {}, true, false},         {"Insert", "Insert", {}, true, false},
         {"Tab", "Tab", {}, true, false},       {"Delete", "Delete", {}, true, false},
         {"PageUp", "PageUp", {}, true, false}, {"PageDown", "PageDown", {}, true, false},
         {"z", "KeyZ", ctrl, true, false},      {"y", "KeyY", ctrl, true, false},

@@ -93,7 +93,8 @@ test("the editor's keys are the game's in the editor and the browser's elsewhere
     await openEditorByMouse(page);
     const before = (await inputLines(page)).length;
     const keys = [
-      ['F2', 'F2', 113], ['F5', 'F5', 116], ['Tab', 'Tab', 9], ['Delete', 'Delete', 46],
+      ['F2', 'F2', 113], ['F3', 'F3', 114], ['F5', 'F5', 116], ['Tab', 'Tab', 9],
+      ['Insert', 'Insert', 45], ['Delete', 'Delete', 46],
       ['PageUp', 'PageUp', 33], ['PageDown', 'PageDown', 34],
     ];
     for (const [key, code, keyCode] of keys) {
@@ -108,7 +109,7 @@ test("the editor's keys are the game's in the editor and the browser's elsewhere
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'zop-canvas', 'Tab kept the focus');
     assert.equal(await page.evaluate(() => window.zop.state()), EDITOR, 'F5 reloaded nothing');
     assert.deepEqual((await inputLines(page)).slice(before), [
-      'key 113 0', 'key 116 0', 'key 9 0', 'key 46 0', 'key 33 0', 'key 34 0',
+      'key 113 0', 'key 114 0', 'key 116 0', 'key 9 0', 'key 45 0', 'key 46 0', 'key 33 0', 'key 34 0',
       'key 90 0', 'char 26 0', 'key 89 0', 'char 25 0', 'key 83 0', 'char 19 0',
       'key 67 0', 'char 3 0',
     ]);

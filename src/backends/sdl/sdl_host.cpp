@@ -41,8 +41,14 @@ uint16_t VirtualKey(SDL_Keycode key) {
             return VK_F1;
         case SDLK_F2:
             return VK_F2;
+        case SDLK_F3:
+            return VK_F3;
         case SDLK_F5:
             return VK_F5;
+        case SDLK_F9:
+            return VK_F9;
+        case SDLK_INSERT:
+            return VK_INSERT;
         case SDLK_TAB:
             return VK_TAB;
         case SDLK_DELETE:

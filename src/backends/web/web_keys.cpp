@@ -21,7 +21,10 @@ constexpr TNamedKey kNamedKeys[] = {
     {"ArrowDown", VK_DOWN},
     {"F1", VK_F1},
     {"F2", VK_F2},
+    {"F3", VK_F3},
     {"F5", VK_F5},
+    {"F9", VK_F9},
+    {"Insert", VK_INSERT},
     {"Tab", VK_TAB},
     {"Delete", VK_DELETE},
     {"PageUp", VK_PRIOR},
@@ -84,7 +87,10 @@ bool WebKeyIsGames(const TWebKeyPress& press, bool inEditor) {
     }
     switch (press.VirtualKey) {
         case VK_F2:
+        case VK_F3:
         case VK_F5:
+        case VK_F9:
+        case VK_INSERT:
         case VK_TAB:
         case VK_DELETE:
         case VK_PRIOR:

@@ -20,6 +20,7 @@ struct TWebModifiers {
 TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModifiers mods);
 
 // Whether the browser should do nothing of its own with the key (scrolling, search, ...). The
-// editor's keys (F2, F5, Tab, Delete, Page Up and Down, Ctrl+Z, Ctrl+Y, Ctrl+S) are the game's
-// only while the editor is open: elsewhere F5 reloads the page and Tab moves the focus.
+// editor's keys (F2, F3, F5, F9, Tab, Insert, Delete, Page Up and Down, Ctrl+Z, Ctrl+Y, Ctrl+S)
+// are the game's only while the editor is open: elsewhere F5 reloads the page, F3 searches and
+// Tab moves the focus.
 bool WebKeyIsGames(const TWebKeyPress& press, bool inEditor = false);
