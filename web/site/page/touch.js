@@ -154,6 +154,9 @@ export function createTouch({controls, canvas, game, view, texts}) {
     if (kind) {
       typed = '';
       nameField.maxLength = kind === 'name' ? NAME_LENGTH : 255;
+      const label = kind === 'name' ? texts.touchName : texts.touchText;
+      nameField.setAttribute('aria-label', label);
+      nameField.placeholder = label;
       nameField.value = kind === 'name' ? playerName() : '';
       nameField.focus({preventScroll: true});
       nameField.select();
