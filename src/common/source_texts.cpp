@@ -117,6 +117,98 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Назад - в меню",
      "help screen on a touch screen, foot line, game font: the touch control \"Back\" leaves it"},
     {nullptr, "Редактор уровней", kMenuItem},
+    // level editor's files page
+    {nullptr, "Уровни",
+     "files page, heading of the left list: the level files and the scenarios of the folder, "
+     "default font, at most 300 pixels"},
+    {nullptr, "Сценарий",
+     "files page, heading of the right list: the levels of the scenario being made, default font, "
+     "at most 300 pixels"},
+    {nullptr, "Новый уровень",
+     "files page button: make a new level file (a name is asked), default font, at most 140 "
+     "pixels"},
+    {nullptr, "Править",
+     "files page button: open the chosen level in the level page, default font, at most 120 "
+     "pixels"},
+    {nullptr, "Добавить в сценарий",
+     "files page button: add the chosen level file to the scenario, default font, at most 290 "
+     "pixels"},
+    {nullptr, "Выше",
+     "files page button: move the chosen scenario entry up, default font, at most 120 pixels"},
+    {nullptr, "Ниже",
+     "files page button: move the chosen scenario entry down, default font, at most 120 pixels"},
+    {nullptr, "Убрать",
+     "files page button: remove the chosen entry from the scenario, default font, at most 120 "
+     "pixels"},
+    {nullptr, "Собрать",
+     "files page button: compile the scenario file, default font, at most 120 pixels"},
+    {nullptr, "Назад",
+     "files page button: leave the editor for the menu, default font, at most 70 pixels"},
+    {nullptr, "Файл: ",
+     "files page, before the scenario's file name (tap it to type another), default font"},
+    {nullptr, "Файлов уровней нет: создайте новый",
+     "files page, in the empty left list, default font, at most 320 pixels"},
+    {nullptr, "Добавьте уровни из списка слева",
+     "files page, in the empty scenario list, and when an empty scenario is compiled, default "
+     "font, at most 320 pixels"},
+    {nullptr, "Имя нового уровня: ",
+     "files page, before the file name being typed for a new level, default font"},
+    {nullptr,
+     "Имя файла сценария: ", "files page, before the scenario file name being typed, default font"},
+    {nullptr, "Enter - готово, Esc - отмена, Backspace - стереть",
+     "files page, under a file name being typed, default font, at most 720 pixels"},
+    {nullptr, "Готово",
+     "files page button: the typed file name is done, default font, at most 150 pixels"},
+    {nullptr, "Отмена",
+     "files page button: drop the typed file name, default font, at most 150 pixels"},
+    {nullptr, "Собран: %s (уровней: %d)",
+     "files page note; %s is the scenario file, %d how many levels it has, default font"},
+    {nullptr, "В сценарии может быть не больше 128 уровней",
+     "files page note when a 129th level is added, default font, at most 720 pixels"},
+    {nullptr, "Введите имя файла", "files page note: a file name typed empty, default font"},
+    {nullptr, "Нужно имя файла без папки",
+     "files page note: a typed file name has a folder part or \"..\", default font"},
+    {nullptr, "В имени файла не может быть знаков < > : \" | ? * и точки в начале",
+     "files page note: a typed file name has characters a file name cannot hold, default font, at "
+     "most 720 pixels"},
+    {nullptr, "Слишком длинное имя файла",
+     "files page note: a typed file name is too long, default font"},
+    {nullptr, "Файл %s есть, но это не уровень",
+     "files page note: the typed new level's name is taken by another kind of file; %s is its "
+     "name, default font"},
+    {nullptr, "Файл %s есть, но это не сценарий",
+     "files page note: the scenario's file name is taken by a file that is no scenario; %s is its "
+     "name, default font"},
+    {nullptr, "Файла %s больше нет",
+     "files page note: a level file of the scenario has gone from the folder; %s is its name, "
+     "default font"},
+    {nullptr, "В сценарий добавляются файлы уровней",
+     "files page note: a scenario or a scenario's level was chosen to be added, default font, at "
+     "most 720 pixels"},
+    {nullptr, "уровней: %d",
+     "files page, after a scenario's name in the left list; %d is how many levels it has, default "
+     "font"},
+    {nullptr, "не сценарий",
+     "files page, after the name of a *.lev file that cannot be read as a scenario, default font"},
+    {nullptr, "(без имени)", "files page, a scenario's level that has no name, default font"},
+    {nullptr, "Сценарий не собран: Esc еще раз - выйти",
+     "files page: the scenario list changed since it was compiled and Esc or Back was pressed, "
+     "default font, at most 720 pixels"},
+    {nullptr, "Выйти",
+     "files page button under the question about leaving: leave without compiling, default font, "
+     "at most 150 pixels"},
+    {nullptr, "Остаться",
+     "files page button under the question about leaving: stay on the page, default font, at most "
+     "150 pixels"},
+    {nullptr, "Tab - другой список, стрелки - выбор",
+     "files page foot line: how to move between and within the lists, default font, at most 720 "
+     "pixels"},
+    {nullptr, "Собран: %s (уровней: %d), список для компиляции: %s",
+     "files page note; %s is the scenario file, %d how many levels it has, the second %s the "
+     "list file of the compile mode written beside it, default font, at most 720 pixels"},
+    {nullptr, "Загружен список %s (уровней: %d)",
+     "files page note: a scenario's name was typed and the list file beside it was read into the "
+     "scenario's list; %s is the list file, %d how many levels it names, default font"},
 };
 
 }  // namespace

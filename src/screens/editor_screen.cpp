@@ -72,7 +72,16 @@ bool TGame::EditorTakesText() const {
     return Editor->Page == epLevel ? LevelPageTakesText(*this) : FilesPageTakesText(*this);
 }
 
+// The question is asked on the page whose change would be lost: the level first.
 bool TGame::MayClose() {
-    if (!Editor || !EditorUnsaved()) return true;
-    return LevelPageMayClose(*this);
+    if (!Editor) return true;
+    if (LevelPageUnsaved(*this)) {
+        Editor->Page = epLevel;
+        return LevelPageMayClose(*this);
+    }
+    if (FilesPageUnsaved(*this)) {
+        Editor->Page = epFiles;
+        return FilesPageMayClose(*this);
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor_files_frame.h"
 #include "golden_fixtures.h"
 #include "shipped_game.h"
 
@@ -153,9 +154,9 @@ struct TScreen {
 
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
-const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain", "victory",
-                                       "game-over",  "name-entry", "records",    "help",
-                                       "help-touch", "pause"};
+const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain",  "victory",
+                                       "game-over",  "name-entry", "records",     "help",
+                                       "help-touch", "pause",      "editor-files"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
@@ -176,6 +177,7 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"help", [](TShippedGame& s) { Help(s, false); }});
     screens.push_back({"help-touch", [](TShippedGame& s) { Help(s, true); }});
     screens.push_back({"pause", Pause});
+    screens.push_back({"editor-files", DrawEditorFilesPage});
     return screens;
 }
 

@@ -69,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"F9", "F9", {}, VK_F9, ""}, TKeyCase{"Insert", "Insert", {}, VK_INSERT, ""},
         TKeyCase{"c", "KeyC", {false, false, true}, 'C', ""},
         TKeyCase{"Shift", "ShiftLeft", {}, 0xFF, ""}, TKeyCase{"F6", "F6", {}, 0xFF, ""},
-        TKeyCase{"Dead", "Quote", {}, 0xFF, ""}));
+        TKeyCase{"Dead", "Quote", {}, 0xFF, ""},
+        // The level editor's keys.
+        TKeyCase{"Tab", "Tab", {}, VK_TAB, ""}, TKeyCase{"PageUp", "PageUp", {}, VK_PRIOR, ""},
+        TKeyCase{"PageDown", "PageDown", {}, VK_NEXT, ""},
+        TKeyCase{"Insert", "Insert", {}, VK_INSERT, ""},
+        TKeyCase{"Delete", "Delete", {}, VK_DELETE, ""}, TKeyCase{"F2", "F2", {}, VK_F2, ""},
+        TKeyCase{"F3", "F3", {}, VK_F3, ""}, TKeyCase{"F9", "F9", {}, VK_F9, ""},
+        TKeyCase{"+", "NumpadAdd", {}, 0xFF, "+"}));
 
 TEST(WebKeys, FullscreenKeysAreThePagesOwn) {
     EXPECT_TRUE(MapWebKey("F11", "F11", {}).Fullscreen);

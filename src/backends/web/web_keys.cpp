@@ -10,6 +10,7 @@ struct TNamedKey {
     uint16_t VirtualKey;
 };
 
+// The game's keys, the level editor's among them.
 constexpr TNamedKey kNamedKeys[] = {
     {"Backspace", VK_BACK},
     {"Enter", VK_RETURN},
