@@ -174,6 +174,45 @@ for (const device of ['Pixel 5 landscape', 'iPhone 13', 'iPad Mini landscape']) 
   });
 }
 
+// Where the editor takes a text (a new level's name, from the files page's "New level" button),
+// a phone opens its keyboard through the page's text field; what is typed there, and Done,
+// reach the editor as typed characters and Enter.
+test('Pixel 5 landscape: a name typed for the editor through the phone\'s keyboard', async () => {
+  const page = await openGame(session, '?hold&record', {device: 'Pixel 5 landscape'});
+  try {
+    const tap = async (at) => {
+      await touches(page, 'touchStart', [at]);
+      await touches(page, 'touchEnd', []);
+    };
+    const item = await page.evaluate((n) => window.zop.menuItem(n), EDITOR_ITEM);
+    await tap(await fieldPoint(page, item.x + item.w / 2, item.y + item.h / 2));
+    assert.equal(await page.evaluate(() => window.zop.state()), EDITOR);
+    assert.equal(await page.evaluate(() => window.zop.editorTakesText()), false);
+    assert.equal(await page.$eval('#zop-name', (f) => f.hidden), true);
+    const before = (await inputLines(page)).length;
+    await tap(await fieldPoint(page, 99, 361));  // "Новый уровень"
+    assert.equal(await page.evaluate(() => window.zop.editorTakesText()), true);
+    assert.equal(await page.$eval('#zop-name', (f) => f.hidden), false);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'zop-name-field');
+    assert.equal(await page.$eval('#zop-name-field', (f) => f.placeholder), 'Текст');
+    assert.equal(await page.$eval('#zop-name-field', (f) => f.value), '');
+    await page.evaluate(() => window.zop.step(2));
+    await page.screenshot({path: `${process.env.ZOP_SCREENSHOTS || '/tmp'}/editor-typing-Pixel-5-landscape.png`});
+    for (const ch of 'duc') await page.keyboard.sendCharacter(ch);
+    await page.keyboard.press('Backspace');  // the field's own: the game hears the change
+    await page.keyboard.sendCharacter('k');
+    const done = await page.$eval('#zop-name button', (b) => b.getBoundingClientRect().toJSON());
+    await tap([done.left + done.width / 2, done.top + done.height / 2]);
+    assert.equal(await page.evaluate(() => window.zop.editorTakesText()), false);
+    assert.equal(await page.$eval('#zop-name', (f) => f.hidden), true);
+    const typed = (await inputLines(page)).slice(before).filter((l) => l.startsWith('char '));
+    assert.deepEqual(typed, ['char 100 0', 'char 117 0', 'char 99 0', 'char 8 0', 'char 107 0', 'char 13 0']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await page.close();
+  }
+});
+
 test("the editor's level files are kept in the browser and offered for download", async () => {
   const page = await newTab(session);
   try {
