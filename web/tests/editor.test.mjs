@@ -213,7 +213,7 @@ test('Pixel 5 landscape: a name typed for the editor through the phone\'s keyboa
   }
 });
 
-test("the editor's level files are kept in the browser and offered for download", async () => {
+test("the editor's level files are kept and offered for download; leaving unsaved asks first", async () => {
   const page = await newTab(session);
   try {
     await page.goto(session.url);
@@ -238,6 +238,25 @@ test("the editor's level files are kept in the browser and offered for download"
       [...Buffer.from('NAME=Mine\r')]);
     const line = await page.$$eval('#zop-files li', (items) => items.map((li) => li.textContent));
     assert.ok(line.some((t) => t.includes('mine.txt')), line.join(' | '));
+
+    // The level into a scenario being made and not compiled: leaving the page asks first, and
+    // the game stays as it was.
+    await openEditorByMouse(page);
+    assert.equal(await page.evaluate(() => window.zop.editorUnsaved()), false);
+    await keyPrevented(page, 'Insert', 'Insert', 45);
+    assert.equal(await page.evaluate(() => window.zop.editorUnsaved()), true);
+    // The dialog the browser shows, if any comes within a bound.
+    const asked = new Promise((done) => {
+      const timer = setTimeout(() => done('no dialog'), 10000);
+      page.once('dialog', async (d) => {
+        clearTimeout(timer);
+        done(d.type());
+        await d.dismiss();
+      });
+    });
+    await page.evaluate(() => { setTimeout(() => location.reload(), 0); });
+    assert.equal(await asked, 'beforeunload');
+    assert.equal(await page.evaluate(() => window.zop.state()), EDITOR);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
