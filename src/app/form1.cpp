@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/replay_session.h"
 #include "common/random.h"
@@ -235,10 +236,12 @@ void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
     if (!TakesInput()) return;
     Log({0, rkKeyDown, key, 0, repeat, {}});
     TGame& g = *Game;
+    FKeyEndedEditorPlay = false;
     if (g.State == gsEditor) {
         g.EditorKey(key, repeat);
         return;
     }
+    const bool editorPlay = g.PlayingFromEditor;
     // Held keys repeat in play and on the menu's arrows only: a held Enter must not open and
     // close the about box, or run through the end screens, again and again.
     if (repeat && g.State != gsPlaying && !(g.State == gsMenu && (key == VK_UP || key == VK_DOWN)))
@@ -295,6 +298,7 @@ void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
         default:
             break;
     }
+    FKeyEndedEditorPlay = editorPlay && g.State == gsEditor;
 }
 
 void TForm1::TakeKeyPress(uint8_t ch, bool repeat) {
@@ -302,7 +306,7 @@ void TForm1::TakeKeyPress(uint8_t ch, bool repeat) {
     Log({0, rkKeyPress, ch, 0, repeat, {}});
     TGame& g = *Game;
     if (g.State == gsEditor) {
-        g.EditorChar(ch, repeat);
+        if (!(std::exchange(FKeyEndedEditorPlay, false) && ch < 32)) g.EditorChar(ch, repeat);
         return;
     }
     // Enter and Esc confirm or leave; typing and Backspace may repeat.

@@ -124,6 +124,9 @@ private:
     void OpenEditorFromCommandLine();
     std::unique_ptr<TSession> FSession;
     uint32_t FTicks = 0;
+    // The last key-down ended a play from the editor (Esc on the pause): the character the
+    // same key types is not the editor's.
+    bool FKeyEndedEditorPlay = false;
 
     bool IsMode(const char* keyword, size_t arguments) const;
     bool TakesInput() const { return Game && !Dialogs.Open(); }

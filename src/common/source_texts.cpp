@@ -209,6 +209,15 @@ constexpr TPhraseText kPhrases[kPhraseCount] = {
     {nullptr, "Загружен список %s (уровней: %d)",
      "files page note: a scenario's name was typed and the list file beside it was read into the "
      "scenario's list; %s is the list file, %d how many levels it names, default font"},
+    // playing from the editor
+    {nullptr, "Уровень пройден",
+     "level editor, a line over the level after playing it, default font: the level was cleared"},
+    {nullptr, "Игра окончена",
+     "level editor, a line over the level after playing it, default font: the cartridges ran out "
+     "or the player ended the game"},
+    {nullptr, "Игра прервана",
+     "level editor, a line over the level after playing it, default font: the player left the play "
+     "with Esc"},
 };
 
 }  // namespace

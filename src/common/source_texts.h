@@ -88,6 +88,10 @@ enum TPhrase : uint8_t {
     phFilesKeys,
     phFilesCompiledWithList,
     phFilesListLoaded,
+    // playing from the editor: how the play of the edited level ended, over the editor
+    phEditorPlayCleared,
+    phEditorPlayLost,
+    phEditorPlayLeft,
     kPhraseCount
 };
 

@@ -146,6 +146,9 @@ public:
     uint8_t CoverGrid[kCoverColumns][kCoverRows] = {};
 
     bool NewGame(const std::string& scenarioFileName);
+    // A game of the levels in Levels (read already): the difficulty's cartridges, the counters
+    // at 0, level 1.
+    void BeginGame();
     void StartLevel(uint8_t n);
     void ResetSight();
     void LevelCleared();

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "gameplay/sight_rules.h"
 #include "platform/dxdraw.h"
+#include "screens/editor_play.h"
 
 bool TGame::NewGame(const std::string& scenarioFileName) {
     if (!LoadPlayableScenario(scenarioFileName)) return false;
@@ -10,6 +11,11 @@ bool TGame::NewGame(const std::string& scenarioFileName) {
         ShowMessage(Text(txNoLevels));
         return false;
     }
+    BeginGame();
+    return true;
+}
+
+void TGame::BeginGame() {
     static constexpr int32_t kStartCartridges[] = {7, 10, 4};
     Cartridges = kStartCartridges[Difficulty <= dfSuper ? Difficulty : dfNormal];
     LevelNumber = 0;
@@ -18,7 +24,6 @@ bool TGame::NewGame(const std::string& scenarioFileName) {
     State = gsPlaying;
     StartLevel(1);
     TargetsHit = Medals = Misses = 0;
-    return true;
 }
 
 void TGame::StartLevel(uint8_t n) {
@@ -98,6 +103,7 @@ void FillResult(TScoreRec& result, const TGame& game, uint8_t won) {
 }  // namespace
 
 void TGame::Victory() {
+    if (PlayingFromEditor) return EndEditedLevelPlay(*this, peCleared);  // no end screen
     State = gsVictory;
     PendingPoints += 10000 + Cartridges * 250;
     Points += ConvertPoints(PendingPoints);
@@ -107,6 +113,7 @@ void TGame::Victory() {
 }
 
 void TGame::GameOver() {
+    if (PlayingFromEditor) return EndEditedLevelPlay(*this, peLost);  // no end screen, no records
     State = gsGameOver;
     Points += ConvertPoints(PendingPoints);
     PendingPoints = 0;

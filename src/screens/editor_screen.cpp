@@ -1,6 +1,7 @@
 // The level editor's screen: sends the window's input, the drawing and the steps to the page
 // shown (screens/editor_session.h).
 #include "game/game.h"
+#include "screens/editor_play.h"
 #include "screens/editor_session.h"
 
 bool TGame::OpenEditor(const std::string& fileName, int level) {
@@ -57,10 +58,12 @@ void TGame::DrawEditor() {
         DrawLevelPage(*this);
     else
         DrawFilesPage(*this);
+    DrawEditorPlayEnd(*this);
 }
 
 void TGame::StepEditor() {
     if (Editor && Editor->Page == epLevel) StepLevelPage(*this);
+    StepEditorPlayEnd(*this);
 }
 
 bool TGame::EditorUnsaved() const {
@@ -74,7 +77,9 @@ bool TGame::EditorTakesText() const {
 
 // The question is asked on the page whose change would be lost: the level first.
 bool TGame::MayClose() {
-    if (!Editor) return true;
+    if (!Editor || !EditorUnsaved()) return true;
+    // A play from the editor stops first, so that the question is seen.
+    if (PlayingFromEditor) EndEditedLevelPlay(*this, peLeft);
     if (LevelPageUnsaved(*this)) {
         Editor->Page = epLevel;
         return LevelPageMayClose(*this);

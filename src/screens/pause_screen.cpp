@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/dxdraw.h"
 #include "platform/keys.h"
+#include "screens/editor_play.h"
 #include "screens/screen_text.h"
 
 namespace {
@@ -78,6 +79,9 @@ void TGame::PauseKey(uint16_t key) {
     if (key == VK_UP || key == VK_DOWN) {
         PauseChoice = PauseChoice == kPauseContinue ? kPauseEnd : kPauseContinue;
         PlaySound(kMissSound);  // the change of item, as on the menu
+    } else if (key == VK_ESCAPE && PlayingFromEditor) {
+        Paused = false;
+        EndEditedLevelPlay(*this, peLeft);  // back to the editor
     } else if (key == VK_ESCAPE || key == VK_P) {
         ChoosePauseItem(kPauseContinue);
     } else if (key == VK_SPACE || key == VK_RETURN) {
