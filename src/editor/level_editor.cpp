@@ -34,11 +34,15 @@ TOpenResult TLevelEditor::Open(TFiles& files, const std::string& fileName) {
 }
 
 TSaveResult TLevelEditor::Save(TFiles& files, const std::string& fileName) {
+    return SaveThrough([&](const std::string& text) { return files.Replace(fileName, text); });
+}
+
+TSaveResult TLevelEditor::SaveThrough(const std::function<bool(const std::string& text)>& write) {
     const std::string text = WriteLevel(FLevel);
     const TLevel reread = ParseLevel(text);
     if (static_cast<const TLevelValues&>(reread) != static_cast<const TLevelValues&>(FLevel))
         return srWouldNotRead;
-    if (!files.Replace(fileName, text)) return srNotWritten;
+    if (!write(text)) return srNotWritten;
     FSaved = FLevel;
     return srSaved;
 }

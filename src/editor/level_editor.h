@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -54,6 +55,11 @@ public:
     // Writes the level text (WriteLevel) whole or not at all; on any result but srSaved the
     // file is as it was and the level still unsaved.
     TSaveResult Save(TFiles& files, const std::string& fileName);
+    // The same through a writer of the level text (a scenario's level is written into the
+    // scenario): it returns false when nothing was written.
+    TSaveResult SaveThrough(const std::function<bool(const std::string& text)>& write);
+    // The level as it stands counts as saved (it was written by other means).
+    void MarkSaved() { FSaved = FLevel; }
 
     const TLevel& Level() const { return FLevel; }
     bool Dirty() const { return FLevel != FSaved; }

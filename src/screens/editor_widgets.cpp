@@ -50,3 +50,24 @@ void DrawEditorButton(TGame& game, const TEditorRect& r, const std::string& capt
     if (shortcutWidth)
         DrawEditorText(game, r.Right() - 4 - shortcutWidth, top, shortcut, kEditorDimTextColor);
 }
+
+std::vector<std::string> WrapEditorText(TGame& game, const std::string& cp1251, int32_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < cp1251.size()) {
+        const size_t blank = cp1251.find(' ', at);
+        const std::string word =
+            cp1251.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        at = blank == std::string::npos ? cp1251.size() : blank + 1;
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (line.empty() || EditorTextWidth(game, joined) <= width) {
+            line = joined;
+            continue;
+        }
+        lines.push_back(FitEditorText(game, line, width));
+        line = word;
+    }
+    if (!line.empty()) lines.push_back(FitEditorText(game, line, width));
+    return lines;
+}

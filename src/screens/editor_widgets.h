@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/color.h"
 
@@ -43,3 +44,5 @@ int32_t EditorTextWidth(TGame& game, const std::string& cp1251);
 std::string FitEditorText(TGame& game, const std::string& cp1251, int32_t width);
 // A one-pixel rectangle outline.
 void DrawEditorOutline(TGame& game, const TEditorRect& r, TColor color);
+// Text broken at blanks into lines of at most width pixels (a word longer than that is cut).
+std::vector<std::string> WrapEditorText(TGame& game, const std::string& cp1251, int32_t width);

@@ -85,7 +85,12 @@ TEST(EditorPlayKeys, TheTimerPlaysTheLevelToItsEndAndTheEditorTakesKeysAgain) {
     for (int tick = 0; tick < 100 && w.G().State != gsEditor; ++tick) w.Form.DXTimerTimer();
     EXPECT_EQ(w.G().State, gsEditor);
     EXPECT_EQ(w.G().Editor->Play.LastEnd, peCleared);
-    w.Keys({VK_ESCAPE});  // the level page's Esc: its files page
+    // The level page's Esc: the change is unsaved, so it asks first; Esc again leaves for the
+    // files page without saving.
+    w.Keys({VK_ESCAPE});
+    EXPECT_EQ(w.G().Editor->Page, epLevel);
+    EXPECT_TRUE(w.G().Editor->Level.Asking);
+    w.Keys({VK_ESCAPE});
     EXPECT_EQ(w.G().Editor->Page, epFiles);
     EXPECT_TRUE(w.Host.FilesChanged.empty());
 }

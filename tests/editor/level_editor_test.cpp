@@ -305,3 +305,23 @@ TEST(LevelEditor, PathsAndItemsRefuseWhatTheyCannotHold) {
 }
 
 }  // namespace
+
+TEST(LevelEditor, SavingThroughAWriterOrMarkingSavedEndsTheUnsavedState) {
+    TLevelEditor editor;
+    editor.SetNumber("ISWIND", 1);
+    std::string written;
+    EXPECT_EQ(editor.SaveThrough([](const std::string&) { return false; }), srNotWritten);
+    EXPECT_TRUE(editor.Dirty());
+    EXPECT_EQ(editor.SaveThrough([&](const std::string& text) {
+        written = text;
+        return true;
+    }),
+              srSaved);
+    EXPECT_FALSE(editor.Dirty());
+    EXPECT_EQ(ParseLevel(written).IsWind, 1);
+    editor.SetNumber("ISNIGHT", 1);
+    editor.MarkSaved();
+    EXPECT_FALSE(editor.Dirty());
+    editor.Undo();  // back to a level that differs from the one marked saved
+    EXPECT_TRUE(editor.Dirty());
+}

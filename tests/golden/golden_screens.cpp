@@ -1,10 +1,13 @@
 #include "golden_screens.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "editor_files_frame.h"
 #include "golden_fixtures.h"
+#include "platform/keys.h"
+#include "screens/editor_level_layout.h"
 #include "shipped_game.h"
 
 namespace {
@@ -146,6 +149,24 @@ void Records(TShippedGame& s) {
     RunFrames(s.Game, 15);
 }
 
+// The level editor's level page on a level of the shipped scenario (none: a new level), with
+// the default font drawn as the desktop draws it; `select` taps that point of the field first.
+void Editor(TShippedGame& s, int level, int selectX = -1, int selectY = -1, int pageDowns = 0) {
+    TGame& g = s.Game;
+    s.Draw.SetTextRenderer(s.Host.CreateTextRenderer(kDefaultFontHeight));
+    std::error_code failed;
+    const std::filesystem::path previous = std::filesystem::current_path(failed);
+    std::filesystem::current_path(ShippedGameDir(), failed);
+    g.OpenEditor(level > 0 ? "main.lev" : "new-level.txt", level);
+    std::filesystem::current_path(previous, failed);
+    if (selectX >= 0) {
+        g.EditorPointer(paDown, selectX, selectY);
+        g.EditorPointer(paUp, selectX, selectY);
+    }
+    for (int k = 0; k < pageDowns; ++k) g.EditorKey(VK_NEXT, false);
+    RunFrames(g, 30);
+}
+
 struct TScreen {
     std::string Name;
     std::function<void(TShippedGame&)> Draw;
@@ -154,9 +175,10 @@ struct TScreen {
 
 // The screens that show the game's own texts once more in English, named "en-" and the
 // Russian screen's name; their level and players' names stay as written.
-const char* const kEnglishScreens[] = {"loading",    "menu-1",     "play-plain",  "victory",
-                                       "game-over",  "name-entry", "records",     "help",
-                                       "help-touch", "pause",      "editor-files"};
+const char* const kEnglishScreens[] = {
+    "loading",      "menu-1",          "play-plain",  "victory",        "game-over",
+    "name-entry",   "records",         "help",        "help-touch",     "pause",
+    "editor-files", "editor-settings", "editor-path", "editor-question"};
 
 std::vector<TScreen> RussianScreens() {
     std::vector<TScreen> screens = {{"loading", Loading}};
@@ -178,6 +200,20 @@ std::vector<TScreen> RussianScreens() {
     screens.push_back({"help-touch", [](TShippedGame& s) { Help(s, true); }});
     screens.push_back({"pause", Pause});
     screens.push_back({"editor-files", DrawEditorFilesPage});
+    screens.push_back({"editor-new", [](TShippedGame& s) { Editor(s, 0); }});
+    screens.push_back({"editor-level", [](TShippedGame& s) { Editor(s, 1); }});
+    screens.push_back({"editor-settings", [](TShippedGame& s) { Editor(s, 1, -1, -1, 1); }});
+    screens.push_back({"editor-path", [](TShippedGame& s) { Editor(s, 4, 150, 300, 2); }});
+    // A target added, the panel moved to the left, then Esc: the question about the change.
+    screens.push_back({"editor-question", [](TShippedGame& s) {
+                           Editor(s, 1);
+                           s.Game.EditorKey('N', false);
+                           const TEditorRect side = LevelPageLayout(false).Tools[ltPanelSide];
+                           s.Game.EditorPointer(paDown, side.X + 4, side.Y + 4);
+                           s.Game.EditorPointer(paUp, side.X + 4, side.Y + 4);
+                           s.Game.EditorKey(VK_ESCAPE, false);
+                           RunFrames(s.Game, 2);
+                       }});
     return screens;
 }
 

@@ -221,6 +221,14 @@ TEST(EditorFilesPage, ClosingTheWindowAsksOnceAboutAnUncompiledScenario) {
     EXPECT_TRUE(FilesPageMayClose(*g));
 }
 
+TEST(EditorFilesPage, TheWindowsCloseRequestAsksAboutAnUncompiledScenario) {
+    FilesPageGame g;
+    g.AddRows({0});
+    EXPECT_FALSE(g->MayClose());
+    EXPECT_TRUE(g.Page().AskingToLeave);
+    EXPECT_TRUE(g->MayClose());
+}
+
 TEST(EditorFilesPage, TheQuestionTakesTheFingerToo) {
     FilesPageGame g;
     g.TapRow(fcFiles, 1);
