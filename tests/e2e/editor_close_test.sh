@@ -2,7 +2,8 @@
 # The real program in the level editor: while it holds an unsaved change (a scenario being made
 # and not compiled) the window's close button asks first (one click is one request: the window
 # stays with the question) and closes on the second; once compiled (F9), the close button
-# closes at once; SIGTERM closes without asking.
+# closes at once; SIGTERM closes without asking. The same on the level page with a target
+# placed, and Ctrl+S saving the level.
 # Usage: editor_close_test.sh <zop> <game-dir>   (env ZOP_CLOSE_WINDOW)
 set -u
 ZOP=$1
@@ -55,4 +56,35 @@ open_editor_with_a_change
 kill -TERM "$E2E_GAME_PID"
 e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "SIGTERM did not end the game in the editor"
 [ "$E2E_STATUS" = 0 ] || e2e_fail "SIGTERM ended the game with status $E2E_STATUS"
+# The level page, opened from the command line: N places a target; the close button asks
+# first, the second closes; Ctrl+S saves, after which the close button closes at once.
+open_level_with_a_change() {
+    rm -f "$E2E_TMP/level.txt"
+    e2e_start_game "$E2E_TMP" edit level.txt
+    WIN=$(e2e_wait_window '^Zop$') || e2e_fail "no window titled Zop"
+    e2e_focus "$WIN"
+    e2e_capture "$WIN" "$E2E_TMP/loading.png" || e2e_fail "no screenshot"
+    e2e_wait_change "$WIN" "$E2E_TMP/loading.png" 90 50000 ||
+        e2e_fail "the level page did not appear: $(cat "$E2E_TMP/stderr.txt")"
+    cp "$E2E_TMP/loading.png.changed.png" "$E2E_TMP/level.png"
+    xdotool key --window "$WIN" n
+    e2e_wait_change "$WIN" "$E2E_TMP/level.png" 30 || e2e_fail "N placed no target"
+    cp "$E2E_TMP/level.png.changed.png" "$E2E_TMP/changed.png"
+}
+
+open_level_with_a_change
+"$ZOP_CLOSE_WINDOW" "$WIN"
+e2e_wait_change "$WIN" "$E2E_TMP/changed.png" 30 || e2e_fail "no question on the level page"
+e2e_alive "$E2E_GAME_PID" || e2e_fail "the first close request ended the game on the level page"
+"$ZOP_CLOSE_WINDOW" "$WIN"
+e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "the second close request did not end the game"
+[ "$E2E_STATUS" = 0 ] || e2e_fail "closing ended with status $E2E_STATUS"
+[ ! -e "$E2E_TMP/level.txt" ] || e2e_fail "closing without saving wrote the level"
+
+open_level_with_a_change
+xdotool key --window "$WIN" ctrl+s
+e2e_wait_until 30 test -s "$E2E_TMP/level.txt" || e2e_fail "Ctrl+S saved no level file"
+"$ZOP_CLOSE_WINDOW" "$WIN"
+e2e_wait_exit "$E2E_GAME_PID" || e2e_fail "the close button did not end the game after a save"
+[ "$E2E_STATUS" = 0 ] || e2e_fail "closing after a save ended with status $E2E_STATUS"
 echo "editor close test passed"

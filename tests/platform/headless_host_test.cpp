@@ -155,3 +155,24 @@ TEST(HeadlessHost, ACloseRequestWaitsForTheEditorsQuestionOnAnUnsavedChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same on the level page: a level changed and not saved asks first, the second closes.
+TEST(HeadlessHost, ACloseRequestWaitsForTheLevelPagesQuestionOnAnUnsavedLevel) {
+    TTempDir dir;
+    TMenuWindow w;
+    ASSERT_TRUE(w.Form.Game->OpenEditor("new.txt"));
+    EXPECT_TRUE(w.Host.RequestClose());  // nothing changed yet
+    EXPECT_EQ(w.Host.Closes, 1);
+    w.Host.PressKey('N');  // a new target
+    ASSERT_TRUE(w.Form.Game->EditorUnsaved());
+    EXPECT_FALSE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, 1);
+    EXPECT_EQ(w.Form.Game->State, gsEditor);
+    w.Host.RunTicks(2);
+    EXPECT_TRUE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, 2);
+}
+
+}  // namespace
