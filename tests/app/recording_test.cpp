@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "resources/bytes.h"
+#include "screens/editor_session.h"
 #include "screens/menu_table.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
@@ -345,6 +346,39 @@ TEST(RecordingAndReplay, AHeadlessDragIsAPressEvenMovesAndTheRelease) {
     EXPECT_EQ(InputLines(*r),
               (std::vector<std::string>{"click 10 20", "move 20 40", "move 30 60", "move 40 80",
                                         "move 50 100", "up 50 100", "close"}));
+}
+
+// A target placed on the level page and dragged: the replay drags it to the same place, through
+// the same handlers (a replay that dropped the moves and the release would leave it where N put
+// it).
+TEST(RecordingAndReplay, ADragOnTheLevelPageIsReplayedToTheSamePlace) {
+    TWindow w;
+    for (int step = 0; step < 5; ++step) w.Step();
+    const TMenuRec& item = w.Form.Game->MenuItems[MenuSlot(maEditor)];
+    w.Host.Click(item.X + 2, item.Y + 2);  // the files page
+    w.Host.PressKey(VK_F2);                // a new level, its name offered
+    w.Host.PressKey(VK_RETURN);            // and taken: the level page
+    w.Host.PressKey('N');                  // a target, in the middle of the free field
+    w.Step();
+    ASSERT_EQ(w.Form.Game->State, gsEditor);
+    const TTargetRec& placed = w.Form.Game->Editor->Level.Model.Level().Targets[1];
+    const int x0 = placed.X, y0 = placed.Y;
+    w.Host.Drag(x0, y0, x0 + 60, y0 - 40, 6);
+    w.Step();
+    ASSERT_EQ(placed.X, x0 + 60);
+    ASSERT_EQ(placed.Y, y0 - 40);
+    const TRecording* r = w.Form.CurrentRecording();
+    ASSERT_NE(r, nullptr);
+    TRecording read;
+    std::string error;
+    ASSERT_TRUE(ParseRecording(FormatRecording(*r), read, error)) << error;
+    TWindow replayed(&read);
+    for (int pass = 0; pass < 400 && replayed.Form.Ticks() < read.EndTick; ++pass) replayed.Step();
+    ASSERT_TRUE(replayed.Form.ReplayRanOut());
+    ASSERT_TRUE(replayed.Form.Game->Editor);
+    const TTargetRec& again = replayed.Form.Game->Editor->Level.Model.Level().Targets[1];
+    EXPECT_EQ(again.X, x0 + 60);
+    EXPECT_EQ(again.Y, y0 - 40);
 }
 
 TEST(RecordingAndReplay, ArrowsChangeTheSpeedAndSpacePauses) {
