@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/dxdraw.h"
 
 // One frame copy, measured once per run.
 inline double FrameCopySeconds() {
@@ -44,6 +45,19 @@ private:
     benchmark::State& FState;
     std::chrono::steady_clock::time_point FStart;
 };
+
+// The measure itself, a benchmark of its own in every program that reports frame copies:
+// BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
+inline void BM_CopyFrame(benchmark::State& state) {
+    TDXDraw draw;
+    TDirectDrawSurface frame(kFieldWidth, kFieldHeight);
+    frame.Fill(RGB(10, 20, 30));
+    TFrameCopies copies(state);
+    for (auto _ : state) {
+        draw.Surface.Draw(0, 0, frame, false);
+        benchmark::DoNotOptimize(draw.Surface.Pixels().data());
+    }
+}
 
 inline int LargestBackground(const TGame& g) {
     int best = 0;

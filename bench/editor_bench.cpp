@@ -108,16 +108,6 @@ private:
     double FSeconds = 0;
 };
 
-void BM_CopyFrame(benchmark::State& state) {
-    TDXDraw draw;
-    TDirectDrawSurface frame(kFieldWidth, kFieldHeight);
-    frame.Fill(RGB(10, 20, 30));
-    TFrameCopies copies(state);
-    for (auto _ : state) {
-        draw.Surface.Draw(0, 0, frame, false);
-        benchmark::DoNotOptimize(draw.Surface.Pixels().data());
-    }
-}
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
 
 // From the menu: the editor opens on level 1 of the shipped scenario and draws its first frame.

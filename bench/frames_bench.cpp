@@ -62,16 +62,6 @@ void StartWorstLevel(TGame& g) {
     g.MedalsForCartridge = 6;
 }
 
-void BM_CopyFrame(benchmark::State& state) {
-    TDXDraw draw;
-    TDirectDrawSurface frame(kFieldWidth, kFieldHeight);
-    frame.Fill(RGB(10, 20, 30));
-    TFrameCopies copies(state);
-    for (auto _ : state) {
-        draw.Surface.Draw(0, 0, frame, false);
-        benchmark::DoNotOptimize(draw.Surface.Pixels().data());
-    }
-}
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WorstPlayingFrame(benchmark::State& state) {

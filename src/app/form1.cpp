@@ -217,10 +217,20 @@ void TForm1::DXDrawMouseUp(int x, int y) {
 // Moves and releases matter to the editor alone; elsewhere they are neither taken nor recorded.
 void TForm1::TakePointer(TPointerAction action, int x, int y) {
     if (!TakesInput() || Game->State != gsEditor) return;
+    Log({0, action == paMove ? rkMove : rkRelease, x, y, false, {}});
     Game->EditorPointer(action, x, y);
 }
 
-bool TForm1::CloseRequested() { return !Game || Game->MayClose(); }
+// A replay closes when asked: it writes nothing of the player's.
+bool TForm1::CloseRequested() { return !Game || Replaying() || TakeCloseRequest(); }
+
+// The game may ask first (an unsaved level) and show its question: that is recorded, so that a
+// replay shows it too.
+bool TForm1::TakeCloseRequest() {
+    if (!Game) return true;
+    if (TakesInput()) Log({0, rkClose, 0, 0, false, {}});
+    return Game->MayClose();
+}
 
 void TForm1::TakeKeyDown(uint16_t key, bool repeat) {
     if (!TakesInput()) return;

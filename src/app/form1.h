@@ -120,6 +120,7 @@ private:
     void TakeKeyPress(uint8_t ch, bool repeat);
     void TakeMouseDown(int x, int y);
     void TakePointer(TPointerAction action, int x, int y);
+    bool TakeCloseRequest();
     void OpenEditorFromCommandLine();
     std::unique_ptr<TSession> FSession;
     uint32_t FTicks = 0;

@@ -222,6 +222,13 @@ bool TForm1::DeliverReplayed() {
             case rkClick:
                 TakeMouseDown(e.A, e.B);
                 break;
+            case rkMove:
+            case rkRelease:
+                TakePointer(e.Kind == rkMove ? paMove : paUp, e.A, e.B);
+                break;
+            case rkClose:
+                TakeCloseRequest();  // the window stayed open, or the recording ends here
+                break;
             case rkPointer:
                 s.PointerKnown = true;
                 s.PointerX = e.A;

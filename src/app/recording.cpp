@@ -154,16 +154,23 @@ bool ParseEvent(TReader& in, const std::vector<std::string>& w, uint32_t lastTic
         e.Kind = kind == "key" ? rkKeyDown : rkKeyPress;
         e.A = int32_t(a);
         e.Repeat = b == 1;
-    } else if (kind == "click" || (kind == "pointer" && w.size() == 4)) {
+    } else if (kind == "click" || kind == "move" || kind == "up" ||
+               (kind == "pointer" && w.size() == 4)) {
         if (w.size() != 4 || !Number(w[2], -kMaxCoordinate, kMaxCoordinate, a) ||
             !Number(w[3], -kMaxCoordinate, kMaxCoordinate, b))
             return in.Fail("bad " + kind);
-        e.Kind = kind == "click" ? rkClick : rkPointer;
+        e.Kind = kind == "click"  ? rkClick
+                 : kind == "move" ? rkMove
+                 : kind == "up"   ? rkRelease
+                                  : rkPointer;
         e.A = int32_t(a);
         e.B = int32_t(b);
     } else if (kind == "pointer") {
         if (w.size() != 3 || w[2] != "none") return in.Fail("bad pointer");
         e.Kind = rkNoPointer;
+    } else if (kind == "close") {
+        if (w.size() != 2) return in.Fail("bad close");
+        e.Kind = rkClose;
     } else if (kind == "focus") {
         if (w.size() != 3 || !Number(w[2], 0, 1, a)) return in.Fail("bad focus");
         e.Kind = rkFocus;
@@ -275,8 +282,15 @@ std::string FormatRecording(const TRecording& r) {
             case rkPointer:
                 out << (e.Kind == rkClick ? "click " : "pointer ") << e.A << ' ' << e.B;
                 break;
+            case rkMove:
+            case rkRelease:
+                out << (e.Kind == rkMove ? "move " : "up ") << e.A << ' ' << e.B;
+                break;
             case rkNoPointer:
                 out << "pointer none";
+                break;
+            case rkClose:
+                out << "close";
                 break;
             case rkFocus:
                 out << "focus " << e.A;

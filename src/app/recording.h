@@ -17,6 +17,9 @@
 //   12 key 40 0                         a key went down (virtual key, 1 for auto-repeat)
 //   12 char 13 0                        a character was typed (cp1251, 1 for auto-repeat)
 //   40 click 300 200                    a click on the field
+//   40 move 310 205                     the editor: the pointer moved with its button down
+//   41 up 320 210                       the editor: the button (or finger) was let go
+//   41 close                            the player asked to close the window
 //   41 pointer 300 200                  where the menu's pointer was (or "pointer none")
 //   41 focus 0                          the window lost (0) or got (1) the focus
 //   41 list 2 a.lev b.lev               what a folder listing gave, in its order
@@ -37,7 +40,10 @@ enum TRecordedKind : uint8_t {
     rkPointer,
     rkNoPointer,
     rkFocus,
-    rkListing
+    rkListing,
+    rkMove,
+    rkRelease,
+    rkClose,
 };
 
 struct TRecordedEvent {

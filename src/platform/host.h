@@ -24,10 +24,12 @@ struct TWindowEvents {
     // the editor), and the window stays open.
     std::function<bool()> CloseRequest;
 
-    // A key on the keyboard: its key-down, then the control character it types, if any.
-    void Key(uint16_t virtualKey, bool repeat) const {
+    // A key on the keyboard: its key-down, then the control character it types, if any (with
+    // Ctrl held, a letter types its own: Ctrl+Z is 26).
+    void Key(uint16_t virtualKey, bool repeat, bool ctrl = false) const {
         if (KeyDown) KeyDown(virtualKey, repeat);
-        const int typed = TypedControlCharacter(virtualKey);
+        int typed = TypedControlCharacter(virtualKey);
+        if (typed < 0 && ctrl) typed = CtrlLetterCharacter(virtualKey);
         if (typed >= 0 && KeyPress) KeyPress(uint8_t(typed), repeat);
     }
 };

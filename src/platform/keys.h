@@ -28,6 +28,11 @@ constexpr uint16_t VK_P = 80;  // letters come as their capital's code
 // save (19).
 constexpr uint8_t kCtrlS = 19, kCtrlY = 25, kCtrlZ = 26;
 
+// The control character a letter key types with Ctrl held; -1 for a key that is no letter.
+constexpr int CtrlLetterCharacter(uint16_t virtualKey) {
+    return virtualKey >= 'A' && virtualKey <= 'Z' ? virtualKey - 'A' + 1 : -1;
+}
+
 // Enter, Backspace and Esc also type a character as they go down (CR, BS, ESC), as the window
 // toolkit the game was designed on delivers them; every host follows this one rule. -1 for a
 // key that types nothing of itself.

@@ -2,8 +2,6 @@
 // edited, with the menu's scenario and counters put aside until the play ends.
 #include "screens/editor_play.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "common/text_table.h"
@@ -22,35 +20,21 @@ constexpr int32_t kEndShownFrames = 120;  // three seconds of 25 ms frames
 constexpr int32_t kEndLineTop = 8;
 constexpr int32_t kEndLineMargin = 16;
 
-void PutAside(TGame& game, TEditorPlay& play) {
-    play.Levels = std::move(game.Levels);
-    play.Points = game.Points;
-    play.PendingPoints = game.PendingPoints;
-    play.Cartridges = game.Cartridges;
-    play.TargetsHit = game.TargetsHit;
-    play.Medals = game.Medals;
-    play.Misses = game.Misses;
-    play.MedalsForCartridge = game.MedalsForCartridge;
-    play.LevelNumber = game.LevelNumber;
-    play.LoadError = game.LoadError;
-    std::copy(std::begin(game.BonusTimers), std::end(game.BonusTimers), play.BonusTimers);
-    play.Level = game.Level;
-}
-
-void GiveBack(TGame& game, TEditorPlay& play) {
-    game.Levels = std::move(play.Levels);
-    play.Levels.clear();
-    game.Points = play.Points;
-    game.PendingPoints = play.PendingPoints;
-    game.Cartridges = play.Cartridges;
-    game.TargetsHit = play.TargetsHit;
-    game.Medals = play.Medals;
-    game.Misses = play.Misses;
-    game.MedalsForCartridge = play.MedalsForCartridge;
-    game.LevelNumber = play.LevelNumber;
-    game.LoadError = play.LoadError;
-    std::copy(std::begin(play.BonusTimers), std::end(play.BonusTimers), game.BonusTimers);
-    game.Level = play.Level;
+// Exchanges what a play from the editor sets aside with the game's own: once before the play,
+// once after it.
+void ExchangeGameState(TGame& game, TEditorPlay& play) {
+    std::swap(game.Levels, play.Levels);
+    std::swap(game.Points, play.Points);
+    std::swap(game.PendingPoints, play.PendingPoints);
+    std::swap(game.Cartridges, play.Cartridges);
+    std::swap(game.TargetsHit, play.TargetsHit);
+    std::swap(game.Medals, play.Medals);
+    std::swap(game.Misses, play.Misses);
+    std::swap(game.MedalsForCartridge, play.MedalsForCartridge);
+    std::swap(game.LevelNumber, play.LevelNumber);
+    std::swap(game.LoadError, play.LoadError);
+    std::swap(game.BonusTimers, play.BonusTimers);
+    std::swap(game.Level, play.Level);
 }
 
 }  // namespace
@@ -58,7 +42,7 @@ void GiveBack(TGame& game, TEditorPlay& play) {
 bool PlayEditedLevel(TGame& game, const TLevel& level) {
     if (!game.Editor || game.PlayingFromEditor) return false;
     TEditorPlay& play = game.Editor->Play;
-    PutAside(game, play);
+    ExchangeGameState(game, play);
     // The text a scenario compiled from the level's file would hold for it.
     game.Levels = {LevelTextFromLines(SplitTextFile(WriteLevel(level)))};
     game.PlayingFromEditor = true;
@@ -74,7 +58,8 @@ void EndEditedLevelPlay(TGame& game, TEditorPlayEnd end) {
         game.State = gsMenu;
         return;
     }
-    GiveBack(game, game.Editor->Play);
+    ExchangeGameState(game, game.Editor->Play);
+    game.Editor->Play.Levels.clear();  // the play's one level is not kept
     game.Editor->Play.LastEnd = end;
     game.Editor->Play.EndShownFrames = kEndShownFrames;
     ReturnToLevelPage(game);

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "resources/bytes.h"
+#include "screens/editor_session.h"
 #include "screens/menu_table.h"
 #include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
@@ -123,6 +124,36 @@ TEST(RecordingFormat, RefusesWhatIsNotAWholeRecordingOfThisVersion) {
     }
 }
 
+// The editor's pointer moves and releases and the close request: lines a recording of the first
+// version may hold beside the others (a recording without them reads as before).
+TEST(RecordingFormat, ReadsTheEditorsPointerAndTheCloseRequest) {
+    const std::string text = With("4 focus 0", "4 move -7 519\n5 up 749 0\n5 close");
+    TRecording r;
+    std::string error;
+    ASSERT_TRUE(ParseRecording(text, r, error)) << error;
+    ASSERT_EQ(r.Events.size(), 9u);
+    EXPECT_EQ(r.Events[5].Kind, rkMove);
+    EXPECT_EQ(r.Events[5].A, -7);
+    EXPECT_EQ(r.Events[5].B, 519);
+    EXPECT_EQ(r.Events[6].Kind, rkRelease);
+    EXPECT_EQ(r.Events[6].Tick, 5u);
+    EXPECT_EQ(r.Events[6].A, 749);
+    EXPECT_EQ(r.Events[7].Kind, rkClose);
+    EXPECT_EQ(FormatRecording(r), text);
+    const TBadRecording cases[] = {
+        {"a move without y", With("4 focus 0", "4 move 3")},
+        {"a far move", With("4 focus 0", "4 move 0 -99999999")},
+        {"a release with a third number", With("4 focus 0", "4 up 1 2 3")},
+        {"a release that is no number", With("4 focus 0", "4 up x 2")},
+        {"a close with a number", With("4 focus 0", "4 close 1")},
+        {"a move going back in time", With("4 focus 0", "2 move 1 1")},
+    };
+    for (const TBadRecording& c : cases) {
+        EXPECT_FALSE(ParseRecording(c.Text, r, error)) << c.What;
+        EXPECT_TRUE(r.Events.empty()) << c.What;
+    }
+}
+
 TEST(RecordingFormat, TheChecksumIsTheCrc32OfZlibAndPng) {
     EXPECT_EQ(RecordingChecksum(""), 0u);
     EXPECT_EQ(RecordingChecksum("123456789"), 0xCBF43926u);  // the CRC-32 check value
@@ -226,6 +257,128 @@ TEST(RecordingAndReplay, TheReplayDrawsAndSoundsWhatWasPlayed) {
     EXPECT_EQ(replayed.Form.Game->Difficulty, played.Form.Game->Difficulty);
     EXPECT_TRUE(replayed.Form.ReplayRanOut());
     EXPECT_FALSE(replayed.Form.Replaying());  // the player has the game again
+}
+
+// The recorded events as their lines say them, without the pointer the menu follows, the focus
+// and the listings.
+std::vector<std::string> InputLines(const TRecording& r) {
+    TRecording input = r;
+    std::erase_if(input.Events, [](const TRecordedEvent& e) {
+        return e.Kind == rkPointer || e.Kind == rkNoPointer || e.Kind == rkFocus ||
+               e.Kind == rkListing;
+    });
+    std::vector<std::string> lines;
+    const std::string text = FormatRecording(input);
+    size_t at = text.find("events\n") + 7;
+    for (size_t end; (end = text.find('\n', at)) != std::string::npos && text[at] != 'e';
+         at = end + 1)
+        lines.push_back(text.substr(text.find(' ', at) + 1, end - text.find(' ', at) - 1));
+    return lines;
+}
+
+// The editor's drags, Ctrl and a letter, and the player's asking to close, given in the headless
+// host's script as a window gives them, are taken and recorded with their ticks; moves and
+// releases outside the editor are neither.
+TEST(RecordingAndReplay, TheEditorsPointerAndTheCloseRequestAreRecorded) {
+    TWindow w;
+    for (int step = 0; step < 5; ++step) w.Step();
+    const TMenuRec& item = w.Form.Game->MenuItems[MenuSlot(maEditor)];
+    w.Host.Click(item.X + 2, item.Y + 2);
+    ASSERT_EQ(w.Form.Game->State, gsEditor);
+    const std::string menuClick =
+        "click " + std::to_string(item.X + 2) + " " + std::to_string(item.Y + 2);
+    const uint64_t at = w.Host.NowMs;
+    using I = THeadlessInput;
+    w.Host.Script = {{at + 50, I::ikClick, 100, 120},        {at + 50, I::ikMove, 110, 125},
+                     {at + 100, I::ikMove, 130, 140},        {at + 100, I::ikRelease, 130, 140},
+                     {at + 150, I::ikCtrlKey, 'Z', 0},       {at + 150, I::ikCloseAsked, 0, 0},
+                     {at + 200, I::ikPressKey, VK_ESCAPE, 0}};  // the editor's files: the menu
+    for (int step = 0; step < 20 && !w.Host.Script.empty(); ++step) w.Step();
+    ASSERT_TRUE(w.Host.Script.empty());
+    EXPECT_EQ(w.Form.Game->State, gsMenu);
+    w.Host.PointerMove(5, 6);  // on the menu: no drag of the editor's
+    w.Host.PointerUp(5, 6);
+    const TRecording* r = w.Form.CurrentRecording();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(InputLines(*r),
+              (std::vector<std::string>{menuClick, "click 100 120", "move 110 125", "move 130 140",
+                                        "up 130 140", "key 90 0", "char 26 0", "close", "key 27 0",
+                                        "char 27 0"}));
+    // Each with the tick it came at: the second move a step after the first.
+    uint32_t firstMove = 0, secondMove = 0;
+    for (const TRecordedEvent& e : r->Events)
+        if (e.Kind == rkMove) (firstMove ? secondMove : firstMove) = e.Tick;
+    EXPECT_GT(secondMove, firstMove);
+
+    // Replayed, the same input reaches the editor and the menu again, and the recorded close
+    // request closes nothing: the window closes when whoever watches asks.
+    TRecording read;
+    std::string error;
+    ASSERT_TRUE(ParseRecording(FormatRecording(*r), read, error)) << error;
+    TWindow replayed(&read);
+    bool edited = false;
+    for (int pass = 0; pass < 400 && replayed.Form.Ticks() < read.EndTick; ++pass) {
+        replayed.Step();
+        edited = edited || replayed.Form.Game->State == gsEditor;
+        replayed.Host.PointerMove(1, 1);  // live input steers nothing
+    }
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(replayed.Form.ReplayRanOut());
+    EXPECT_EQ(replayed.Form.Game->State, gsMenu);
+    EXPECT_EQ(replayed.Host.Closes, 0);
+    EXPECT_TRUE(replayed.Host.RequestClose());
+}
+
+// The headless host's drag: the press, moves in even steps to the end, the release there; and
+// its close request closes the window when the game lets it (nothing unsaved).
+TEST(RecordingAndReplay, AHeadlessDragIsAPressEvenMovesAndTheRelease) {
+    TWindow w;
+    for (int step = 0; step < 5; ++step) w.Step();
+    w.Form.Game->OpenEditorFiles();
+    w.Host.Drag(10, 20, 50, 100, 4);
+    EXPECT_EQ(w.Host.MouseX, 50);
+    EXPECT_EQ(w.Host.MouseY, 100);
+    const int closes = w.Host.Closes;
+    EXPECT_TRUE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, closes + 1);
+    const TRecording* r = w.Form.CurrentRecording();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(InputLines(*r),
+              (std::vector<std::string>{"click 10 20", "move 20 40", "move 30 60", "move 40 80",
+                                        "move 50 100", "up 50 100", "close"}));
+}
+
+// A target placed on the level page and dragged: the replay drags it to the same place, through
+// the same handlers (a replay that dropped the moves and the release would leave it where N put
+// it).
+TEST(RecordingAndReplay, ADragOnTheLevelPageIsReplayedToTheSamePlace) {
+    TWindow w;
+    for (int step = 0; step < 5; ++step) w.Step();
+    const TMenuRec& item = w.Form.Game->MenuItems[MenuSlot(maEditor)];
+    w.Host.Click(item.X + 2, item.Y + 2);  // the files page
+    w.Host.PressKey(VK_F2);                // a new level, its name offered
+    w.Host.PressKey(VK_RETURN);            // and taken: the level page
+    w.Host.PressKey('N');                  // a target, in the middle of the free field
+    w.Step();
+    ASSERT_EQ(w.Form.Game->State, gsEditor);
+    const TTargetRec& placed = w.Form.Game->Editor->Level.Model.Level().Targets[1];
+    const int x0 = placed.X, y0 = placed.Y;
+    w.Host.Drag(x0, y0, x0 + 60, y0 - 40, 6);
+    w.Step();
+    ASSERT_EQ(placed.X, x0 + 60);
+    ASSERT_EQ(placed.Y, y0 - 40);
+    const TRecording* r = w.Form.CurrentRecording();
+    ASSERT_NE(r, nullptr);
+    TRecording read;
+    std::string error;
+    ASSERT_TRUE(ParseRecording(FormatRecording(*r), read, error)) << error;
+    TWindow replayed(&read);
+    for (int pass = 0; pass < 400 && replayed.Form.Ticks() < read.EndTick; ++pass) replayed.Step();
+    ASSERT_TRUE(replayed.Form.ReplayRanOut());
+    ASSERT_TRUE(replayed.Form.Game->Editor);
+    const TTargetRec& again = replayed.Form.Game->Editor->Level.Model.Level().Targets[1];
+    EXPECT_EQ(again.X, x0 + 60);
+    EXPECT_EQ(again.Y, y0 - 40);
 }
 
 TEST(RecordingAndReplay, ArrowsChangeTheSpeedAndSpacePauses) {

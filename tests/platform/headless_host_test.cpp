@@ -6,8 +6,10 @@
 #include "app/placeholder_media.h"
 #include "common/media_table.h"
 #include "common/text_table.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/wave_list.h"
+#include "support/graphics_fixtures.h"
 #include "support/headless_game.h"
 #include "support/screen_fixtures.h"
 
@@ -125,6 +127,52 @@ TEST(HeadlessHost, TheDefaultFontWritesAndMeasuresTheLoadingText) {
     int inked = 0;
     for (TColor c : target.Pixels()) inked += c != clBlack;
     EXPECT_GT(inked, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The player's asking to close the window: the editor holding an unsaved change (a scenario
+// being made that is not compiled) asks first and the window stays; asked again, it closes.
+// Without a change it closes at once.
+TEST(HeadlessHost, ACloseRequestWaitsForTheEditorsQuestionOnAnUnsavedChange) {
+    TTempDir dir;
+    WriteSmallGameData();
+    ASSERT_TRUE(TFiles().Replace("a.txt", "NAME=A\r\n"));  // a level file to make it of
+    TMenuWindow w;
+    w.Form.Game->OpenEditorFiles();
+    EXPECT_TRUE(w.Host.RequestClose());  // nothing changed yet
+    EXPECT_EQ(w.Host.Closes, 1);
+    w.Host.PressKey(VK_INSERT);  // the chosen level into the scenario being made
+    ASSERT_TRUE(w.Form.Game->EditorUnsaved());
+    EXPECT_FALSE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, 1);
+    EXPECT_EQ(w.Form.Game->State, gsEditor);
+    w.Host.RunTicks(2);  // the question is shown, the game goes on
+    EXPECT_TRUE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The same on the level page: a level changed and not saved asks first, the second closes.
+TEST(HeadlessHost, ACloseRequestWaitsForTheLevelPagesQuestionOnAnUnsavedLevel) {
+    TTempDir dir;
+    TMenuWindow w;
+    ASSERT_TRUE(w.Form.Game->OpenEditor("new.txt"));
+    EXPECT_TRUE(w.Host.RequestClose());  // nothing changed yet
+    EXPECT_EQ(w.Host.Closes, 1);
+    w.Host.PressKey('N');  // a new target
+    ASSERT_TRUE(w.Form.Game->EditorUnsaved());
+    EXPECT_FALSE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, 1);
+    EXPECT_EQ(w.Form.Game->State, gsEditor);
+    w.Host.RunTicks(2);
+    EXPECT_TRUE(w.Host.RequestClose());
+    EXPECT_EQ(w.Host.Closes, 2);
 }
 
 }  // namespace

@@ -38,4 +38,24 @@ TEST(WindowEvents, AKeyGoesDownAndTheControlKeysAlsoType) {
     none.Key(VK_RETURN, false);
 }
 
+// With Ctrl held a letter types its control character (Ctrl+A 1 ... Ctrl+Z 26); other keys type
+// what they type without it.
+TEST(WindowEvents, CtrlAndALetterTypesItsControlCharacter) {
+    struct TCase {
+        uint16_t Key;
+        int Typed;
+    };
+    const TCase cases[] = {{uint16_t('A'), 1},      {uint16_t('S'), kCtrlS},
+                           {uint16_t('Y'), kCtrlY}, {uint16_t('Z'), kCtrlZ},
+                           {uint16_t('7'), -1},     {VK_F2, -1},
+                           {VK_RETURN, 13},         {VK_DELETE, -1}};
+    for (const TCase& c : cases) {
+        std::vector<int> typed;
+        TWindowEvents events;
+        events.KeyPress = [&](uint8_t ch, bool) { typed.push_back(ch); };
+        events.Key(c.Key, false, true);
+        EXPECT_EQ(typed, c.Typed < 0 ? std::vector<int>{} : std::vector<int>{c.Typed}) << c.Key;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "common/address_sanitizer.h"
@@ -21,10 +22,17 @@
 namespace {
 
 // What reached the game, in order: key-downs as +key, characters as -char, clicks as points.
+// A press's moves and release, and every press, go to Pointer as "down x y", "move x y" and
+// "up x y".
 struct TRecorder {
     std::vector<int> Keys;
     std::vector<std::pair<int, int>> Clicks;
+    std::vector<std::string> Pointer;
 };
+
+std::string PointerEvent(const char* what, int x, int y) {
+    return std::string(what) + " " + std::to_string(x) + " " + std::to_string(y);
+}
 
 // SDL's video and controller start-up loads system libraries that keep allocations of their own
 // until they are unloaded; the leak checker is told to look away while the window lives.
@@ -44,7 +52,16 @@ protected:
         ASSERT_TRUE(Host.Create("Zop", kFieldWidth, kFieldHeight));
         Host.Events.KeyDown = [this](uint16_t k, bool) { Got.Keys.push_back(k); };
         Host.Events.KeyPress = [this](uint8_t c, bool) { Got.Keys.push_back(-int(c)); };
-        Host.Events.MouseDown = [this](int x, int y) { Got.Clicks.push_back({x, y}); };
+        Host.Events.MouseDown = [this](int x, int y) {
+            Got.Clicks.push_back({x, y});
+            Got.Pointer.push_back(PointerEvent("down", x, y));
+        };
+        Host.Events.MouseMove = [this](int x, int y) {
+            Got.Pointer.push_back(PointerEvent("move", x, y));
+        };
+        Host.Events.MouseUp = [this](int x, int y) {
+            Got.Pointer.push_back(PointerEvent("up", x, y));
+        };
         Host.ProcessMessages();
         Got = {};
     }
@@ -138,6 +155,98 @@ TEST_F(SdlHostInput, ClicksAreMappedToFieldPixelsAndBarsIgnored) {
     Host.ProcessMessages();
     using P = std::pair<int, int>;
     EXPECT_EQ(Got.Clicks, (std::vector<P>{{0, 0}, {749, 518}}));
+}
+
+// A press on the field, the pointer moved with the button held, and its release: the editor's
+// drag, in field pixels as clicks are, also beyond the field's edge (held at the edge) and in
+// the whole screen with black bars. Moves without a press, and a press on the bars, drag
+// nothing.
+TEST_F(SdlHostInput, DragsArriveAsDownMoveAndUpInFieldPixels) {
+    SetWindowSizeForTest(Host.Window(), 1920, 1080);  // the field at 2x from (210, 21)
+    Host.ProcessMessages();
+    SDL_Window* window = Host.Window();
+    PushMouseMove(window, 400, 400, false);  // hovering
+    PushMouseDown(window, 212, 23);
+    PushMouseMove(window, 410, 221, true);
+    PushMouseMove(window, 100, 500, true);   // over the bar on the left
+    PushMouseMove(window, 2500, -40, true);  // beyond the window's corner
+    PushMouseUp(window, 1709, 1058);
+    PushMouseMove(window, 500, 500, false);  // after the release
+    PushMouseDown(window, 100, 500);         // on the bar: no press on the field
+    PushMouseMove(window, 410, 221, true);
+    PushMouseUp(window, 410, 221);
+    Host.ProcessMessages();
+    EXPECT_EQ(Got.Pointer, (std::vector<std::string>{"down 1 1", "move 100 100", "move 0 239",
+                                                     "move 749 0", "up 749 518"}));
+}
+
+// A press whose release the window never sees (the keyboard and mouse went to another window)
+// ends where the pointer was last, so the game is not left holding it.
+TEST_F(SdlHostInput, APressEndsWhenTheWindowLosesTheFocus) {
+    SDL_Window* window = Host.Window();
+    PushMouseDown(window, 10, 20);
+    PushMouseMove(window, 30, 40, true);
+    Host.ProcessMessages();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    PushMouseUp(window, 50, 60);  // a late release belongs to no press
+    Host.ProcessMessages();
+    EXPECT_EQ(Got.Pointer, (std::vector<std::string>{"down 10 20", "move 30 40", "up 30 40"}));
+}
+
+// The editor's keys; and with Ctrl a letter also types its control character (SDL's text input
+// types nothing then): undo, redo and save are Ctrl+Z, Ctrl+Y and Ctrl+S.
+TEST_F(SdlHostInput, EditorKeysAndCtrlLettersReachTheGame) {
+    struct TCase {
+        const char* Key;
+        bool Ctrl;
+        std::vector<int> Expected;
+    };
+    const TCase cases[] = {
+        {"F2", false, {VK_F2}},
+        {"F5", false, {VK_F5}},
+        {"F3", false, {VK_F3}},
+        {"F9", false, {VK_F9}},
+        {"Insert", false, {VK_INSERT}},
+        {"Tab", false, {VK_TAB}},
+        {"Delete", false, {VK_DELETE}},
+        {"PageUp", false, {VK_PRIOR}},
+        {"PageDown", false, {VK_NEXT}},
+        {"Z", true, {'Z', -kCtrlZ}},
+        {"Y", true, {'Y', -kCtrlY}},
+        {"S", true, {'S', -kCtrlS}},
+        {"A", true, {'A', -1}},
+        {"Z", false, {'Z'}},  // its character comes from the text input
+        {"Return", true, {VK_RETURN, -13}},
+        {"F2", true, {VK_F2}},
+    };
+    for (const TCase& c : cases) {
+        Got = {};
+        if (c.Ctrl)
+            PushCtrlKeyDown(c.Key);
+        else
+            PushKeyDown(c.Key);
+        Host.ProcessMessages();
+        EXPECT_EQ(Got.Keys, c.Expected) << c.Key << (c.Ctrl ? " with Ctrl" : "");
+    }
+}
+
+// The window's close button and the desktop's quit ask the game first: refused, the loop goes
+// on; asked again and allowed, the window closes.
+TEST_F(SdlHostInput, ARefusedCloseRequestKeepsTheWindowOpen) {
+    int asked = 0;
+    Host.Events.CloseRequest = [&asked] { return ++asked > 1; };
+    PushWindowClose(Host.Window());
+    Host.ProcessMessages();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(Host.Closing());
+    PushQuit();
+    Host.ProcessMessages();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(Host.Closing());
 }
 
 TEST_F(SdlHostInput, ControllerPressesArriveAsKeys) {

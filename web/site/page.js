@@ -7,6 +7,7 @@ import {createDialogs} from './page/dialogs.js';
 import {acceptFiles} from './page/drop.js';
 import {showFiles} from './page/files.js';
 import {pageLanguage, showPageTexts} from './page/language.js';
+import {createPointer} from './page/pointer.js';
 import {createSound} from './page/sound.js';
 import {createStore, GAME_DIR} from './page/store.js';
 import {createText} from './page/text.js';
@@ -34,6 +35,7 @@ const game = {
 // Tests choose how the frame reaches the screen: ?screen=page (WebGL on the page's thread) or 2d.
 const view = createView(stage, canvas, game, {screen: query.get('screen')});
 const touch = createTouch({controls: document.getElementById('zop-touch'), canvas, game, view, texts});
+createPointer({canvas, game, view, onInput: () => touch.afterInput()});
 const text = createText();
 const sound = createSound();
 const dialogs = createDialogs(canvas, game);
@@ -116,6 +118,8 @@ const zopPage = {
   amend: store.amend,
   seed,
   replay: () => replaySpeed,
+  // ?record keeps a recording of the game in memory (tests read it).
+  record: () => query.has('record'),
   attach(address) {
     game.app = address;
     canvas.focus();
@@ -128,6 +132,15 @@ const zopPage = {
   },
 };
 
+// Leaving the page (closing the tab, reloading, going elsewhere) with a level changed in the
+// editor and not saved: the browser asks first.
+window.addEventListener('beforeunload', (e) => {
+  const m = game.module;
+  if (!m || !game.app || game.closed || !m._zop_editor_unsaved(game.app)) return;
+  e.preventDefault();
+  e.returnValue = '';
+});
+
 // What tests and the benchmark read of the running game, and do to it.
 function testHooks(m) {
   return {
@@ -135,6 +148,9 @@ function testHooks(m) {
     language: () => language,
     state: () => m._zop_game_state(game.app),
     scenario: () => m.UTF8ToString(m._zop_scenario_name(game.app)),
+    recording: () => m.UTF8ToString(m._zop_recording(game.app)),
+    editorUnsaved: () => m._zop_editor_unsaved(game.app) === 1,
+    editorTakesText: () => m._zop_editor_takes_text(game.app) === 1,
     files: () => m.FS.readdir(GAME_DIR).filter((n) => n !== '.' && n !== '..'),
     readFile: (name) => Array.from(m.FS.readFile(`${GAME_DIR}/${name.replace(/[/\\]/g, '')}`)),
     storedSaves: store.saves,

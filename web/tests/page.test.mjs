@@ -41,8 +41,8 @@ test('ticks run 40 a second, and stop while the tab is hidden', async () => {
 
 test('the about box is a dialog of the page that the keyboard closes', async () => {
   const page = await openGame(session);
-  // "О программе" is the seventh item.
-  for (let i = 0; i < 6; ++i) await press(page, 'down');
+  // "О программе" is the eighth item, after "Редактор уровней".
+  for (let i = 0; i < 7; ++i) await press(page, 'down');
   await press(page, 'enter');
   await page.waitForSelector('#zop-about[open]');
   assert.equal(await page.evaluate(() => document.activeElement.closest('dialog')?.id), 'zop-about');
@@ -140,7 +140,7 @@ test('clicks land on field pixels at twice the size: a menu item, then the recor
 
 test('"Выход" ends the game and the page says so', async () => {
   const page = await openGame(session);
-  for (let i = 0; i < 7; ++i) await press(page, 'down');
+  for (let i = 0; i < 8; ++i) await press(page, 'down');  // "Выход", the ninth item
   await press(page, 'enter');
   await page.waitForFunction(() => /закрыта/.test(document.getElementById('zop-status').textContent));
   const stopped = await ticks(page);

@@ -126,7 +126,7 @@ test('a damaged zop.wasm shows the page\'s own failure line, never the program\'
 test('"Выход" leaves a screen whose button starts the game again', async () => {
   const {session} = await ownSite('quit', (dir) => cpSync(SITE, dir, {recursive: true}));
   const page = await openGame(session);
-  for (let i = 0; i < 7; ++i) await press(page, 'down');  // "Выход", the menu's eighth item
+  for (let i = 0; i < 8; ++i) await press(page, 'down');  // "Выход", the menu's ninth item
   await press(page, 'enter');
   await page.waitForFunction(() => !document.getElementById('zop-again').hidden);
   assert.equal(await page.$eval('#zop-status', (e) => e.textContent), t.closed);

@@ -101,9 +101,10 @@ int THeadlessHost::RunTicks(int ticks) {
     return run;
 }
 
-void THeadlessHost::PressKey(uint16_t virtualKey, bool repeat) {
+void THeadlessHost::PressKey(uint16_t virtualKey, bool repeat, bool ctrl) {
     KeyDown(virtualKey, repeat);
-    const int ch = TypedControlCharacter(virtualKey);
+    int ch = TypedControlCharacter(virtualKey);
+    if (ch < 0 && ctrl) ch = CtrlLetterCharacter(virtualKey);
     if (ch >= 0) TypeChar(uint8_t(ch), repeat);
 }
 
@@ -119,6 +120,31 @@ void THeadlessHost::Click(int x, int y) {
     MouseX = x;
     MouseY = y;
     if (FForm) FForm->DXDrawMouseDown(x, y);
+}
+
+void THeadlessHost::PointerMove(int x, int y) {
+    MouseX = x;
+    MouseY = y;
+    if (FForm) FForm->DXDrawMouseMove(x, y);
+}
+
+void THeadlessHost::PointerUp(int x, int y) {
+    MouseX = x;
+    MouseY = y;
+    if (FForm) FForm->DXDrawMouseUp(x, y);
+}
+
+void THeadlessHost::Drag(int x0, int y0, int x1, int y1, int moves) {
+    Click(x0, y0);
+    for (int i = 1; i <= moves; ++i)
+        PointerMove(x0 + (x1 - x0) * i / moves, y0 + (y1 - y0) * i / moves);
+    PointerUp(x1, y1);
+}
+
+bool THeadlessHost::RequestClose() {
+    if (FForm && !FForm->CloseRequested()) return false;
+    Close();
+    return true;
 }
 
 void THeadlessHost::Deliver(const THeadlessInput& input) {
@@ -137,6 +163,18 @@ void THeadlessHost::Deliver(const THeadlessInput& input) {
             break;
         case THeadlessInput::ikClick:
             Click(input.A, input.B);
+            break;
+        case THeadlessInput::ikMove:
+            PointerMove(input.A, input.B);
+            break;
+        case THeadlessInput::ikRelease:
+            PointerUp(input.A, input.B);
+            break;
+        case THeadlessInput::ikCtrlKey:
+            PressKey(uint16_t(input.A), false, true);
+            break;
+        case THeadlessInput::ikCloseAsked:
+            RequestClose();
             break;
     }
 }

@@ -21,7 +21,17 @@ enum TDialogAnswer : uint8_t {
 
 // One input event given in advance, delivered by the first Step whose clock has reached AtMs.
 struct THeadlessInput {
-    enum TKind : uint8_t { ikPressKey, ikHeldKey, ikKeyDown, ikTypeChar, ikClick };
+    enum TKind : uint8_t {
+        ikPressKey,
+        ikHeldKey,
+        ikKeyDown,
+        ikTypeChar,
+        ikClick,      // the pointer's button (or a finger) goes down
+        ikMove,       // the pointer moves with its button down
+        ikRelease,    // the button is let go
+        ikCtrlKey,    // a key pressed with Ctrl held
+        ikCloseAsked  // the player asks to close the window (RequestClose)
+    };
     uint64_t AtMs = 0;
     TKind Kind = ikPressKey;
     int A = 0;  // the virtual key, the character, or x
@@ -52,10 +62,19 @@ public:
     // Input as the desktop window delivers it, at once. PressKey is a key on the keyboard: its
     // key-down and, for Enter, Backspace and Esc, the character it types; repeat marks the
     // keyboard's auto-repeat of a held key.
-    void PressKey(uint16_t virtualKey, bool repeat = false);
+    // With ctrl, a letter also types its control character (Ctrl+Z: 26).
+    void PressKey(uint16_t virtualKey, bool repeat = false, bool ctrl = false);
     void KeyDown(uint16_t virtualKey, bool repeat = false);
     void TypeChar(uint8_t cp1251Char, bool repeat = false);
-    void Click(int x, int y);  // field pixels
+    // The pointer in field pixels: a press (a click), moves with the button down, the release.
+    void Click(int x, int y);
+    void PointerMove(int x, int y);
+    void PointerUp(int x, int y);
+    // A drag: a press at (x0, y0), `moves` moves in even steps to (x1, y1), the release there.
+    void Drag(int x0, int y0, int x1, int y1, int moves = 4);
+    // The player asks to close the window, as its close button does: true when the window
+    // closes (Close is called), false when the game asks first.
+    bool RequestClose();
     std::deque<THeadlessInput> Script;
     int MouseX = 0, MouseY = 0;  // where the pointer is
 

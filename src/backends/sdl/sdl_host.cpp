@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,23 +39,24 @@ uint16_t VirtualKey(SDL_Keycode key) {
             return VK_DOWN;
         case SDLK_F1:
             return VK_F1;
-        // The level editor's keys.
-        case SDLK_TAB:
-            return VK_TAB;
-        case SDLK_PAGEUP:
-            return VK_PRIOR;
-        case SDLK_PAGEDOWN:
-            return VK_NEXT;
-        case SDLK_INSERT:
-            return VK_INSERT;
-        case SDLK_DELETE:
-            return VK_DELETE;
         case SDLK_F2:
             return VK_F2;
         case SDLK_F3:
             return VK_F3;
+        case SDLK_F5:
+            return VK_F5;
         case SDLK_F9:
             return VK_F9;
+        case SDLK_INSERT:
+            return VK_INSERT;
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
         default:
             break;
     }
@@ -112,6 +114,8 @@ bool TSdlHost::Create(const char* title, int width, int height) {
     // (the game pauses by itself while it has no focus).
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // Closing the window is one request (its close event), not a second one as SDL_QUIT.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     FFieldW = width;
     FFieldH = height;
     FWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -214,7 +218,9 @@ void TSdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
     }
     const bool repeat = key.repeat != 0;
     if (IsActivationKey(key.keysym.sym)) FActivationKeysDown.insert(key.keysym.sym);
-    Events.Key(VirtualKey(key.keysym.sym), repeat);
+    // SDL's text input types nothing for Ctrl and a letter: the key types its control character.
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) && !(key.keysym.mod & KMOD_ALT);
+    Events.Key(VirtualKey(key.keysym.sym), repeat, ctrl);
 }
 
 void TSdlHost::HandleKeyUp(const SDL_KeyboardEvent& key) {
@@ -222,21 +228,58 @@ void TSdlHost::HandleKeyUp(const SDL_KeyboardEvent& key) {
     if (FAboutPending && FActivationKeysDown.empty()) OpenAboutBox();
 }
 
-void TSdlHost::HandleMouseDown(int x, int y) {
+void TSdlHost::HandleMouseDown(uint8_t button, int x, int y) {
     int fx = 0, fy = 0;
     // A press on the black bars is not over the drawing surface.
-    if (WindowToField(FieldMapping(), x, y, fx, fy) && Events.MouseDown) Events.MouseDown(fx, fy);
+    if (!WindowToField(FieldMapping(), x, y, fx, fy)) return;
+    EndDrag();  // a release this window never saw (it went to a dialog of its own)
+    FDragButton = button;
+    FDragX = fx;
+    FDragY = fy;
+    if (Events.MouseDown) Events.MouseDown(fx, fy);
+}
+
+// A press that began on the field moves and ends there too: a point beyond the field's edge
+// (the bars, or outside the window, which SDL follows while the button is held) is given as
+// the edge's nearest pixel.
+void TSdlHost::HandlePointer(bool released, int x, int y) {
+    if (!FDragButton) return;
+    int fx = 0, fy = 0;
+    WindowToField(FieldMapping(), x, y, fx, fy);
+    FDragX = std::clamp(fx, 0, FFieldW - 1);
+    FDragY = std::clamp(fy, 0, FFieldH - 1);
+    if (released)
+        EndDrag();
+    else if (Events.MouseMove)
+        Events.MouseMove(FDragX, FDragY);
+}
+
+// The press ends where the pointer was last: let go, or the window lost the keyboard and mouse
+// to another (whose release this window never sees).
+void TSdlHost::EndDrag() {
+    if (!FDragButton) return;
+    FDragButton = 0;
+    if (Events.MouseUp) Events.MouseUp(FDragX, FDragY);
+}
+
+// The player asks to close the window: the game may ask first (an unsaved level), and the window
+// then stays. A termination signal is no such asking: it closes as it always did.
+void TSdlHost::RequestClose() {
+    if (!Events.CloseRequest || Events.CloseRequest()) Close();
 }
 
 void TSdlHost::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            Close();
+            RequestClose();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FFocused = true;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FFocused = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                FFocused = false;
+                EndDrag();
+            }
             break;
         case SDL_KEYDOWN:
             HandleKeyDown(e.key);
@@ -249,7 +292,14 @@ void TSdlHost::HandleEvent(const SDL_Event& e) {
                 for (char c : Utf8ToTypedCp1251(e.text.text)) Events.KeyPress(uint8_t(c), false);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            HandleMouseDown(e.button.x, e.button.y);
+            HandleMouseDown(e.button.button, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (FDragButton && (e.motion.state & SDL_BUTTON(FDragButton)))
+                HandlePointer(false, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == FDragButton) HandlePointer(true, e.button.x, e.button.y);
             break;
         case SDL_CONTROLLERDEVICEADDED:
             OpenPad(e.cdevice.which);

@@ -37,6 +37,9 @@ public:
     void ToggleFullscreen();
     bool Fullscreen() const;
 
+    // The player asks to close the window (its close button, the desktop's quit): the window
+    // closes unless Events.CloseRequest says the game asks first.
+    void RequestClose();
     void Close() override { FClosing = true; }
     bool MousePos(int& x, int& y) override;
     void Present(const TDirectDrawSurface& backBuffer) override;
@@ -70,7 +73,9 @@ private:
     void HandleKeyDown(const struct SDL_KeyboardEvent& key);
     void HandleKeyUp(const struct SDL_KeyboardEvent& key);
     void OpenAboutBox();
-    void HandleMouseDown(int x, int y);
+    void HandleMouseDown(uint8_t button, int x, int y);
+    void HandlePointer(bool released, int x, int y);
+    void EndDrag();
     void OpenPad(int deviceIndex);
     void ClosePad(int32_t instanceId);
     void PadButton(int32_t instanceId, uint8_t button);
@@ -86,6 +91,10 @@ private:
     std::map<int32_t, TPad> FPads;  // open controllers by joystick instance id
     bool FClosing = false;
     bool FFocused = false;
+    // The button that went down on the field and is still down (0: none), and where the
+    // pointer is on the field meanwhile: the press's moves and release go to the game.
+    uint8_t FDragButton = 0;
+    int FDragX = 0, FDragY = 0;
     // Return, Enter and Space keys held down in the game's window, and an about box that
     // waits for them to be let go.
     std::set<int32_t> FActivationKeysDown;

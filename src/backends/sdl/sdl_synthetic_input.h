@@ -8,10 +8,19 @@
 
 // A key press; keyName as SDL names keys ("F11", "Return", "Space", "Left").
 void PushKeyDown(const char* keyName, bool alt = false, bool repeat = false);
+// A key pressed with Ctrl held.
+void PushCtrlKeyDown(const char* keyName);
 // The key let go again.
 void PushKeyUp(const char* keyName);
 // A left-button press at window point (x, y) of the window.
 void PushMouseDown(struct SDL_Window* window, int x, int y);
+// The pointer moved to window point (x, y), with the left button held or not.
+void PushMouseMove(struct SDL_Window* window, int x, int y, bool leftHeld);
+// The left button let go at window point (x, y).
+void PushMouseUp(struct SDL_Window* window, int x, int y);
+// The window's close button, and the desktop's request to quit the program.
+void PushWindowClose(struct SDL_Window* window);
+void PushQuit();
 // The window's size in points, set as a desktop would (also for a fixed-size window).
 void SetWindowSizeForTest(struct SDL_Window* window, int w, int h);
 

@@ -21,14 +21,15 @@ constexpr TNamedKey kNamedKeys[] = {
     {"ArrowRight", VK_RIGHT},
     {"ArrowDown", VK_DOWN},
     {"F1", VK_F1},
-    {"Tab", VK_TAB},
-    {"PageUp", VK_PRIOR},
-    {"PageDown", VK_NEXT},
-    {"Insert", VK_INSERT},
-    {"Delete", VK_DELETE},
     {"F2", VK_F2},
     {"F3", VK_F3},
+    {"F5", VK_F5},
     {"F9", VK_F9},
+    {"Insert", VK_INSERT},
+    {"Tab", VK_TAB},
+    {"Delete", VK_DELETE},
+    {"PageUp", VK_PRIOR},
+    {"PageDown", VK_NEXT},
 };
 
 constexpr uint16_t kUnusedKey = 0xFF;
@@ -69,12 +70,33 @@ TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModi
     // Typed text: a printable character without a shortcut modifier, in the game's code page
     // (one it lacks types nothing, as on the desktop).
     if (IsOneCharacter(key) && !mods.Ctrl && !mods.Meta) press.Characters = Utf8ToTypedCp1251(key);
+    // Ctrl and a letter (by its place, whatever the layout) types its control character, as on
+    // the desktop; Ctrl with Alt is AltGr on some systems, which types text instead.
+    const int control = CtrlLetterCharacter(press.VirtualKey);
+    if (mods.Ctrl && !mods.Alt && !mods.Meta && control >= 0) {
+        press.Characters = std::string(1, char(control));
+        press.CtrlLetter = true;
+    }
     return press;
 }
 
-bool WebKeyIsGames(const TWebKeyPress& press) {
+bool WebKeyIsGames(const TWebKeyPress& press, bool inEditor) {
     if (press.Fullscreen) return true;
+    if (press.CtrlLetter) {
+        const uint8_t typed = uint8_t(press.Characters[0]);
+        return inEditor && (typed == kCtrlZ || typed == kCtrlY || typed == kCtrlS);
+    }
     switch (press.VirtualKey) {
+        case VK_F2:
+        case VK_F3:
+        case VK_F5:
+        case VK_F9:
+        case VK_INSERT:
+        case VK_TAB:
+        case VK_DELETE:
+        case VK_PRIOR:
+        case VK_NEXT:
+            return inEditor;
         case VK_BACK:
         case VK_RETURN:
         case VK_ESCAPE:

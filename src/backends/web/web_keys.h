@@ -7,7 +7,8 @@
 struct TWebKeyPress {
     bool Fullscreen = false;  // F11 or Alt+Enter: the page's fullscreen switch, not a game key
     uint16_t VirtualKey = 0;
-    std::string Characters;  // cp1251 bytes, typed after the key-down
+    std::string Characters;   // cp1251 bytes, typed after the key-down
+    bool CtrlLetter = false;  // Ctrl and a letter: Characters holds its control character
 };
 
 struct TWebModifiers {
@@ -18,5 +19,8 @@ struct TWebModifiers {
 // `code` is KeyboardEvent.code (the physical key).
 TWebKeyPress MapWebKey(const std::string& key, const std::string& code, TWebModifiers mods);
 
-// Whether the browser should do nothing of its own with the key (scrolling, search, ...).
-bool WebKeyIsGames(const TWebKeyPress& press);
+// Whether the browser should do nothing of its own with the key (scrolling, search, ...). The
+// editor's keys (F2, F3, F5, F9, Tab, Insert, Delete, Page Up and Down, Ctrl+Z, Ctrl+Y, Ctrl+S)
+// are the game's only while the editor is open: elsewhere F5 reloads the page, F3 searches and
+// Tab moves the focus.
+bool WebKeyIsGames(const TWebKeyPress& press, bool inEditor = false);

@@ -1,5 +1,5 @@
-// The player's files under the field: each records table, certificate and added scenario can be
-// downloaded, an added scenario removed again, and a file opened with the file chooser. Where
+// The player's files under the field: each records table, certificate, added scenario and level
+// file of the editor can be downloaded, a scenario or a level file removed again, and a file opened with the file chooser. Where
 // the field fills a touch screen (nothing scrolls), a "files" button opens them over the field on
 // the menu.
 const SHIPPED = /^(main|training)\.lev$/i;
@@ -27,7 +27,7 @@ export function showFiles(box, game, store, choose, texts) {
     const li = document.createElement('li');
     const code = Object.assign(document.createElement('code'), {textContent: name});
     li.append(code, ' ', button(texts.download, texts.downloadFile(name), () => download(name)));
-    if (/\.lev$/i.test(name)) {
+    if (/\.(lev|txt)$/i.test(name)) {
       li.append(' ', button(texts.remove, texts.removeFile(name), () => {
         store.remove(name);
         box.querySelector('button')?.focus();

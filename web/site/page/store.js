@@ -1,4 +1,5 @@
-// The player's files: the records tables, certificates and added scenarios. The game's folder
+// The player's files: the records tables, certificates, added scenarios and the level editor's
+// level files (.txt) and scenarios. The game's folder
 // lives in memory; the browser keeps each file in IndexedDB, one entry a file, shared by every
 // tab of the game. A tab writes only the files it changed and removes only the files the player
 // removed in it, so no tab undoes what another stored:
@@ -10,7 +11,7 @@
 // The entries keep the layout of Emscripten's IDBFS (database "/persist", store "FILE_DATA"),
 // which earlier versions of the page used, so what they stored is read as it is.
 export const GAME_DIR = '/zop';
-export const KEPT = /\.(tbl|win|lev)$/i;
+export const KEPT = /\.(tbl|win|lev|txt)$/i;
 const DATABASE = '/persist', DATABASE_VERSION = 21, STORE = 'FILE_DATA';
 const CERTIFICATE = /^(\d+)\.win$/i;
 const FILE_MODE = 0o100666;

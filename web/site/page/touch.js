@@ -1,8 +1,10 @@
 // The game played by touch: a four-way pad for one thumb (held, it repeats as a held key does),
-// a fire button for the other, a back button for Esc, taps on the field as clicks, and the
-// phone's own keyboard for the name in the records table. The controls show on touch screens
-// and after any touch, and step aside once a keyboard is used.
-const MENU = 2, NAME_ENTRY = 9;  // the game's states on the menu and while a name is typed
+// a fire button for the other, a back button for Esc (taps and drags on the field are the
+// pointer's: page/pointer.js), and the phone's own keyboard for the name in the records table
+// and for the level editor's texts. In the editor only the back button stays: a finger edits
+// on the field. The controls show on touch screens and after any touch, and step aside once a
+// keyboard is used.
+const MENU = 2, NAME_ENTRY = 9, EDITOR = 12;  // the game's states: menu, name typed, editor
 const NAME_LENGTH = 10;      // the records table's name, in characters
 // A held key's repeat, as a desktop keyboard gives it by default.
 const REPEAT_DELAY_MS = 500, REPEAT_EVERY_MS = 33;
@@ -103,51 +105,59 @@ export function createTouch({controls, canvas, game, view, texts}) {
   button(fire, ' ', 'Space');
   button(back, 'Escape', 'Escape');
 
-  // ---- The field: a tap is a click (the menu, the end screens, the records screen).
-  canvas.addEventListener('pointerdown', (e) => {
-    if (e.pointerType === 'mouse') return;  // the mouse goes the desktop's way
-    e.preventDefault();                     // and no mouse event follows this touch
-    const m = module();
-    if (!m) return;
-    view.pointAt(e.clientX, e.clientY);
-    const r = canvas.getBoundingClientRect();
-    m._zop_tap(game.app, e.clientX - r.left, e.clientY - r.top, r.width, r.height);
-    afterInput();
-  });
-
   // ---- The name: the phone's keyboard types into a text field; the game's name follows it.
   // The field shows what the game holds (a letter the game's font lacks is not taken).
   let composing = false;
+  const send = (k, code) => game.module.ccall('zop_key_down', null, ['number', 'string', 'string', 'number'], [game.app, k, code, 0]);
   function typeName() {
     const want = [...nameField.value], have = [...playerName()];
     let same = 0;
     while (same < want.length && same < have.length && want[same] === have[same]) ++same;
-    const m = game.module;
-    const send = (k, code) => m.ccall('zop_key_down', null, ['number', 'string', 'string', 'number'], [game.app, k, code, 0]);
     for (let i = have.length; i > same; --i) send('Backspace', 'Backspace');
     for (const ch of want.slice(same)) send(ch, '');
     const now = playerName();
     if (!composing && nameField.value !== now) nameField.value = now;
   }
-  nameField.maxLength = NAME_LENGTH;
+  // The editor's text is its own: the field starts empty, and each change of the field's text
+  // goes to the game as the keys that make it (Backspace for what was taken away).
+  let typed = '';
+  function typeEditorText() {
+    const want = [...nameField.value], have = [...typed];
+    let same = 0;
+    while (same < want.length && same < have.length && want[same] === have[same]) ++same;
+    for (let i = have.length; i > same; --i) send('Backspace', 'Backspace');
+    for (const ch of want.slice(same)) send(ch, '');
+    typed = nameField.value;
+  }
+  function typeText() {
+    if (texting === 'name' && state() === NAME_ENTRY) typeName();
+    if (texting === 'editor' && editorTakesText()) typeEditorText();
+  }
   nameField.addEventListener('compositionstart', () => { composing = true; });
-  nameField.addEventListener('compositionend', () => { composing = false; typeName(); });
-  nameField.addEventListener('input', () => { if (state() === NAME_ENTRY) typeName(); });
+  nameField.addEventListener('compositionend', () => { composing = false; typeText(); });
+  nameField.addEventListener('input', () => { if (!composing) typeText(); });
   nameForm.addEventListener('submit', (e) => {
     e.preventDefault();
-    if (state() === NAME_ENTRY) {
-      typeName();
+    if ((texting === 'name' && state() === NAME_ENTRY) || (texting === 'editor' && editorTakesText())) {
+      typeText();
       key('Enter', 'Enter');
     }
   });
+  const editorTakesText = () => Boolean(module()?._zop_editor_takes_text(game.app));
 
-  let naming = false;
-  function showNameEntry(on) {
-    if (on === naming) return;
-    naming = on;
-    nameForm.hidden = !on;
-    if (on) {
-      nameField.value = playerName();
+  // What the text field types: 'name', 'editor' or nothing (null).
+  let texting = null;
+  function showTextEntry(kind) {
+    if (kind === texting) return;
+    texting = kind;
+    nameForm.hidden = !kind;
+    if (kind) {
+      typed = '';
+      nameField.maxLength = kind === 'name' ? NAME_LENGTH : 255;
+      const label = kind === 'name' ? texts.touchName : texts.touchText;
+      nameField.setAttribute('aria-label', label);
+      nameField.placeholder = label;
+      nameField.value = kind === 'name' ? playerName() : '';
       nameField.focus({preventScroll: true});
       nameField.select();
     } else if (document.activeElement === nameField) {
@@ -159,7 +169,10 @@ export function createTouch({controls, canvas, game, view, texts}) {
   // and when the game's state changes on its own.
   function afterInput() {
     const now = state();
-    showNameEntry(now === NAME_ENTRY && touching());
+    const kind = now === NAME_ENTRY ? 'name' : now === EDITOR && editorTakesText() ? 'editor' : null;
+    showTextEntry(touching() ? kind : null);
+    // In the editor a finger edits on the field: pad and fire step aside, back stays.
+    root.classList.toggle('editing', now === EDITOR);
     // The help screen shows the touch controls instead of keys while they are on screen.
     const m = module();
     if (m && m._zop_set_touch) m._zop_set_touch(game.app, touching() ? 1 : 0);
@@ -181,7 +194,7 @@ export function createTouch({controls, canvas, game, view, texts}) {
   }, true);
   // Some phones open their keyboard only for a focus given when a finger lifts.
   window.addEventListener('pointerup', () => {
-    if (naming && document.activeElement !== nameField) nameField.focus({preventScroll: true});
+    if (texting && document.activeElement !== nameField) nameField.focus({preventScroll: true});
   }, true);
   window.addEventListener('keydown', (e) => {
     if (e.target === nameField) {
@@ -190,13 +203,19 @@ export function createTouch({controls, canvas, game, view, texts}) {
       if (e.key === 'Enter' && !e.isComposing) {
         e.preventDefault();
         nameForm.requestSubmit();
+      } else if (texting === 'editor' && !e.isComposing &&
+                 (e.key === 'Escape' || (e.key === 'Backspace' && nameField.value === ''))) {
+        // Esc leaves the editor's typing; Backspace in the empty field takes away the text
+        // the game held before the field opened.
+        e.preventDefault();
+        key(e.key, e.key);
       }
       return;
     }
     if (e.isTrusted && !['Shift', 'Control', 'Alt', 'Meta'].includes(e.key)) {
       root.classList.add('keys');
       root.classList.remove('touch');
-      showNameEntry(false);
+      showTextEntry(null);
     }
   }, true);
   // No long-press menu, no selection, no double-tap zoom over the game.
@@ -216,5 +235,5 @@ export function createTouch({controls, canvas, game, view, texts}) {
   nameField.placeholder = texts.touchName;
   nameForm.querySelector('button').textContent = texts.touchDone;
 
-  return {stateChanged: () => afterInput()};
+  return {stateChanged: () => afterInput(), afterInput};
 }

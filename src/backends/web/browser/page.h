@@ -30,6 +30,8 @@ void zop_page_amend(const char* name, int id);
 uint32_t zop_page_seed();  // a fixed random seed asked for by the page's address, or 0
 // The replay asked for by the page's address (put in kPageReplayFile): its speed, or 0.
 int zop_page_replay();
+// The page's address asks for the game to be recorded (kept in memory, read with zop_recording).
+int zop_page_record();
 }
 
 // Where the page puts the recording it was asked to replay.

@@ -104,4 +104,8 @@ mergeInto(LibraryManager.library, {
   zop_page_replay: function () {
     return Module.zopPage.replay();
   },
+
+  zop_page_record: function () {
+    return Module.zopPage.record() ? 1 : 0;
+  },
 });

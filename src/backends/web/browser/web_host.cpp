@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "app/form1.h"
 #include "backends/web/browser/about_page.h"
 #include "backends/web/browser/page.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kCanvas = "#zop-canvas";
 constexpr size_t kDurationsKept = 1 << 16;
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
@@ -21,13 +22,6 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user) {
                                           {bool(e->ctrlKey), bool(e->altKey), bool(e->metaKey)},
                                           e->repeat, consumed);
     return consumed;
-}
-
-EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user) {
-    double w = 0, h = 0;
-    if (emscripten_get_element_css_size(kCanvas, &w, &h) != EMSCRIPTEN_RESULT_SUCCESS) return false;
-    static_cast<TWebHost*>(user)->MouseDown(e->targetX, e->targetY, w, h);
-    return true;
 }
 
 }  // namespace
@@ -69,12 +63,11 @@ TWebHost::TWebHost(int fieldW, int fieldH) : FFieldW(fieldW), FFieldH(fieldH) {}
 
 TWebHost::~TWebHost() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
-    emscripten_set_mousedown_callback(kCanvas, nullptr, true, nullptr);
 }
 
+// The pointer on the field comes from the page (page/pointer.js), mouse and fingers alike.
 void TWebHost::Start() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, OnKeyDown);
-    emscripten_set_mousedown_callback(kCanvas, this, true, OnMouseDown);
     zop_page_fit_canvas(FFieldW, FFieldH);
 }
 
@@ -83,7 +76,7 @@ void TWebHost::KeyDown(const std::string& key, const std::string& code, TWebModi
     // Keys belong to the page's own dialogs while one is open.
     if (!zop_page_takes_input()) return;
     const TWebKeyPress press = MapWebKey(key, code, mods);
-    consumed = WebKeyIsGames(press);
+    consumed = WebKeyIsGames(press, EditorOpen && EditorOpen());
     if (press.Fullscreen) {
         if (!repeat) zop_page_toggle_fullscreen();  // holding the key switches once
         return;
@@ -93,11 +86,22 @@ void TWebHost::KeyDown(const std::string& key, const std::string& code, TWebModi
         for (char c : press.Characters) Events.KeyPress(uint8_t(c), repeat);
 }
 
-void TWebHost::MouseDown(double cssX, double cssY, double cssW, double cssH) {
-    if (!zop_page_takes_input() || cssW <= 0 || cssH <= 0) return;
-    const int x = int(cssX * FFieldW / cssW), y = int(cssY * FFieldH / cssH);
-    if (x < 0 || y < 0 || x >= FFieldW || y >= FFieldH) return;
-    if (Events.MouseDown) Events.MouseDown(x, y);
+void TWebHost::Pointer(TPointerAction action, double cssX, double cssY, double cssW, double cssH) {
+    if (cssW <= 0 || cssH <= 0) return;
+    const double fx = cssX * FFieldW / cssW, fy = cssY * FFieldH / cssH;
+    const bool onField = fx >= 0 && fy >= 0 && fx < FFieldW && fy < FFieldH;
+    const int x = std::clamp(int(fx), 0, FFieldW - 1), y = std::clamp(int(fy), 0, FFieldH - 1);
+    if (action == paDown) {
+        // A press outside the field, or while a dialog of the page is open, is no press.
+        FPressed = onField && zop_page_takes_input();
+        if (FPressed && Events.MouseDown) Events.MouseDown(x, y);
+        return;
+    }
+    if (!FPressed) return;
+    if (action == paUp) FPressed = false;
+    if (!zop_page_takes_input()) return;
+    const auto& handler = action == paMove ? Events.MouseMove : Events.MouseUp;
+    if (handler) handler(x, y);
 }
 
 bool TWebHost::RunTick(TForm1& form) {
@@ -110,10 +114,13 @@ bool TWebHost::RunTick(TForm1& form) {
     return true;
 }
 
+// Also when the editor starts or stops taking typed text: the page offers its text field then.
 void TWebHost::NoteState(const TForm1& form) {
     const int state = form.Game ? int(form.Game->State) : -1;
-    if (state == FShownState) return;
+    const bool takesText = form.Game && form.Game->EditorTakesText();
+    if (state == FShownState && takesText == FShownTakesText) return;
     FShownState = state;
+    FShownTakesText = takesText;
     zop_page_state(state);
 }
 

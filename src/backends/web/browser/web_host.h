@@ -10,6 +10,7 @@
 #include "backends/web/frame_change.h"
 #include "backends/web/frame_pacer.h"
 #include "backends/web/web_keys.h"
+#include "game/game.h"
 #include "platform/files.h"
 #include "platform/host.h"
 
@@ -55,6 +56,9 @@ public:
     TWebHost& operator=(const TWebHost&) = delete;
 
     TWindowEvents Events;
+    // Whether the game shows the level editor now: its keys are then the game's, not the
+    // browser's (F5 does not reload the page, Tab does not move the focus).
+    std::function<bool()> EditorOpen;
 
     // Listens to the page's keys and clicks.
     void Start();
@@ -76,7 +80,10 @@ public:
 
     void KeyDown(const std::string& key, const std::string& code, TWebModifiers mods, bool repeat,
                  bool& consumed);
-    void MouseDown(double cssX, double cssY, double cssW, double cssH);
+    // The page's pointer on the field (a mouse button or a finger), at a point of its cssW x cssH
+    // box: a press on the field is a click; its moves and its release follow, held at the
+    // field's edge when the pointer leaves it.
+    void Pointer(TPointerAction action, double cssX, double cssY, double cssW, double cssH);
 
     // ---- THost
     void Present(const TDirectDrawSurface& backBuffer) override;
@@ -106,6 +113,8 @@ private:
     TWebFiles FFiles;
     TFrameChange FShown;
     int FShownState = -2;
+    bool FShownTakesText = false;
+    bool FPressed = false;  // a press on the field goes on
     std::vector<float> FDurations;
     std::map<int, std::function<void()>> FDialogs;  // open dialogs by number
     int FNextDialog = 1;

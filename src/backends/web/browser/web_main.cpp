@@ -42,6 +42,7 @@ void RunFrame(void* user) {
 void Wire(TWebApp& app) {
     TForm1& form = app.Form;
     form.Connect(app.Host.Events);
+    app.Host.EditorOpen = [&form] { return form.Game && form.Game->State == gsEditor; };
     LoadProgramMedia(form);
 }
 
@@ -91,8 +92,8 @@ EMSCRIPTEN_KEEPALIVE void zop_file_damaged(TWebApp* app, const char* shownName) 
 EMSCRIPTEN_KEEPALIVE void zop_dialog_closed(TWebApp* app, int id) { app->Host.DialogClosed(id); }
 
 // The page's touch controls: a key pressed (DOM key and code names, UTF-8; held keys repeat),
-// a tap on the field at a point of its cssW x cssH box, the name being typed (UTF-8, without
-// its padding), and a frame to show again whatever the last one held (a new canvas context).
+// the name being typed (UTF-8, without its padding), and a frame to show again whatever the
+// last one held (a new canvas context).
 EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char* code,
                                        int repeat) {
     bool consumed = false;
@@ -102,8 +103,21 @@ EMSCRIPTEN_KEEPALIVE void zop_key_down(TWebApp* app, const char* key, const char
 EMSCRIPTEN_KEEPALIVE void zop_set_touch(TWebApp* app, int on) {
     if (app->Form.Game) app->Form.Game->TouchControls = on != 0;
 }
-EMSCRIPTEN_KEEPALIVE void zop_tap(TWebApp* app, double x, double y, double cssW, double cssH) {
-    app->Host.MouseDown(x, y, cssW, cssH);
+// The pointer on the field, mouse or finger: action 0 pressed, 1 moved while pressed, 2 let go,
+// at a point of the field's cssW x cssH box.
+EMSCRIPTEN_KEEPALIVE void zop_pointer(TWebApp* app, int action, double x, double y, double cssW,
+                                      double cssH) {
+    if (action < paDown || action > paUp) return;
+    app->Host.Pointer(TPointerAction(action), x, y, cssW, cssH);
+}
+// The editor takes typed text now (the page opens its text field on a touch screen), and holds
+// a change not saved (the page asks before it is left).
+EMSCRIPTEN_KEEPALIVE int zop_editor_takes_text(TWebApp* app) {
+    return app->Form.Game && app->Form.Game->EditorTakesText() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int zop_editor_unsaved(TWebApp* app) {
+    return app->Form.Game && app->Form.Game->State != gsNone && app->Form.Game->EditorUnsaved() ? 1
+                                                                                                : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* zop_player_name(TWebApp* app) {
     static std::string name;
@@ -165,6 +179,13 @@ EMSCRIPTEN_KEEPALIVE int zop_menu_item(TWebApp* app, int n, int* box) {
     box[3] = item.Height;
     return item.Visible ? 1 : 0;
 }
+// The recording so far, as its file would hold it (empty when the game is not recorded).
+EMSCRIPTEN_KEEPALIVE const char* zop_recording(TWebApp* app) {
+    static std::string text;
+    const TRecording* recording = app->Form.CurrentRecording();
+    text = recording ? FormatRecording(*recording) : std::string();
+    return text.c_str();
+}
 EMSCRIPTEN_KEEPALIVE const char* zop_scenario_name(TWebApp* app) {
     return app->Form.Game ? app->Form.Game->ScenarioName.c_str() : "";
 }
@@ -185,7 +206,10 @@ int main() {
     Wire(app);
     app.Form.FormCreate();
     if (const uint32_t seed = zop_page_seed()) RandomSeed(seed);
-    if (const int speed = zop_page_replay()) app.Form.ReplayFile(kPageReplayFile, speed);
+    if (const int speed = zop_page_replay())
+        app.Form.ReplayFile(kPageReplayFile, speed);
+    else if (zop_page_record())
+        app.Form.RecordTo("");
     app.Host.Start();
     EM_ASM({ Module.zopPage.attach($0); }, &app);
     app.Form.DXDrawInitialize();
