@@ -31,6 +31,10 @@ export function createTouch({controls, canvas, game, view, texts}) {
   }
   const state = () => (module() ? game.module._zop_game_state(game.app) : -1);
   const playerName = () => game.module.UTF8ToString(game.module._zop_player_name(game.app));
+  // A coarse pointer is a touch screen's from the start: the page's rules read it as a class.
+  const coarse = matchMedia('(pointer: coarse)');
+  root.classList.toggle('coarse', coarse.matches);
+  coarse.addEventListener('change', () => root.classList.toggle('coarse', coarse.matches));
   const touching = () => root.classList.contains('touch') ||
     (matchMedia('(pointer: coarse)').matches && !root.classList.contains('keys'));
 
