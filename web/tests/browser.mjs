@@ -149,3 +149,16 @@ export async function canvasPixels(page) {
   const data = await page.evaluate(() => window.zop.screenPixels());
   return {width: data.width, height: data.height, rgb: Buffer.from(data.rgb, 'base64')};
 }
+
+// ---- Real touch events through the DevTools protocol: `points` are the fingers down after the
+// event (finger n keeps its place in the list); a finger left out of a move has lifted.
+export async function touches(page, type, points) {
+  const cdp = page.cdp || (page.cdp = await page.createCDPSession());
+  await cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], id) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
+  });
+}
+export async function tap(page, point) {
+  await touches(page, 'touchStart', [point]);
+  await touches(page, 'touchEnd', []);
+}

@@ -5,7 +5,7 @@
 // field. The editor's level files are kept and offered like the other files.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {newTab, openGame, startSession, State, waitForState} from './browser.mjs';
+import {State, newTab, openGame, startSession, touches, waitForState} from './browser.mjs';
 
 let session;
 before(async () => { session = await startSession(); });
@@ -121,13 +121,6 @@ test("the editor's keys are the game's in the editor and the browser's elsewhere
   }
 });
 
-// Real touch events through the DevTools protocol; `points` are the fingers down after the event.
-async function touches(page, type, points) {
-  const cdp = page.cdp || (page.cdp = await page.createCDPSession());
-  await cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map(([x, y], id) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
-  });
-}
 const shown = (page, selector) => page.$eval(selector, (e) => e.getBoundingClientRect().width > 0);
 
 for (const device of ['Pixel 5 landscape', 'iPhone 13', 'iPad Mini landscape']) {

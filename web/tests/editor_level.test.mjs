@@ -5,7 +5,7 @@
 // unsaved change asks first.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {openGame, pressKey, startSession, waitForStore} from './browser.mjs';
+import {openGame, pressKey, startSession, tap, touches, waitForStore} from './browser.mjs';
 
 let session;
 before(async () => { session = await startSession(); });
@@ -89,16 +89,6 @@ test('by mouse and keys: a target placed, dragged, saved and played; leaving uns
   }
 });
 
-async function touches(page, type, points) {
-  const cdp = page.cdp || (page.cdp = await page.createCDPSession());
-  await cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map(([x, y], id) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
-  });
-}
-async function tap(page, point) {
-  await touches(page, 'touchStart', [point]);
-  await touches(page, 'touchEnd', []);
-}
 
 test('by touch on a tablet: a target placed and dragged, the name typed, the level saved', async () => {
   await session.close();

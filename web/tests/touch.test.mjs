@@ -3,7 +3,7 @@
 // field's size on each screen, and the controls only where a finger plays.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {openGame, press, startSession, State, waitForState} from './browser.mjs';
+import {State, openGame, press, startSession, tap, touches, waitForState} from './browser.mjs';
 import {dropFiles, FLIGHT_TICKS, ONE_TARGET_LEVEL, scenarioBytes} from './scenario.mjs';
 
 let session;
@@ -19,18 +19,6 @@ const STEERED_LEVEL = ['NAME=Two', 'BACKGROUNDINDEX=0', 'T1_VISIBLE=1', 'T1_NEED
 const FAR_LEVEL = ['NAME=Far', 'BACKGROUNDINDEX=0', 'T1_VISIBLE=1', 'T1_NEEDHIT=1',
   'T1_X=700', 'T1_Y=60', 'T1_PICTUREINDEX=1'];
 
-// ---- Real touch events through the DevTools protocol: `points` are the fingers down after the
-// event (finger n keeps its place in the list); a finger left out of a move has lifted.
-async function touches(page, type, points) {
-  const cdp = page.cdp || (page.cdp = await page.createCDPSession());
-  await cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map(([x, y], id) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
-  });
-}
-async function tap(page, point) {
-  await touches(page, 'touchStart', [point]);
-  await touches(page, 'touchEnd', []);
-}
 async function centre(page, selector) {
   const r = await page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
   assert.ok(r.width > 0 && r.height > 0, `${selector} is not shown`);
