@@ -32,17 +32,24 @@ void PushKeyUp(const char* keyName) {
     SDL_PushEvent(&e);
 }
 
-void PushMouseDown(SDL_Window* window, int x, int y) {
+namespace {
+
+// The left button going down or up at x, y of the window.
+void PushLeftButton(SDL_Window* window, int x, int y, bool down) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = SDL_GetWindowID(window);
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
 }
+
+}  // namespace
+
+void PushMouseDown(SDL_Window* window, int x, int y) { PushLeftButton(window, x, y, true); }
 
 void PushMouseMove(SDL_Window* window, int x, int y, bool leftHeld) {
     SDL_Event e{};
@@ -54,17 +61,7 @@ void PushMouseMove(SDL_Window* window, int x, int y, bool leftHeld) {
     SDL_PushEvent(&e);
 }
 
-void PushMouseUp(SDL_Window* window, int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(window);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
+void PushMouseUp(SDL_Window* window, int x, int y) { PushLeftButton(window, x, y, false); }
 
 void PushWindowClose(SDL_Window* window) {
     SDL_Event e{};
