@@ -4,10 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "backends/headless/headless_host.h"
+#include "common/random.h"
+#include "common/text_table.h"
 #include "game/game.h"
 #include "platform/dxdraw.h"
+#include "platform/image_list.h"
+#include "platform/wave_list.h"
+#include "resources/embedded_media.h"
 
 // One frame copy, measured once per run.
 inline double FrameCopySeconds() {
@@ -85,3 +93,30 @@ inline std::string WorstLevelText(const TGame& g) {
     }
     return t;
 }
+
+// The game with the shipped pictures, built once from the game folder (ZOP_GAME_DIR) and read
+// through a headless host's files, the menu laid out.
+struct TShippedGame {
+    TShippedGame() {
+        if (const char* dir = std::getenv("ZOP_GAME_DIR")) std::filesystem::current_path(dir);
+        SetupTextTable();
+        RandomSeed(3);
+        LoadEmbeddedMedia(Images, Sounds);
+        Draw.Initialize();
+        Game.SetDraw(&Draw);
+        Game.Images = &Images;
+        Game.Sounds = &Sounds;
+        Game.Host = &Host;
+        Host.KeepFrames = false;
+        Host.KeepSounds = false;
+        Game.BuildGraphics();
+        Ok = Game.LoadError == 0;
+        Game.BuildMenu();
+    }
+    THeadlessHost Host;
+    TDXDraw Draw;
+    TDXImageList Images;
+    TDXWaveList Sounds;
+    TGame Game;
+    bool Ok = false;
+};

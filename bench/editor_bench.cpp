@@ -28,33 +28,13 @@
 
 namespace {
 
-// The game with the shipped pictures, built once from the game folder, its files through a
-// headless host; the menu laid out.
-struct TShippedEditorGame {
+// The shipped game on the menu of main.lev.
+struct TShippedEditorGame : TShippedGame {
     TShippedEditorGame() {
-        if (const char* dir = std::getenv("ZOP_GAME_DIR")) std::filesystem::current_path(dir);
-        SetupTextTable();
-        RandomSeed(3);
-        LoadEmbeddedMedia(Images, Sounds);
-        Draw.Initialize();
-        Game.SetDraw(&Draw);
-        Game.Images = &Images;
-        Game.Sounds = &Sounds;
-        Game.Host = &Host;
-        Game.BuildGraphics();
-        Ok = Game.LoadError == 0;
         Game.SetScenario("main.lev");
         Game.BuildMenu();
         Game.State = gsMenu;
-        Host.KeepFrames = false;
-        Host.KeepSounds = false;
     }
-    THeadlessHost Host;
-    TDXDraw Draw;
-    TDXImageList Images;
-    TDXWaveList Sounds;
-    TGame Game;
-    bool Ok = false;
 };
 
 TShippedEditorGame& Shipped() {

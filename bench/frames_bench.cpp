@@ -24,28 +24,6 @@
 
 namespace {
 
-// The game with the shipped pictures, built once from the game folder.
-struct TShippedGame {
-    TShippedGame() {
-        if (const char* dir = std::getenv("ZOP_GAME_DIR")) std::filesystem::current_path(dir);
-        SetupTextTable();
-        RandomSeed(3);
-        LoadEmbeddedMedia(Images, Sounds);
-        Draw.Initialize();
-        Game.SetDraw(&Draw);
-        Game.Images = &Images;
-        Game.Sounds = &Sounds;
-        Game.BuildGraphics();
-        Ok = Game.LoadError == 0;
-        Game.BuildMenu();
-    }
-    TDXDraw Draw;
-    TDXImageList Images;
-    TDXWaveList Sounds;
-    TGame Game;
-    bool Ok = false;
-};
-
 TShippedGame& Shipped() {
     static TShippedGame* game = new TShippedGame();
     return *game;
